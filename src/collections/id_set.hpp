@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+
+namespace zuph::collections {
+
+/// `ElementId` or `AttrId`: the known names, densely numbered, then `Unknown`.
+template <typename T>
+concept DenseId = requires { T::Unknown; };
+
+/// The id's row in a table.
+template <DenseId Id>
+constexpr std::size_t index_of(Id id) {
+  return static_cast<std::size_t>(id);
+}
+
+/// A set of ids, a bit each. It can be built at compile time.
+template <DenseId Id>
+class IdSet {
+ public:
+  constexpr IdSet() = default;
+  constexpr IdSet(std::initializer_list<Id> ids) {
+    for (const Id id : ids) insert(id);
+  }
+
+  constexpr bool contains(Id id) const { return (words_[word(id)] & bit(id)) != 0; }
+  constexpr void insert(Id id) { words_[word(id)] |= bit(id); }
+  constexpr void erase(Id id) { words_[word(id)] &= ~bit(id); }
+
+  constexpr bool empty() const { return *this == IdSet(); }
+  constexpr bool intersects(const IdSet& other) const { return !(*this & other).empty(); }
+
+  constexpr IdSet& operator|=(const IdSet& other) {
+    for (std::size_t i = 0; i < kWords; ++i) words_[i] |= other.words_[i];
+    return *this;
+  }
+  constexpr IdSet& operator&=(const IdSet& other) {
+    for (std::size_t i = 0; i < kWords; ++i) words_[i] &= other.words_[i];
+    return *this;
+  }
+  friend constexpr IdSet operator|(IdSet a, const IdSet& b) { return a |= b; }
+  friend constexpr IdSet operator&(IdSet a, const IdSet& b) { return a &= b; }
+
+  constexpr bool operator==(const IdSet&) const = default;
+
+ private:
+  static constexpr std::size_t word(Id id) { return index_of(id) / 64; }
+  static constexpr std::uint64_t bit(Id id) { return std::uint64_t{1} << index_of(id) % 64; }
+
+  static constexpr std::size_t kWords = index_of(Id::Unknown) / 64 + 1;
+
+  std::array<std::uint64_t, kWords> words_{};
+};
+
+}  // namespace zuph::collections
