@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "css/values/color.hpp"
+#include "css/values/url.hpp"
+#include "parse/arena.hpp"
+
+namespace zuph::css {
+
+/// A declaration's value that has no type here. It is held as its text, known to be balanced and
+/// to end where a token ends, and is tokenised again only by those who must look inside.
+class TokenList {
+ public:
+  /// What the property is known to take, which decides what may be rewritten.
+  enum class Role : std::uint8_t {
+    Plain,
+    /// A property that takes a colour, such as `stop-color`: `red` is one here.
+    Color,
+    /// A custom property: scripts and style queries see its tokens, and `{}` may stand in it.
+    Custom,
+  };
+
+  TokenList() = default;
+
+  /// Reads up to a `;`, a closing `!important` or the end of the input, and leaves that unread.
+  /// Refuses text that would swallow what is written after it, such as an open string.
+  static std::optional<TokenList> parse(Input& input, Role role = Role::Plain);
+
+  /// The source text, without white space or comments around it.
+  [[nodiscard]] std::string_view text() const { return text_; }
+
+  /// Whether the whole value is the identifier `keyword`, given in lower case.
+  [[nodiscard]] bool is_keyword(std::string_view keyword) const;
+
+  /// Whether `url()` stands in it, at any depth.
+  [[nodiscard]] bool has_url() const { return has_url_; }
+
+  /// Whether `var()` stands in it, at any depth: it may then come to mean anything.
+  [[nodiscard]] bool has_variable() const { return has_variable_; }
+
+  bool operator==(const TokenList& other) const { return text_ == other.text_; }
+
+  /// When minifying, drops comments, needless white space and needless zeros.
+  friend void write(const TokenList& list, Printer& printer);
+
+  /// If the visitor changes a value, the list's new text is kept by `arena`.
+  friend void visit_urls(TokenList& list, parse::Arena& arena, UrlVisitor visitor);
+  friend void visit_colors(TokenList& list, parse::Arena& arena, ColorVisitor visitor);
+
+ private:
+  std::string_view text_;
+  Role role_ = Role::Plain;
+  bool has_url_ = false;
+  bool has_variable_ = false;
+  /// Minifying would not change the text.
+  bool is_minimal_ = true;
+};
+
+void write(const TokenList& list, Printer& printer);
+void visit_urls(TokenList& list, parse::Arena& arena, UrlVisitor visitor);
+void visit_colors(TokenList& list, parse::Arena& arena, ColorVisitor visitor);
+
+}  // namespace zuph::css
