@@ -1,0 +1,210 @@
+#include "collections/content_type/content_type.hpp"
+
+#include <initializer_list>
+
+#include "collections/content_type/keywords.hpp"
+
+namespace zuph::collections {
+namespace {
+
+using Kind = ContentKind;
+using Keywords = std::span<const std::string_view>;
+
+constexpr ContentType single(Kind kind, Keywords keywords = {}) {
+  return {.kind = kind, .keywords = keywords};
+}
+
+constexpr ContentType list(Kind kind, Separator separator, Keywords keywords = {}) {
+  return {.kind = kind, .separator = separator, .keywords = keywords};
+}
+
+constexpr ContentType inheritable(Kind kind, Keywords keywords = {}) {
+  return {.kind = kind, .inheritable = true, .keywords = keywords};
+}
+
+/// An attribute that is not named here holds `Anything`.
+constexpr std::array<ContentType, kAttrCount + 1> make_table() {
+  using enum AttrId;
+  std::array<ContentType, kAttrCount + 1> table;
+  const auto set = [&table](ContentType type, std::initializer_list<AttrId> ids) {
+    for (const AttrId id : ids) table[index_of(id)] = type;
+  };
+  // clang-format off
+  set(list(Kind::Anything, Separator::Semicolon), {ValuesAnimate});
+  set(single(Kind::Url), {Href, XLinkArcrole, XLinkHref, XLinkRole});
+  set(list(Kind::Url, Separator::Space), {Ping});
+  set(single(Kind::MediaType), {TypeScript, TypeStyle});
+  set(single(Kind::Id), {Id});
+  set(single(Kind::IdReference), {AriaActiveDescendant, AriaDetails, AriaErrorMessage});
+  set(list(Kind::IdReference, Separator::Space), {
+      AriaControls, AriaDescribedBy, AriaFlowTo, AriaLabelledBy, AriaOwns});
+  set(list(Kind::ClassName, Separator::Space), {Class});
+  set(single(Kind::Target, keywords::kTarget), {Target});
+  set(single(Kind::FilterInput, keywords::kFilterInput), {In, In2});
+  set(single(Kind::ColorProfileName), {NameColorProfile});
+  set(single(Kind::AutoFocus), {AutoFocus});
+  set(single(Kind::Keyword, keywords::kAccumulate), {Accumulate});
+  set(single(Kind::Keyword, keywords::kAdditive), {Additive});
+  set(inheritable(Kind::Keyword, keywords::kAlignmentBaseline), {AlignmentBaseline});
+  set(single(Kind::Keyword, keywords::kAnimateTransformType), {TypeAnimateTransform});
+  set(single(Kind::Keyword, keywords::kAnimationFill), {FillAnimate});
+  set(single(Kind::Keyword, keywords::kArabicForm), {ArabicForm});
+  set(single(Kind::Keyword, keywords::kAriaAutocomplete), {AriaAutocomplete});
+  set(single(Kind::Keyword, keywords::kAriaCurrent), {AriaCurrent});
+  set(list(Kind::Keyword, Separator::Space, keywords::kAriaDropEffect), {AriaDropEffect});
+  set(single(Kind::Keyword, keywords::kAriaHasPopup), {AriaHasPopup});
+  set(single(Kind::Keyword, keywords::kAriaInvalid), {AriaInvalid});
+  set(single(Kind::Keyword, keywords::kAriaLive), {AriaLive});
+  set(single(Kind::Keyword, keywords::kAriaOrientation), {AriaOrientation});
+  set(list(Kind::Keyword, Separator::Space, keywords::kAriaRelevant), {AriaRelevant});
+  set(list(Kind::Keyword, Separator::Space, keywords::kAriaRole), {Role});
+  set(single(Kind::Keyword, keywords::kAriaSort), {AriaSort});
+  set(single(Kind::Keyword, keywords::kAriaTristate), {AriaChecked, AriaPressed});
+  set(single(Kind::Keyword, keywords::kAttributeType), {AttributeType});
+  set(single(Kind::Keyword, keywords::kBlendMode), {Mode});
+  set(single(Kind::Keyword, keywords::kBoolean), {
+      AriaAtomic, AriaBusy, AriaDisabled, AriaModal, AriaMultiline, AriaMultiselectable,
+      AriaReadonly, AriaRequired, ExternalResourcesRequired, PreserveAlpha});
+  set(single(Kind::Keyword, keywords::kCalcMode), {CalcMode});
+  set(single(Kind::Keyword, keywords::kChannelSelector), {XChannelSelector, YChannelSelector});
+  set(single(Kind::Keyword, keywords::kColorMatrixType), {TypeFeColorMatrix});
+  set(single(Kind::Keyword, keywords::kCompositeOperator), {OperatorFeComposite});
+  set(single(Kind::Keyword, keywords::kCrossOrigin), {CrossOrigin});
+  set(inheritable(Kind::Keyword, keywords::kDominantBaseline), {DominantBaseline});
+  set(single(Kind::Keyword, keywords::kEdgeMode), {
+      EdgeModeFeConvolveMatrix, EdgeModeFeGaussianBlur});
+  set(single(Kind::Keyword, keywords::kLengthAdjust), {LengthAdjust});
+  set(list(Kind::Keyword, Separator::Space, keywords::kLinkType), {Rel});
+  set(single(Kind::Keyword, keywords::kMarkerUnits), {MarkerUnits});
+  set(single(Kind::Keyword, keywords::kMorphologyOperator), {OperatorFeMorphology});
+  set(single(Kind::Keyword, keywords::kOrientation), {Orientation});
+  set(single(Kind::Keyword, keywords::kOrigin), {Origin});
+  set(single(Kind::Keyword, keywords::kPlaybackOrder), {Playbackorder});
+  set(inheritable(Kind::Keyword, keywords::kPointerEvents), {PointerEvents});
+  set(single(Kind::Keyword, keywords::kReferrerPolicy), {ReferrerPolicy});
+  set(single(Kind::Keyword, keywords::kRenderingIntent), {RenderingIntent});
+  set(single(Kind::Keyword, keywords::kRestart), {Restart});
+  set(single(Kind::Keyword, keywords::kSpreadMethod), {SpreadMethod});
+  set(single(Kind::Keyword, keywords::kStitchTiles), {StitchTiles});
+  set(inheritable(Kind::Keyword, keywords::kTextAnchor), {TextAnchor});
+  set(single(Kind::Keyword, keywords::kTextPathMethod), {Method});
+  set(single(Kind::Keyword, keywords::kTextPathSide), {Side});
+  set(single(Kind::Keyword, keywords::kTextPathSpacing), {Spacing});
+  set(single(Kind::Keyword, keywords::kTimelineBegin), {Timelinebegin});
+  set(single(Kind::Keyword, keywords::kTransferFunctionType), {TypeFeFunc});
+  set(single(Kind::Keyword, keywords::kTrueFalseUndefined), {
+      AriaExpanded, AriaGrabbed, AriaHidden, AriaSelected});
+  set(single(Kind::Keyword, keywords::kTurbulenceType), {TypeFeTurbulence});
+  set(single(Kind::Keyword, keywords::kUnits), {
+      ClipPathUnits, FilterUnits, GradientUnits, HatchContentUnits, HatchUnits, MaskContentUnits,
+      MaskUnits, PatternContentUnits, PatternUnits, PrimitiveUnits});
+  set(single(Kind::Keyword, keywords::kVectorEffect), {VectorEffect});
+  set(inheritable(Kind::Keyword, keywords::kWritingMode), {WritingMode});
+  set(single(Kind::Keyword, keywords::kXLinkActuate), {XLinkActuate});
+  set(single(Kind::Keyword, keywords::kXLinkShow), {XLinkShow});
+  set(single(Kind::Keyword, keywords::kXLinkType), {XLinkType});
+  set(single(Kind::Keyword, keywords::kXmlSpace), {XmlSpace});
+  set(single(Kind::Keyword, keywords::kZoomAndPan), {ZoomAndPan});
+  set(inheritable(Kind::CssKeyword), {
+      ClipRule, ColorInterpolation, ColorInterpolationFilters, ColorRendering, Direction, FillRule,
+      ImageRendering, ShapeRendering, StrokeLinecap, StrokeLinejoin, TextRendering, UnicodeBidi,
+      Visibility});
+  set(single(Kind::Integer), {
+      AriaColCount, AriaColIndex, AriaColSpan, AriaLevel, AriaPosInSet, AriaRowCount, AriaRowIndex,
+      AriaRowSpan, AriaSetSize, NumOctaves, Tabindex, TargetX, TargetY});
+  set(list(Kind::Integer, Separator::Space), {Panose1});
+  set(single(Kind::Number), {
+      AccentHeight, Alphabetic, Amplitude, Ascent, Azimuth, Bias, CapHeight, DXFeOffset, DXGlyphRef,
+      DYFeDropShadow, DYFeOffset, Descent, DiffuseConstant, Divisor, Elevation, Exponent, Hanging,
+      HorizAdvX, HorizOriginX, HorizOriginY, Ideographic, Intercept, K, K1, K2, K3, K4,
+      LimitingConeAngle, Mathematical, OffsetFe, OverlinePosition, OverlineThickness, PathLength,
+      PointsAtX, PointsAtY, PointsAtZ, Scale, SlopeFe, SlopeFont, SpecularConstant,
+      SpecularExponent, Stemh, Stemv, StrikethroughPosition, StrikethroughThickness, SurfaceScale,
+      UnderlinePosition, UnderlineThickness, UnitsPerEm, VAlphabetic, VHanging, VIdeographic,
+      VMathematical, VertAdvY, VertOriginX, VertOriginY, XFePointLight, XFeSpotLight, XGlyphRef,
+      XHeight, YFePointLight, YFeSpotLight, YGlyphRef, ZFe});
+  set(list(Kind::Number, Separator::CommaWsp), {
+      Bbox, KernelMatrix, RotateText, TableValues, ValuesFeColorMatrix});
+  set(list(Kind::Number, Separator::Semicolon), {KeyPoints, KeyTimes});
+  set(inheritable(Kind::Number), {StrokeMiterlimit});
+  set(single(Kind::Number, keywords::kRotate), {RotateAnimate});
+  set(single(Kind::ExactNumber), {AriaValueMax, AriaValueMin, AriaValueNow, Seed});
+  set(single(Kind::RepeatCount, keywords::kRepeatCount), {RepeatCount});
+  set(single(Kind::Opacity), {SolidOpacity});
+  set(inheritable(Kind::Opacity), {FillOpacity, FloodOpacity, Opacity, StopOpacity, StrokeOpacity});
+  set(single(Kind::NumberOptionalNumber), {
+      BaseFrequency, FilterRes, KernelUnitLength, Order, Radius, StdDeviationFeDropShadow,
+      StdDeviationFeGaussianBlur});
+  set(single(Kind::NumberOrPercentage), {OffsetHatchPath, OffsetStop});
+  set(single(Kind::Angle), {RotateHatch});
+  set(single(Kind::Orient, keywords::kOrient), {Orient});
+  set(single(Kind::Length), {DXFeDropShadow, FR, FX, FY});
+  set(list(Kind::Length, Separator::CommaWsp), {
+      DXAltGlyph, DXTSpan, DXText, DYAltGlyph, DYGlyphRef, DYTSpan, DYText});
+  set(single(Kind::LengthPercentage), {
+      CXGeometry, CXRadialGradient, CYGeometry, CYRadialGradient, HeightFe, HeightFilter,
+      HeightForeignObject, HeightImage, HeightMask, HeightPattern, HeightRect, HeightSvg,
+      HeightSymbol, HeightUse, Pitch, RGeometry, RRadialGradient, StartOffset, WidthFe, WidthFilter,
+      WidthForeignObject, WidthImage, WidthMask, WidthPattern, WidthRect, WidthSvg, WidthSymbol,
+      WidthUse, X1Line, X1LinearGradient, X2Line, X2LinearGradient, XCursor, XFe, XFilter,
+      XGeometry, XHatch, XMask, XPattern, Y1Line, Y1LinearGradient, Y2Line, Y2LinearGradient,
+      YCursor, YFe, YFilter, YGeometry, YHatch, YMask, YPattern});
+  set(list(Kind::LengthPercentage, Separator::CommaWsp), {
+      XAltGlyph, XTRef, XText, YAltGlyph, YTRef, YText});
+  set(inheritable(Kind::LengthPercentage), {StrokeDashoffset, StrokeWidth});
+  set(single(Kind::LengthOrAuto, keywords::kLengthOrAuto), {RX, RY});
+  set(single(Kind::LengthOrNumber), {MarkerHeight, MarkerWidth, TextLength});
+  set(single(Kind::LengthOrNumber, keywords::kRefX), {RefX});
+  set(single(Kind::LengthOrNumber, keywords::kRefY), {RefY});
+  set(single(Kind::ViewBox), {ViewBox});
+  set(single(Kind::PreserveAspectRatio), {PreserveAspectRatio});
+  set(single(Kind::SVGTransformList), {GradientTransform, PatternTransform});
+  set(inheritable(Kind::SVGTransformList), {Transform});
+  set(single(Kind::Position), {TransformOrigin});
+  set(single(Kind::Path), {D, Path});
+  set(single(Kind::Points), {Points});
+  set(single(Kind::ClockValue, keywords::kDur), {Dur});
+  set(single(Kind::ClockValue, keywords::kMinMax), {Max, Min});
+  set(single(Kind::ClockValue, keywords::kRepeatDur), {RepeatDur});
+  set(list(Kind::TimingValue, Separator::Semicolon), {Begin, End});
+  set(list(Kind::KeySpline, Separator::Semicolon), {KeySplines});
+  set(single(Kind::Style), {Style});
+  set(single(Kind::MediaQueryList), {Media});
+  set(inheritable(Kind::BaselineShift), {BaselineShift});
+  set(inheritable(Kind::Clip), {Clip});
+  set(inheritable(Kind::ClipPath), {ClipPath});
+  set(inheritable(Kind::Color), {Color, FloodColor, LightingColor, StopColor});
+  set(inheritable(Kind::ColorProfile), {ColorProfile});
+  set(inheritable(Kind::Cursor), {Cursor});
+  set(inheritable(Kind::Display), {Display});
+  set(inheritable(Kind::EnableBackground), {EnableBackground});
+  set(inheritable(Kind::Filter), {Filter});
+  set(inheritable(Kind::Font), {Font});
+  set(inheritable(Kind::FontFamily), {FontFamily});
+  set(inheritable(Kind::FontSize), {FontSize});
+  set(inheritable(Kind::FontSizeAdjust), {FontSizeAdjust});
+  set(inheritable(Kind::FontStretch), {FontStretch});
+  set(inheritable(Kind::FontStyle), {FontStyle});
+  set(inheritable(Kind::FontVariant), {FontVariant});
+  set(inheritable(Kind::FontWeight), {FontWeight});
+  set(inheritable(Kind::GlyphOrientationHorizontal), {GlyphOrientationHorizontal});
+  set(inheritable(Kind::GlyphOrientationVertical), {GlyphOrientationVertical});
+  set(inheritable(Kind::Kerning), {Kerning});
+  set(inheritable(Kind::Marker), {Marker, MarkerEnd, MarkerMid, MarkerStart});
+  set(inheritable(Kind::Mask), {Mask});
+  set(inheritable(Kind::Overflow), {Overflow});
+  set(single(Kind::Paint), {SolidColor});
+  set(inheritable(Kind::Paint), {Fill, Stroke});
+  set(inheritable(Kind::PaintOrder), {PaintOrder});
+  set(inheritable(Kind::StrokeDasharray), {StrokeDasharray});
+  set(inheritable(Kind::TextDecoration), {TextDecoration});
+  set(inheritable(Kind::TextSpacing), {LetterSpacing, WordSpacing});
+  // clang-format on
+  return table;
+}
+
+}  // namespace
+
+constinit const std::array<ContentType, kAttrCount + 1> detail::kContentTypes = make_table();
+
+}  // namespace zuph::collections
