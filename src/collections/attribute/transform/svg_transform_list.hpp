@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "collections/attribute/transform/svg_transform.hpp"
+
+namespace zuph::collections {
+
+/// The value of `transform`, `gradientTransform` and `patternTransform`. The last item acts on a
+/// point first.
+struct SVGTransformList {
+  std::vector<SVGTransform> items;
+
+  /// Reads items for as long as it can, so it never refuses: an unreadable one is left for the
+  /// caller's check of trailing text. The last item of the text may be in CSS syntax.
+  static std::optional<SVGTransformList> parse(parse::Parser& parser);
+
+  /// None when any function has no SVG form.
+  static std::optional<SVGTransformList> from_css(const css::TransformList& list);
+
+  /// The shortest rounded list of simple transforms that multiplies back to the matrix `item`, or
+  /// else the rounded matrix. Any other item comes back alone and unrounded.
+  static SVGTransformList optimise(const SVGTransform& item, const TransformPrecisions& precisions);
+
+  /// One function for each item.
+  [[nodiscard]] css::TransformList to_css() const;
+
+  /// The product of the items; none when it depends on layout, leaves the plane or overflows.
+  [[nodiscard]] std::optional<Matrix> to_matrix() const;
+
+  bool operator==(const SVGTransformList&) const = default;
+};
+
+/// Writes the items with nothing between them.
+void write(const SVGTransformList& list, css::Printer& printer);
+
+}  // namespace zuph::collections
