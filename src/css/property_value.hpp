@@ -34,8 +34,7 @@ using PropertyValue =
     std::variant<TokenList, Keyword, Number, Alpha, LengthPercentage, Color, Paint, DashArray,
                  Marker, Display, Overflow, FontFamily, FontWeight, FontStretch, FontStyle,
                  FontSize, parse::Box<Font>, Spacing, parse::Box<TextDecoration>, FilterList,
-                 parse::Box<ClipPath>, Mask, parse::Box<Cursor>, TransformList,
-                 parse::Box<Position>>;
+                 ClipPath, Mask, parse::Box<Cursor>, TransformList, parse::Box<Position>>;
 
 /// Reads a value of the property's own kind, never a token list. What follows it is left unread.
 std::optional<PropertyValue> parse_property_value(PropertyId id, Input& input);
