@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ast/element.hpp"
+#include "ast/node.hpp"
+#include "parse/arena.hpp"
+
+namespace zuph::ast {
+
+/// Owns a tree: its nodes, the source that their texts are borrowed from, and the arena that
+/// holds every other text and name. Nothing is freed before the whole of it is.
+class Document {
+ public:
+  /// A document with only its document node. `import_xml` builds the tree from `source`.
+  explicit Document(std::string source = {});
+  ~Document();
+  Document(const Document&) = delete;
+  Document& operator=(const Document&) = delete;
+
+  std::string_view source() const { return source_; }
+  parse::Arena& arena() { return arena_; }
+  /// A copy of `text` that lives as long as the document.
+  std::string_view alloc_str(std::string_view text) { return arena_.keep(text); }
+
+  /// The document node, parent of the root element and of what stands beside it.
+  Node& root() const { return *root_; }
+  std::optional<Element> root_element() const { return root_->find_element(); }
+
+  /// The node with this id, attached or not; null when there is none.
+  Node* get(NodeId id) const { return id < nodes_.size() ? nodes_[id] : nullptr; }
+  /// One more than the highest id, so that a vector of this size can be indexed by id.
+  std::size_t node_count() const { return nodes_.size(); }
+  /// Numbers the tree in document order from 0, then the detached nodes in their present order.
+  void renumber();
+
+  /// Each of these makes a detached node. Texts are borrowed: see `alloc_str`.
+  Element create_element(ElementName name, Attributes attributes = {});
+  Node& create_text(std::string_view text);
+  Node& create_comment(std::string_view text);
+  Node& create_processing_instruction(std::string_view target, std::string_view value);
+  Node& create_style(css::StyleSheet sheet);
+  /// A further node of the kind `Document`, which is written as nothing but its children.
+  Node& create_fragment();
+
+ private:
+  Node& alloc(Node::Data&& data);
+
+  std::string source_;
+  parse::Arena arena_;
+  std::vector<Node*> nodes_;
+  Node* root_;
+};
+
+}  // namespace zuph::ast

@@ -1,0 +1,225 @@
+#pragma once
+
+#include <cstddef>
+#include <iterator>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "ast/node.hpp"
+
+namespace zuph::parse {
+class Arena;
+}
+
+namespace zuph::ast {
+
+namespace detail {
+struct AncestorStep;
+}
+
+/// A handle on an element node. Like a pointer, it is passed by value, and its being `const` does
+/// not protect the element. Pointers to attributes last until the list changes.
+class Element {
+ public:
+  /// `node` must be an element; `Node::element` checks.
+  explicit Element(Node& node) : node_(&node) {}
+
+  bool operator==(const Element&) const = default;
+
+  Node& node() const { return *node_; }
+  /// An element serves wherever a node is asked for.
+  operator Node&() const { return *node_; }
+
+  const ElementName& name() const { return data().name; }
+  /// What the element is, under whatever prefix. Its number is `node().id()`.
+  ElementId id() const { return name().id(); }
+  /// Whether the element is any of `ids`.
+  template <class... Ids>
+  bool is(Ids... ids) const {
+    return ((id() == ids) || ...);
+  }
+  /// Makes this another SVG element in place. Prefix, attributes and children stay.
+  void rename(ElementId new_id, parse::Arena& arena) const;
+
+  Attributes& attributes() const { return data().attributes; }
+
+  /// The first attribute with this known id, or null.
+  Attr* find(AttrId wanted) const {
+    for (Attr& attr : attributes()) {
+      if (attr.name == wanted) return &attr;
+    }
+    return nullptr;
+  }
+  /// The first attribute with the same id or, if that is unknown, the same qualified name.
+  Attr* find(const AttrName& wanted) const;
+  /// The first attribute with this namespace and local name, whatever its id: `XGeometry` finds
+  /// the `x` of a `<text>` too.
+  Attr* find_named(const AttrName& wanted) const;
+  /// The first attribute that is written as `local`, without a prefix.
+  Attr* find_local(std::string_view local) const;
+
+  bool has_attribute(AttrId wanted) const { return find(wanted) != nullptr; }
+
+  /// The attribute's value; null when it is absent or holds something other than a `T`.
+  template <class T>
+  T* get(AttrId wanted) const {
+    Attr* attr = find(wanted);
+    return attr ? std::get_if<T>(&attr->value) : nullptr;
+  }
+
+  /// Replaces, in its place, the attribute that `find_named` finds; appends when there is none.
+  Attr& set_attribute(Attr attr) const;
+  template <class T>
+  Attr& set_attribute(AttrName attr_name, T&& value) const {
+    return set_attribute(Attr{attr_name, std::forward<T>(value)});
+  }
+
+  /// Removes the attribute that `find` finds, and gives it back. The others keep their order.
+  std::optional<Attr> remove_attribute(const AttrName& wanted) const;
+  /// Removes in one pass every attribute that `doomed`, and tells how many those were.
+  template <class Predicate>
+  std::size_t remove_attributes_if(Predicate doomed) const {
+    return std::erase_if(attributes(), doomed);
+  }
+
+  /// The URI that this element or its nearest ancestor declares for `prefix` (empty for the
+  /// default namespace).
+  std::optional<std::string_view> lookup_namespace(std::string_view prefix) const;
+  /// What a name from outside means on this element. Refuses a text that is not a qualified name,
+  /// and an undeclared prefix other than `xml`, `xmlns` and `xlink`. `text` is copied.
+  std::optional<AttrName> attr_id_from_name(std::string_view text, parse::Arena& arena) const;
+
+  /// None for the root element and for a detached one.
+  std::optional<Element> parent_element() const {
+    return node_->parent() ? node_->parent()->element() : std::nullopt;
+  }
+  std::optional<Element> next_element_sibling() const;
+  std::optional<Element> previous_element_sibling() const;
+  /// The nearest ancestor that is a `wanted`.
+  std::optional<Element> ancestor(ElementId wanted) const;
+  /// The elements above this one, nearest first.
+  inline detail::Range<detail::AncestorStep> ancestors() const;
+
+  /// These are the node's.
+  inline detail::Range<detail::ChildStep> children() const;
+  inline detail::Range<detail::ChildElementStep> child_elements() const;
+  inline detail::Range<detail::DescendantStep> descendants() const;
+  bool has_children() const { return node_->first_child() != nullptr; }
+  bool only_whitespace_children() const { return node_->only_whitespace_children(); }
+  void append_child(Node& child) const { node_->append_child(child); }
+  void remove() const { node_->remove(); }
+  void replace_with_children() const { node_->replace_with_children(); }
+
+ private:
+  Node::ElementData& data() const { return *std::get_if<Node::ElementData>(&node_->data_); }
+
+  Node* node_;
+};
+
+namespace detail {
+
+/// The nodes that a `Step` leads through, for a range-for. It is its own iterator.
+template <class Step>
+class Range {
+ public:
+  explicit Range(Step step) : step_(step) {}
+
+  Range begin() const { return *this; }
+  std::default_sentinel_t end() const { return {}; }
+  bool empty() const { return step_.current == nullptr; }
+
+  typename Step::Item operator*() const { return typename Step::Item(*step_.current); }
+  void operator++() { step_.advance(); }
+  bool operator==(std::default_sentinel_t) const { return empty(); }
+
+ private:
+  Step step_;
+};
+
+/// `node` or the first element among the siblings after it.
+inline Node* element_from(Node* node) {
+  while (node && !node->is(NodeKind::Element)) node = node->next_sibling();
+  return node;
+}
+
+// Both child steps know their next node before the loop's body runs, which may detach this one.
+struct ChildStep {
+  using Item = Node&;
+  explicit ChildStep(Node* first) : next(first) { advance(); }
+  void advance() {
+    current = next;
+    if (current) next = current->next_sibling();
+  }
+  Node* current;
+  Node* next;
+};
+
+struct ChildElementStep {
+  using Item = Element;
+  explicit ChildElementStep(Node* first) : next(element_from(first)) { advance(); }
+  void advance() {
+    current = next;
+    if (current) next = element_from(current->next_sibling());
+  }
+  Node* current;
+  Node* next;
+};
+
+struct DescendantStep {
+  using Item = Element;
+  explicit DescendantStep(const Node& top) : current(element_from(top.first_child())), root(&top) {}
+  void advance() {
+    do {
+      current = current->next_within(*root);
+    } while (current && !current->is(NodeKind::Element));
+  }
+  Node* current;
+  const Node* root;
+};
+
+struct AncestorStep {
+  using Item = Element;
+  explicit AncestorStep(Node* start) : current(start) { advance(); }
+  void advance() {
+    current = current->parent();
+    if (current && !current->is(NodeKind::Element)) current = nullptr;
+  }
+  Node* current;
+};
+
+}  // namespace detail
+
+inline std::optional<Element> Node::element() const {
+  if (!is(NodeKind::Element)) return std::nullopt;
+  return Element(const_cast<Node&>(*this));
+}
+
+inline detail::Range<detail::ChildStep> Node::children() const {
+  return detail::Range(detail::ChildStep(first_child_));
+}
+
+inline detail::Range<detail::ChildElementStep> Node::child_elements() const {
+  return detail::Range(detail::ChildElementStep(first_child_));
+}
+
+inline detail::Range<detail::DescendantStep> Node::descendants() const {
+  return detail::Range(detail::DescendantStep(*this));
+}
+
+inline detail::Range<detail::AncestorStep> Element::ancestors() const {
+  return detail::Range(detail::AncestorStep(node_));
+}
+
+inline detail::Range<detail::ChildStep> Element::children() const { return node_->children(); }
+
+inline detail::Range<detail::ChildElementStep> Element::child_elements() const {
+  return node_->child_elements();
+}
+
+inline detail::Range<detail::DescendantStep> Element::descendants() const {
+  return node_->descendants();
+}
+
+}  // namespace zuph::ast
