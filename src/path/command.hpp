@@ -51,6 +51,11 @@ constexpr bool is_relative(CommandId id) { return letter(id) >= 'a'; }
 constexpr bool is_move(CommandId id) { return id == CommandId::MoveTo || id == CommandId::MoveBy; }
 constexpr bool is_arc(CommandId id) { return id == CommandId::ArcTo || id == CommandId::ArcBy; }
 
+/// Whether argument `index` of a command is the large-arc or the sweep flag.
+constexpr bool is_flag(CommandId id, std::size_t index) {
+  return is_arc(id) && (index == 3 || index == 4);
+}
+
 /// The kind that a command written without a letter has after one of kind `id`.
 constexpr CommandId next_implicit(CommandId id) {
   if (id == CommandId::MoveTo) return CommandId::LineTo;
