@@ -3,7 +3,7 @@
 #include <numbers>
 
 #include "path/arc_rounding.hpp"
-#include "path/number_length.hpp"
+#include "path/number_shape.hpp"
 
 namespace zuph::path {
 namespace {

@@ -15,34 +15,24 @@ class Tracer {
     const auto point = [&](std::size_t i) { return origin + Point{args[i], args[i + 1]}; };
     switch (command.id) {
       case MoveTo:
-      case MoveBy:
-        return move(point(0));
-      case ClosePath:
-        return close();
+      case MoveBy: return move(point(0));
+      case ClosePath: return close();
       case LineTo:
-      case LineBy:
-        return draw(Line{point(0)});
+      case LineBy: return draw(Line{point(0)});
       case HorizontalLineTo:
-      case HorizontalLineBy:
-        return draw(Line{{origin.x + args[0], current_.y}});
+      case HorizontalLineBy: return draw(Line{{origin.x + args[0], current_.y}});
       case VerticalLineTo:
-      case VerticalLineBy:
-        return draw(Line{{current_.x, origin.y + args[0]}});
+      case VerticalLineBy: return draw(Line{{current_.x, origin.y + args[0]}});
       case CubicTo:
-      case CubicBy:
-        return cubic(point(0), point(2), point(4));
+      case CubicBy: return cubic(point(0), point(2), point(4));
       case SmoothCubicTo:
-      case SmoothCubicBy:
-        return cubic(reflected(Curve::Cubic), point(0), point(2));
+      case SmoothCubicBy: return cubic(reflected(Curve::Cubic), point(0), point(2));
       case QuadraticTo:
-      case QuadraticBy:
-        return quadratic(point(0), point(2));
+      case QuadraticBy: return quadratic(point(0), point(2));
       case SmoothQuadraticTo:
-      case SmoothQuadraticBy:
-        return quadratic(reflected(Curve::Quadratic), point(0));
+      case SmoothQuadraticBy: return quadratic(reflected(Curve::Quadratic), point(0));
       case ArcTo:
-      case ArcBy:
-        return arc(args.first<5>(), point(5));
+      case ArcBy: return arc(args.first<5>(), point(5));
     }
   }
 

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "path/precision.hpp"
+
+namespace zuph::path {
+
+inline bool is_integer(double value) { return round_half_away(value) == value; }
+
+/// Whether a space must part `value` from the number before it. A minus sign does that job, and so
+/// does a leading point after a number that has had its own.
+inline bool needs_space(double value, bool after_integer) {
+  return (value >= 0) & (after_integer | (value >= 1) | (value < 0.0001));
+}
+
+/// What the length of path data depends on, of the text of one number.
+struct NumberShape {
+  std::uint8_t length;
+  bool is_integer;
+  bool space_after_integer;
+  bool space_after_fraction;
+
+  bool needs_space(bool after_integer) const {
+    return after_integer ? space_after_integer : space_after_fraction;
+  }
+};
+
+inline constexpr NumberShape kFlagShape{1, true, true, true};
+
+namespace detail {
+
+/// The length of the point and digits of so many thousandths: 2 for the `.5` of 500.
+inline constexpr auto kFractionLengths = [] {
+  std::array<std::uint8_t, 1000> lengths{};
+  for (std::size_t i = 1; i < lengths.size(); ++i) {
+    lengths[i] = i % 100 == 0 ? 2 : i % 10 == 0 ? 3 : 4;
+  }
+  return lengths;
+}();
+
+NumberShape measure_by_writing(double value);
+
+}  // namespace detail
+
+/// The shape of a rounded number, which is given in units.
+inline NumberShape measure_number(double units, const Precision& precision) {
+  constexpr std::array<double, 4> kThousandthsInUnit{1000, 100, 10, 1};
+  const auto digits = static_cast<std::size_t>(precision.digits());
+  if (digits >= kThousandthsInUnit.size() ||
+      !(std::abs(units) * kThousandthsInUnit[digits] < 1e8)) {
+    return detail::measure_by_writing(precision.from_units(units));
+  }
+  const auto size = static_cast<std::uint32_t>(std::abs(units) * kThousandthsInUnit[digits]);
+  const bool negative = units < 0;
+  const bool has_whole = size - 1 >= 999;  // Zero wraps round, and is written as a digit too.
+  const int whole =
+      has_whole + (size >= 10'000) + (size >= 100'000) + (size >= 1'000'000) + (size >= 10'000'000);
+  const int fraction = detail::kFractionLengths[size % 1000];
+  return {static_cast<std::uint8_t>(negative + whole + fraction), fraction == 0, !negative,
+          has_whole > negative};
+}
+
+}  // namespace zuph::path

@@ -1,0 +1,46 @@
+#include <array>
+
+#include "parse/number_text.hpp"
+#include "path/number_shape.hpp"
+#include "path/path.hpp"
+
+namespace zuph::path {
+namespace {
+
+void write_commands(const Path& path, bool with_letters, std::string& out) {
+  constexpr std::size_t kCommandRoom = kMaxArguments * (1 + parse::kNumberTextRoom);
+  constexpr std::size_t kChunk = 2048;
+  std::array<char, kChunk + kCommandRoom> buffer;
+  char* at = buffer.data();
+  const auto flush = [&] {
+    out.append(buffer.data(), static_cast<std::size_t>(at - buffer.data()));
+    at = buffer.data();
+  };
+
+  CommandId implied = CommandId::ClosePath;
+  bool after_integer = false;
+  for (const Command command : path) {
+    if (at >= buffer.data() + kChunk) flush();
+    bool after_number = command.implicit && command.id == implied && !command.args.empty();
+    // Letters and spaces are stored always and kept sometimes: no branch could predict them.
+    *at = letter(command.id);
+    at += with_letters && !after_number;
+    for (const double argument : command.args) {
+      *at = ' ';
+      at += after_number & needs_space(argument, after_integer);
+      at = parse::write_number(at, argument);
+      after_number = true;
+      after_integer = is_integer(argument);
+    }
+    implied = next_implicit(command.id);
+  }
+  flush();
+}
+
+}  // namespace
+
+void write(const Path& path, std::string& out) { write_commands(path, true, out); }
+
+void write(const Points& points, std::string& out) { write_commands(points.path, false, out); }
+
+}  // namespace zuph::path
