@@ -30,7 +30,7 @@ struct MediaQuery {
 struct MediaQueryList {
   std::vector<MediaQuery> queries;
 
-  /// Reads the rest of the input; blank input is the empty list.
+  /// Reads up to a `{` or the end of the input; a blank is the empty list.
   static std::optional<MediaQueryList> parse(Input& input);
   bool operator==(const MediaQueryList&) const = default;
 };

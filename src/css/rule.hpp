@@ -79,7 +79,7 @@ struct GroupRule {
 /// `from, 50% { declarations }`
 struct Keyframe {
   /// In per cent: `from` is 0 and `to` is 100.
-  std::vector<double> offsets;
+  std::vector<float> offsets;
   DeclarationBlock declarations;
   bool operator==(const Keyframe&) const = default;
 };

@@ -7,9 +7,10 @@
 #include <variant>
 #include <vector>
 
+#include "css/selector/nth.hpp"
+
 namespace zuph::css {
 
-class Printer;
 struct Selector;
 
 /// Selectors separated by commas. `css/selector/selector_parser.hpp` reads them.
@@ -84,16 +85,6 @@ struct NestingSelector {
   bool operator==(const NestingSelector&) const = default;
 };
 
-/// The `An+B` of CSS Syntax 3: the positions `step * n + offset` for n = 0, 1, 2, ...
-struct Nth {
-  std::int32_t step = 0;
-  std::int32_t offset = 1;
-
-  /// Whether `position`, counted from 1, is one of them.
-  bool contains(std::int64_t position) const;
-  bool operator==(const Nth&) const = default;
-};
-
 enum class PseudoKind : std::uint8_t {
   // The structural pseudo-classes come first, up to `Has`.
   Empty,
@@ -127,7 +118,7 @@ struct PseudoSelector {
   bool is_portable = false;
   /// Without colons; in lower case when we know it.
   std::string_view name;
-  /// For the `Nth...` kinds.
+  /// For the kinds that `has_nth`.
   Nth nth;
   /// The selectors in the parentheses; for `:nth-child()` those after `of`.
   SelectorList selectors;
@@ -136,6 +127,7 @@ struct PseudoSelector {
 
   /// Whether it tests the element's place among its relatives, or combines other selectors.
   bool is_structural() const { return kind <= PseudoKind::Has; }
+  bool has_nth() const { return kind >= PseudoKind::NthChild && kind <= PseudoKind::NthLastOfType; }
   bool operator==(const PseudoSelector&) const = default;
 };
 
