@@ -66,7 +66,7 @@ class Element {
   template <class T>
   T* get(AttrId wanted) const {
     Attr* attr = find(wanted);
-    return attr ? std::get_if<T>(&attr->value) : nullptr;
+    return attr ? attr->get<T>() : nullptr;
   }
 
   /// Replaces, in its place, the attribute that `find_named` finds; appends when there is none.

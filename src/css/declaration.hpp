@@ -6,6 +6,7 @@
 
 #include "css/property.hpp"
 #include "css/property_value.hpp"
+#include "parse/variant_access.hpp"
 
 namespace zuph::css {
 
@@ -19,6 +20,16 @@ struct Declaration {
   PropertyValue value;
 
   [[nodiscard]] bool is_custom() const { return name.starts_with("--"); }
+
+  /// The value if it is a `T`, whether or not that kind is boxed; else null.
+  template <class T>
+  [[nodiscard]] const T* get() const {
+    return parse::get_unboxed<T>(value);
+  }
+  template <class T>
+  [[nodiscard]] T* get() {
+    return parse::get_unboxed<T>(value);
+  }
 
   /// The value, if it is not typed.
   [[nodiscard]] const TokenList* tokens() const { return std::get_if<TokenList>(&value); }

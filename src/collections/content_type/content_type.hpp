@@ -46,7 +46,7 @@ enum class ContentKind : std::uint8_t {
   SVGTransformList,
   Position,
   Path,
-  Points,  ///< `path::Path`.
+  Points,
 
   ClockValue,
   TimingValue,

@@ -1,0 +1,101 @@
+#include "collections/attribute/animation/clock_value.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "collections/attribute/keyword.hpp"
+#include "parse/number_text.hpp"
+
+namespace zuph::collections {
+namespace {
+
+constexpr std::string_view kMetrics[] = {"h", "min", "s", "ms"};
+
+/// Hours and minutes are whole numbers. `1.5:30` is no clock, and `01:30` would make it one.
+std::optional<std::int32_t> whole_field(float number) {
+  if (number >= 0x1p31F || number != std::trunc(number)) return std::nullopt;
+  return static_cast<std::int32_t>(number);
+}
+
+/// The field after a colon.
+std::optional<float> later_field(parse::Parser& parser) {
+  if (!parser.expect_char(':')) return std::nullopt;
+  const auto number = parser.number32();
+  if (!number || *number < 0) return std::nullopt;
+  return std::abs(*number);
+}
+
+/// Reads the rest of a clock whose first field is `first`.
+std::optional<ClockValue> parse_clock(parse::Parser& parser, float first) {
+  const auto leading = whole_field(first);
+  const auto second = later_field(parser);
+  if (!leading || !second) return std::nullopt;
+  if (parser.peek() != ':') {
+    return ClockValue{.form = ClockValue::Form::Partial, .minutes = *leading, .value = *second};
+  }
+  const auto minutes = whole_field(*second);
+  const auto seconds = later_field(parser);
+  if (!minutes || !seconds) return std::nullopt;
+  return ClockValue{
+      .form = ClockValue::Form::Full, .hours = *leading, .minutes = *minutes, .value = *seconds};
+}
+
+ClockValue parse_timecount(parse::Parser& parser, float count) {
+  const auto unit = parse_keyword(parser, kMetrics);
+  if (!unit) return {.value = count};
+  return {.metric = static_cast<ClockMetric>(*css::find_keyword(kMetrics, unit->name)),
+          .value = count};
+}
+
+/// The shortest digits, without an exponent.
+template <class Float>
+void write_fixed(Float number, css::Printer& printer) {
+  char text[64];  // The smallest float has 45 places.
+  const char* end = std::to_chars(text, text + sizeof text, number, std::chars_format::fixed).ptr;
+  printer.text({text, end});
+}
+
+/// The number that the CSS number text of `number` spells.
+double six_digits(float number) {
+  std::string text;
+  parse::append_css_number(text, number);
+  return parse::Parser(text).number().value_or(0);
+}
+
+void write_field(std::int32_t field, css::Printer& printer) {
+  if (field < 10) printer.text('0');
+  printer.integer(field);
+  printer.text(':');
+}
+
+}  // namespace
+
+std::optional<ClockValue> ClockValue::parse(parse::Parser& parser) {
+  parser.skip_whitespace();
+  const bool has_minus = !parser.expect_char('+') && parser.expect_char('-');
+  const auto first = parser.number32();
+  if (!first) return std::nullopt;
+  auto clock = parser.peek() == ':' ? parse_clock(parser, std::abs(*first))
+                                    : parse_timecount(parser, std::abs(*first));
+  if (clock && (clock->hours != 0 || clock->minutes != 0 || clock->value != 0)) {
+    clock->negative = has_minus != std::signbit(*first);
+  }
+  return clock;
+}
+
+void write(const ClockValue& clock, css::Printer& printer) {
+  if (clock.negative) printer.text('-');
+  if (clock.form == ClockValue::Form::Timecount) {
+    write_fixed(six_digits(clock.value), printer);
+    if (clock.metric != ClockMetric::Seconds) css::write_enum(clock.metric, kMetrics, printer);
+    return;
+  }
+  if (clock.form == ClockValue::Form::Full) write_field(clock.hours, printer);
+  write_field(clock.minutes, printer);
+  if (clock.value < 10) printer.text('0');
+  write_fixed(clock.value, printer);
+}
+
+}  // namespace zuph::collections

@@ -1,0 +1,256 @@
+#include "collections/attribute/value_reader.hpp"
+
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+#include "collections/attribute/keyword.hpp"
+#include "collections/attribute/length.hpp"
+#include "collections/attribute/list_items.hpp"
+#include "collections/attribute/property_attr.hpp"
+#include "collections/content_type/content_type.hpp"
+
+namespace zuph::collections {
+namespace {
+
+using Kind = ContentKind;
+using parse::Parser;
+
+constexpr std::string_view kInherit[] = {"inherit"};
+
+std::optional<css::Number> parse_number(Parser& parser) {
+  const auto number = parser.number32();
+  if (!number) return std::nullopt;
+  return css::Number{*number};
+}
+
+std::optional<css::Number> parse_positive_number(Parser& parser) {
+  const auto number = parse_number(parser);
+  return number && number->value > 0 ? number : std::nullopt;
+}
+
+std::optional<Integer> parse_integer(Parser& parser) {
+  const auto integer = parser.integer();
+  if (!integer) return std::nullopt;
+  return Integer{*integer};
+}
+
+std::optional<Text> as_text(std::optional<std::string_view> text) {
+  if (!text) return std::nullopt;
+  return Text{*text};
+}
+
+/// Reads one attribute. Each member stores the value and returns true, or refuses.
+class Reader {
+ public:
+  Reader(AttrId id, std::string_view text, parse::Arena& arena, Value& value)
+      : id_(id),
+        type_(content_type(id)),
+        whole_(text),
+        text_(parse::trim_start(text)),
+        arena_(arena),
+        value_(value) {}
+
+  bool read() {
+    if (type_.is_list()) return read_list();
+    Parser parser(text_);
+    if (type_.inheritable && parser.peek() == 'i' && parse_keyword(parser, kInherit)) {
+      return ends_here(parser) && store(Inherit{});
+    }
+    if (!type_.keywords.empty()) {
+      if (const auto keyword = parse_keyword(parser, type_.keywords)) {
+        return ends_here(parser) && store(*keyword);
+      }
+    }
+    return read_single();
+  }
+
+ private:
+  bool read_single();
+  bool read_list();
+
+  template <class T>
+  bool store(T held) {
+    value_ = std::move(held);
+    return true;
+  }
+
+  template <class T>
+  bool store(std::optional<T> held) {
+    return held && store(std::move(*held));
+  }
+
+  /// Reads with one of SVG's own grammars.
+  template <class T>
+  bool svg() {
+    return store(parse::parse_string<T>(text_));
+  }
+
+  template <class Read>
+  bool svg(Read read_kind) {
+    return store(parse::parse_string(text_, read_kind));
+  }
+
+  /// Reads with a grammar of CSS.
+  template <class T>
+  bool css() {
+    return store(css::parse_css<T>(text_, arena_));
+  }
+
+  /// A filter's input is looked up untrimmed, so `SourceAlpha ` is not the keyword.
+  bool ends_here(const Parser& parser) const {
+    if (type_.kind == Kind::FilterInput) return parser.at_end();
+    return parse::trim_start(parser.rest()).empty();
+  }
+
+  bool read_result_name() {
+    Parser parser(text_);
+    const auto name = parser.ident();
+    return ends_here(parser) && store(as_text(name));
+  }
+
+  bool read_color_profile_name() {
+    Parser parser(text_);
+    if (!parse::equals_ignoring_case(parser.ident().value_or(""), "srgb"))
+      return store(Text{text_});
+    return ends_here(parser) && store(css::Keyword{"sRGB"});
+  }
+
+  bool read_css_keyword() {
+    const auto read = css::parse_css(text_, arena_, [this](css::Input& input) {
+      return css::parse_property_value(to_property_id(id_), input);
+    });
+    return read && store(std::get<css::Keyword>(*read));
+  }
+
+  /// `read_item` is a function from an item's text to an optional.
+  template <class Read>
+  bool list(Read read_item) {
+    std::vector<typename std::invoke_result_t<Read, std::string_view>::value_type> items;
+    const bool is_valid = split_list(text_, type_.separator, [&](std::string_view text) {
+      auto item = read_item(text);
+      if (item) items.push_back(std::move(*item));
+      return item.has_value();
+    });
+    return is_valid && store(std::move(items));
+  }
+
+  /// `read_item` is one of SVG's own grammars. Only the first item may not end in white space.
+  template <class Read>
+  bool svg_list(Read read_item) {
+    return list([&](std::string_view text) {
+      Parser parser(text);
+      auto item = read_item(parser);
+      if (text.data() != text_.data()) parser.skip_whitespace();
+      return parser.at_end() ? item : std::nullopt;
+    });
+  }
+
+  AttrId id_;
+  const ContentType& type_;
+  std::string_view whole_;
+  /// Without its leading white space.
+  std::string_view text_;
+  parse::Arena& arena_;
+  Value& value_;
+};
+
+bool Reader::read_single() {
+  // clang-format off
+  switch (type_.kind) {
+    case Kind::Anything:
+    case Kind::Url:
+    case Kind::MediaType:            return store(Text{whole_});
+    case Kind::Id:
+    case Kind::IdReference:
+    case Kind::ClassName:            return store(as_text(parse_id(whole_)));
+    case Kind::Target:               return store(Text{text_});
+    case Kind::FilterInput:          return read_result_name();
+    case Kind::ColorProfileName:     return read_color_profile_name();
+    case Kind::AutoFocus:            return svg([](Parser& parser) {
+                                       return as_text(parser.ident().value_or(""));
+                                     });
+    case Kind::Keyword:              return false;
+    case Kind::CssKeyword:           return read_css_keyword();
+
+    case Kind::Integer:              return svg(parse_integer);
+    case Kind::Number:
+    case Kind::ExactNumber:          return svg(parse_number);
+    case Kind::RepeatCount:          return svg(parse_positive_number);
+    case Kind::Opacity:              return css<css::Alpha>();
+    case Kind::NumberOptionalNumber: return svg<NumberOptionalNumber>();
+    case Kind::NumberOrPercentage:   return svg(parse_number) || css<css::Percentage>();
+    case Kind::Angle:                return css<css::Angle>();
+    case Kind::Orient:               return svg(parse_number) || css<css::Angle>();
+    case Kind::Length:               return store(parse_length(text_, arena_));
+    case Kind::LengthPercentage:
+    case Kind::LengthOrAuto:         return store(parse_length_percentage(text_, arena_));
+    case Kind::LengthOrNumber:       return css<css::LengthOrNumber>();
+    case Kind::ViewBox:              return svg<ViewBox>();
+    case Kind::PreserveAspectRatio:  return svg<PreserveAspectRatio>();
+
+    case Kind::SVGTransformList:     return svg<SVGTransformList>();
+    case Kind::Position:             return css<css::Position>();
+    case Kind::Path:                 return store(path::parse_path_data(text_));
+    case Kind::Points:               return store(path::parse_points(text_));
+
+    case Kind::ClockValue:           return svg<ClockValue>();
+    case Kind::TimingValue:
+    case Kind::KeySpline:            return false;  // Only ever items of a list.
+
+    case Kind::Style:                return css<css::DeclarationBlock>();
+    case Kind::MediaQueryList:       return css<css::MediaQueryList>();
+
+    case Kind::ClipPath:             return css<css::ClipPath>();
+    case Kind::Color:                return css<css::Color>();
+    case Kind::Cursor:               return css<css::Cursor>();
+    case Kind::Display:              return css<css::Display>();
+    case Kind::Filter:               return css<css::FilterList>();
+    case Kind::Font:                 return css<css::Font>();
+    case Kind::FontFamily:           return css<css::FontFamily>();
+    case Kind::FontSize:             return css<css::FontSize>();
+    case Kind::FontStretch:          return css<css::FontStretch>();
+    case Kind::FontStyle:            return css<css::FontStyle>();
+    case Kind::FontWeight:           return css<css::FontWeight>();
+    case Kind::Marker:               return css<css::Marker>();
+    case Kind::Mask:                 return css<css::Mask>();
+    case Kind::Overflow:             return css<css::Overflow>();
+    case Kind::Paint:                return css<css::Paint>();
+    case Kind::StrokeDasharray:      return css<css::DashArray>();
+    case Kind::TextDecoration:       return css<css::TextDecoration>();
+    case Kind::TextSpacing:          return css<css::Spacing>();
+    default: break;
+  }
+  // clang-format on
+  return false;
+}
+
+bool Reader::read_list() {
+  using Item = std::string_view;
+  switch (type_.kind) {
+    case Kind::IdReference:
+    case Kind::ClassName: return store(split_tokens(whole_));
+    case Kind::Anything: return store(split_animation_values(text_));
+    case Kind::Url:
+      if (text_.empty()) return store(TextList{text_});
+      return list([](Item item) { return std::optional(item); });
+    case Kind::Keyword:
+      return list([this](Item item) { return match_keyword(type_.keywords, item); });
+    case Kind::Length: return list([this](Item item) { return parse_length(item, arena_); });
+    case Kind::LengthPercentage:
+      return list([this](Item item) { return parse_length_percentage(item, arena_); });
+    case Kind::Integer: return svg_list(parse_integer);
+    case Kind::Number: return svg_list(parse_number);
+    case Kind::TimingValue: return svg_list(TimingValue::parse);
+    case Kind::KeySpline: return svg_list(KeySpline::parse);
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void read_value(AttrId id, std::string_view text, parse::Arena& arena, Value& value) {
+  if (id != AttrId::Unknown) Reader(id, text, arena, value).read();
+}
+
+}  // namespace zuph::collections
