@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "path/segment_path.hpp"
+
+namespace zuph::path {
+
+enum class BoolOp : std::uint8_t { Intersect, Union, Subtract, Xor };
+
+/// The region that a path fills.
+struct FilledPath {
+  SegmentPath path;
+  /// The fill rule: even-odd, or else non-zero.
+  bool even_odd = false;
+};
+
+/// Combines two regions. Where the outline of the result runs along their curves and arcs, it is
+/// made of pieces of those. Nothing if a coordinate is too large to compute with.
+std::optional<FilledPath> combine(const FilledPath& first, const FilledPath& second, BoolOp op);
+
+}  // namespace zuph::path
