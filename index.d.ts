@@ -521,3 +521,15 @@ export interface RemoveXlink {
   /** Also convert `xlink:href` on `<tref>` and `<glyphRef>`. */
   includeLegacy: boolean;
 }
+
+/** A set of element categories, one bit for each. */
+export class ElementCategory {
+  constructor(bits: number);
+  toBits(): number;
+}
+
+/** A set of attribute groups, one bit for each. */
+export class AttributeGroup {
+  constructor(bits: number);
+  toBits(): number;
+}

@@ -22,7 +22,7 @@ struct Rewrite {
 /// The document that `job` makes of `input`, or the message of its error.
 std::string outcome_of(Edit job, std::string_view input);
 
-void expect_rewrite(Edit job, const Rewrite& rewrite);
+void expect_rewrite(Edit job, const Rewrite& row);
 
 template <class Record>
 auto job_of(const Record& record) {
@@ -37,7 +37,7 @@ std::string output_of(const Record& record, std::string_view input) {
 
 template <class Record>
 void expect_rewrites(const Record& record, std::initializer_list<Rewrite> cases) {
-  for (const Rewrite& rewrite : cases) expect_rewrite(job_of(record), rewrite);
+  for (const Rewrite& row : cases) expect_rewrite(job_of(record), row);
 }
 
 template <class Record>

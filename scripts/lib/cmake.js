@@ -1,0 +1,28 @@
+'use strict';
+
+const os = require('node:os');
+
+const { ensureDebianPackages, ensureNpmPackages } = require('./packages');
+const { run } = require('./shell');
+
+/** Installs what a preset of CMakePresets.json needs and configures it in build/<preset>. */
+function configure(preset, { tests = false } = {}) {
+  ensureDebianPackages('build', ...(tests ? ['test'] : []));
+  ensureNpmPackages('node-api-headers');
+  run(['cmake', '--preset', preset, `-DZUPH_TESTS=${tests ? 'ON' : 'OFF'}`], {
+    stdio: ['ignore', 'ignore', 'inherit'],
+  });
+}
+
+/** Configures and builds a preset, with the C++ tests if asked. */
+function build(preset, options) {
+  configure(preset, options);
+  // A compiler can take a gigabyte, and Ninja's own choice looks only at the processors.
+  const jobs = Math.max(
+    1,
+    Math.min(os.availableParallelism(), Math.floor(os.totalmem() / 2 ** 30)),
+  );
+  run(['cmake', '--build', `build/${preset}`, '--parallel', String(jobs)]);
+}
+
+module.exports = { configure, build };
