@@ -47,6 +47,9 @@ class Document {
   /// A further node of the kind `Document`, which is written as nothing but its children.
   Node& create_fragment();
 
+  /// Destroys the descendants of `element`, which must be all the nodes that were made after it.
+  void discard_content(Element element);
+
  private:
   Node& alloc(Node::Data&& data);
 

@@ -40,6 +40,9 @@ class Element {
   bool is(Ids... ids) const {
     return ((id() == ids) || ...);
   }
+  /// The name for a new SVG element near this one. It has this one's prefix, so that it is an SVG
+  /// name also in a document that declares no default namespace.
+  ElementName name_alike(ElementId other, parse::Arena& arena) const;
   /// Makes this another SVG element in place. Prefix, attributes and children stay.
   void rename(ElementId new_id, parse::Arena& arena) const;
 
@@ -68,12 +71,17 @@ class Element {
     Attr* attr = find(wanted);
     return attr ? attr->get<T>() : nullptr;
   }
+  /// The attribute's text, if it is there and holds a `Text` or an `Unparsed` value.
+  std::optional<std::string_view> text_of(AttrId wanted) const {
+    const Attr* attr = find(wanted);
+    const std::string_view* text = attr ? attr->text() : nullptr;
+    return text ? std::optional(*text) : std::nullopt;
+  }
 
   /// Replaces, in its place, the attribute that `find_named` finds; appends when there is none.
   Attr& set_attribute(Attr attr) const;
-  template <class T>
-  Attr& set_attribute(AttrName attr_name, T&& value) const {
-    return set_attribute(Attr{attr_name, std::forward<T>(value)});
+  Attr& set_attribute(AttrName attr_name, collections::Value value) const {
+    return set_attribute(Attr(attr_name, std::move(value)));
   }
 
   /// Removes the attribute that `find` finds, and gives it back. The others keep their order.

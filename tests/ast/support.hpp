@@ -1,9 +1,13 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include <gtest/gtest.h>
 
 #include "ast/document.hpp"
 #include "ast/import.hpp"
@@ -29,11 +33,16 @@ inline std::string text_of(const ast::Node& node) {
 /// What becomes of `source` when it is imported and serialised.
 inline std::string round_trip(std::string_view source) { return text_of(load(source)->root()); }
 
+/// Checks a table of sources and what each becomes.
+inline void expect_round_trips(
+    std::initializer_list<std::pair<std::string_view, std::string_view>> cases) {
+  for (const auto& [source, expected] : cases) EXPECT_EQ(round_trip(source), expected) << source;
+}
+
 /// The first element whose `id` attribute is `id`.
 inline ast::Element by_id(const ast::Document& document, std::string_view id) {
   for (const ast::Element element : document.root().descendants()) {
-    const auto* value = element.get<std::string_view>(ast::AttrId::Id);
-    if (value && *value == id) return element;
+    if (element.text_of(ast::AttrId::Id) == id) return element;
   }
   throw std::runtime_error("no element has the id " + std::string(id));
 }

@@ -1,0 +1,111 @@
+#include "ast/element.hpp"
+
+#include <algorithm>
+
+#include "ast/namespace_declaration.hpp"
+#include "parse/arena.hpp"
+#include "xml/scanner.hpp"
+#include "xml/scope.hpp"
+
+namespace zuph::ast {
+namespace {
+
+using collections::Prefix;
+
+template <class Predicate>
+Attr* find_first(Attributes& attributes, Predicate matches) {
+  const auto found = std::find_if(attributes.begin(), attributes.end(), matches);
+  return found == attributes.end() ? nullptr : &*found;
+}
+
+std::optional<Prefix> resolve_prefix(Element element, std::string_view text) {
+  if (text.empty()) return Prefix::SVG;
+  if (text == "xml") return Prefix::XML;
+  if (text == "xmlns") return Prefix::XMLNS;
+  if (const auto uri = element.lookup_namespace(text)) return Prefix::make(*uri, text);
+  if (text == "xlink") return Prefix::XLink;
+  return std::nullopt;
+}
+
+}  // namespace
+
+ElementName Element::name_alike(ElementId other, parse::Arena& arena) const {
+  const ElementName plain(other);
+  if (name().prefix() == Prefix::SVG || !name().prefix().ns_eq(collections::Namespace::SVG)) {
+    return plain;
+  }
+  return ElementName::make(name().prefix(), plain.local_name(), arena);
+}
+
+void Element::rename(ElementId new_id, parse::Arena& arena) const {
+  data().name = name_alike(new_id, arena);
+}
+
+Attr* Element::find(const AttrName& wanted) const {
+  return find_first(attributes(), [&](const Attr& attr) { return attr.name == wanted; });
+}
+
+Attr* Element::find_named(const AttrName& wanted) const {
+  return find_first(attributes(),
+                    [&](const Attr& attr) { return attr.name.qual_name() == wanted.qual_name(); });
+}
+
+Attr* Element::find_local(std::string_view local) const {
+  return find_first(attributes(), [&](const Attr& attr) {
+    return attr.name.local_name() == local && attr.name.prefix().value().empty();
+  });
+}
+
+Attr& Element::set_attribute(Attr attr) const {
+  if (Attr* old = find_named(attr.name)) return *old = std::move(attr);
+  return attributes().emplace_back(std::move(attr));
+}
+
+std::optional<Attr> Element::remove_attribute(const AttrName& wanted) const {
+  Attr* found = find(wanted);
+  if (!found) return std::nullopt;
+  std::optional<Attr> removed = std::move(*found);
+  attributes().erase(attributes().begin() + (found - attributes().data()));
+  return removed;
+}
+
+std::optional<std::string_view> Element::lookup_namespace(std::string_view prefix) const {
+  for (std::optional<Element> element = *this; element; element = element->parent_element()) {
+    for (const Attr& attr : element->attributes()) {
+      const auto declaration = NamespaceDeclaration::from(attr);
+      if (!declaration || declaration->prefix != prefix) continue;
+      if (!xml::binding_fault(prefix, declaration->uri)) return declaration->uri;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<AttrName> Element::attr_id_from_name(std::string_view text,
+                                                   parse::Arena& arena) const {
+  const auto written = xml::qualified_name(arena.keep(text));
+  if (!written || text == "xmlns:xmlns") return std::nullopt;
+  const auto prefix = resolve_prefix(*this, written->prefix);
+  if (!prefix) return std::nullopt;
+  return AttrName::make(id(), *prefix, written->local, arena);
+}
+
+std::optional<Element> Element::next_element_sibling() const {
+  Node* next = detail::element_from(node_->next_sibling());
+  return next ? next->element() : std::nullopt;
+}
+
+std::optional<Element> Element::previous_element_sibling() const {
+  for (Node* node = node_->previous_sibling(); node; node = node->previous_sibling()) {
+    if (node->is(NodeKind::Element)) return Element(*node);
+  }
+  return std::nullopt;
+}
+
+std::optional<Element> Element::ancestor(ElementId wanted) const {
+  for (const Element element : ancestors()) {
+    if (element.is(wanted)) return element;
+  }
+  return std::nullopt;
+}
+
+}  // namespace zuph::ast

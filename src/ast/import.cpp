@@ -1,0 +1,179 @@
+#include "ast/import.hpp"
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include <boost/container/small_vector.hpp>
+
+#include "ast/namespace_declaration.hpp"
+#include "css/input.hpp"
+#include "css/style_sheet.hpp"
+#include "xml/parser.hpp"
+
+namespace zuph::ast {
+namespace {
+
+using collections::Prefix;
+using collections::QualName;
+
+/// Shares the records of names outside the vocabulary: editors repeat a few on every element.
+class NameRecords {
+ public:
+  explicit NameRecords(parse::Arena& arena) : arena_(arena) {}
+
+  /// `uri` comes from the parser, so its address identifies it.
+  const QualName& get(std::string_view uri, std::string_view prefix, std::string_view local) {
+    const std::size_t hash = local.size() * 7 + prefix.size() * 13 +
+                             static_cast<unsigned char>(local.front()) * std::size_t{5} +
+                             static_cast<unsigned char>(local.back());
+    Slot& slot = slots_[hash % slots_.size()];
+    if (!slot.record || slot.uri != uri.data() || slot.record->local != local ||
+        slot.record->prefix.value() != prefix) {
+      slot = {uri.data(), arena_.make<QualName>(Prefix::make(uri, prefix), local)};
+    }
+    return *slot.record;
+  }
+
+ private:
+  struct Slot {
+    const char* uri;
+    const QualName* record;
+  };
+
+  parse::Arena& arena_;
+  std::array<Slot, 64> slots_{};
+};
+
+bool holds_css(Element style) {
+  const std::string_view type = style.text_of(AttrId::TypeStyle).value_or("");
+  return type.empty() || type == "text/css";
+}
+
+/// The element's own texts as one. A comment may split a sheet in the middle of a rule.
+std::string_view joined_text(Element element, parse::Arena& arena) {
+  const Node* first = element.node().first_child();
+  if (first && !first->next_sibling() && first->is(NodeKind::Text)) return first->text();
+  std::string joined;
+  for (const Node& child : element.children()) {
+    if (child.is(NodeKind::Text)) joined += child.text();
+  }
+  return arena.keep(joined);
+}
+
+class Importer {
+ public:
+  explicit Importer(Document& document)
+      : document_(document),
+        parser_(document.source(), document.arena()),
+        records_(document.arena()),
+        open_{{&document.root(), {}}} {}
+
+  tl::expected<void, XmlParseError> run() {
+    while (true) {
+      switch (parser_.next()) {
+        case xml::Event::StartElement: open_element(); break;
+        case xml::Event::EndElement: close_element(); break;
+        case xml::Event::Text: append(document_.create_text(parser_.text())); break;
+        case xml::Event::Comment: append(document_.create_comment(parser_.text())); break;
+        case xml::Event::ProcessingInstruction:
+          append(document_.create_processing_instruction(parser_.name().local, parser_.text()));
+          break;
+        case xml::Event::Error: return tl::unexpected(XmlParseError{parser_.error()});
+        case xml::Event::End:
+          if (!first_too_deep_) return {};
+          return tl::unexpected(XmlParseError{"The depth of the document parsed was too deep"});
+      }
+    }
+  }
+
+ private:
+  struct Open {
+    Node* node;
+    /// Unlike the parser's, this outlasts `xmlns=""`, which the import ignores.
+    std::string_view default_uri;
+  };
+
+  // Reading goes on past the limit, because a syntax error further on is the one to report.
+  void append(Node& node) {
+    if (open_.size() - 1 > kParseDepthLimit && !first_too_deep_) first_too_deep_ = node.id();
+    open_.back().node->append_child(node);
+  }
+
+  void open_element() {
+    std::string_view default_uri = open_.back().default_uri;
+    Attributes attributes;
+    attributes.reserve(parser_.declarations().size() + parser_.attributes().size());
+    for (const auto& [prefix, uri] : parser_.declarations()) {
+      if (prefix.empty()) {
+        if (uri.empty() || uri.data() == default_uri.data()) continue;
+        default_uri = uri;
+      }
+      attributes.push_back(NamespaceDeclaration{prefix, uri}.to_attr(document_.arena()));
+    }
+    const ElementName name = element_name(default_uri);
+    for (const xml::Attribute& attribute : parser_.attributes()) {
+      attributes.push_back(
+          Attr::parse(attribute_name(name.id(), attribute), attribute.value, document_.arena()));
+    }
+    Node& node = document_.create_element(name, std::move(attributes));
+    append(node);
+    open_.push_back({&node, default_uri});
+  }
+
+  void close_element() {
+    const Element element(*open_.back().node);
+    open_.pop_back();
+    if (element.is(ElementId::Style) && holds_css(element)) parse_style_sheet(element);
+  }
+
+  ElementName element_name(std::string_view default_uri) {
+    const std::string_view local = parser_.name().local;
+    const std::string_view uri = parser_.uri().empty() ? default_uri : parser_.uri();
+    const bool is_default = uri.data() == default_uri.data();
+    if (is_default &&
+        (uri.empty() || uri == collections::Namespace(collections::Namespace::SVG).uri())) {
+      const ElementId id = ElementName::resolve(Prefix::SVG, local);
+      if (id != ElementId::Unknown) return id;
+    }
+    const std::string_view prefix =
+        is_default ? std::string_view() : parser_.scope().latest_alias(parser_.name().prefix);
+    const QualName& record = records_.get(uri, prefix, local);
+    return {ElementName::resolve(record.prefix, local), &record};
+  }
+
+  AttrName attribute_name(ElementId element, const xml::Attribute& attribute) {
+    const auto& [written, prefix, local] = attribute.name;
+    if (prefix.empty()) {
+      const AttrId id = AttrName::resolve(element, Prefix::SVG, local);
+      return id == AttrId::Unknown ? AttrName(id, &records_.get({}, {}, local)) : AttrName(id);
+    }
+    const QualName& record = records_.get(attribute.uri, prefix, local);
+    return {AttrName::resolve(element, record.prefix, local), &record};
+  }
+
+  void parse_style_sheet(Element style) {
+    parse::Arena& arena = document_.arena();
+    auto sheet = css::parse_css<css::StyleSheet>(joined_text(style, arena), arena);
+    if (!sheet || sheet->rules.empty()) return;
+    // The sheet is the only child, and the nodes that it replaces leave no gap in the ids.
+    document_.discard_content(style);
+    if (first_too_deep_ > style.node().id()) first_too_deep_.reset();
+    style.append_child(document_.create_style(std::move(*sheet)));
+  }
+
+  Document& document_;
+  xml::Parser parser_;
+  NameRecords records_;
+  boost::container::small_vector<Open, 16> open_;
+  std::optional<NodeId> first_too_deep_;
+};
+
+}  // namespace
+
+tl::expected<void, XmlParseError> import_xml(Document& document) {
+  return Importer(document).run();
+}
+
+}  // namespace zuph::ast

@@ -1,0 +1,25 @@
+#include "ast/namespace_declaration.hpp"
+
+namespace zuph::ast {
+
+using collections::Prefix;
+
+std::optional<NamespaceDeclaration> NamespaceDeclaration::from(const Attr& attr) {
+  const AttrName& name = attr.name;
+  if (name != AttrId::XMLNS && !name.is_unknown()) return std::nullopt;
+  const bool prefixed = name.prefix() == Prefix::XMLNS;
+  if (!prefixed && (name.prefix() != Prefix::SVG || name.local_name() != "xmlns")) {
+    return std::nullopt;
+  }
+  return NamespaceDeclaration{prefixed ? name.local_name() : std::string_view(),
+                              attr.text() ? *attr.text() : std::string_view()};
+}
+
+Attr NamespaceDeclaration::to_attr(parse::Arena& arena) const {
+  const AttrName name = prefix.empty()
+                            ? AttrName(AttrId::XMLNS)
+                            : AttrName::make(ElementId::Unknown, Prefix::XMLNS, prefix, arena);
+  return Attr::parse(name, uri, arena);
+}
+
+}  // namespace zuph::ast

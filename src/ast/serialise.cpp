@@ -1,0 +1,145 @@
+#include "ast/serialise.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include "ast/element.hpp"
+#include "ast/text_spacing.hpp"
+#include "ast/xml_writer.hpp"
+#include "css/style_sheet.hpp"
+#include "parse/characters.hpp"
+
+namespace zuph::ast {
+namespace {
+
+bool is_text(const Node* node) { return node && node->is(NodeKind::Text); }
+
+class Serialiser {
+ public:
+  Serialiser(const Node& root, std::string& out) : root_(root), out_(out), writer_(out) {}
+
+  std::optional<WriterError> run() {
+    if (root_.is(NodeKind::Document)) {
+      for (const Node& child : root_.children()) write_top_level(child);
+    } else {
+      write_top_level(root_);
+    }
+    return error_;
+  }
+
+ private:
+  void write_top_level(const Node& node) {
+    const css::StyleSheet* sheet = node.style_sheet();
+    if (is_text(&node) ? !is_blank(node.text()) : sheet && !sheet->rules.empty()) {
+      fail(WriterError::TextOutsideElement);
+    } else {
+      write_markup(node, {});
+    }
+  }
+
+  void write_markup(const Node& node, SpacingContext context) {
+    switch (node.kind()) {
+      case NodeKind::Element: return write_element(*node.element(), context);
+      case NodeKind::Comment: return writer_.write_comment(node.text());
+      case NodeKind::ProcessingInstruction:
+        if (node.target() == "xml" && !out_.empty()) fail(WriterError::DeclarationNotFirst);
+        return writer_.write_pi(node.target(), node.text());
+      case NodeKind::Style:
+        if (!node.style_sheet()->rules.empty()) writer_.write_style_sheet(*node.style_sheet());
+        return;
+      case NodeKind::Document: return write_children(node, context);
+      case NodeKind::Text: return;
+    }
+  }
+
+  void write_element(Element element, SpacingContext context) {
+    const XmlWriter::OpenElement open = writer_.start_element(element);
+    if (element.has_children()) write_children(element, context.inside(element));
+    writer_.close_element(open);
+  }
+
+  void write_children(const Node& parent, SpacingContext context) {
+    const Spacing spacing = spacing_in(context);
+    for (const Node* child = parent.first_child(); child;) {
+      if (is_text(child)) {
+        child = write_texts(*child, spacing);
+      } else {
+        write_markup(*child, context);
+        child = child->next_sibling();
+      }
+    }
+  }
+
+  Spacing spacing_in(SpacingContext context) {
+    if (!context.lays_out_text()) return context.spacing();
+    if (!sheets_keep_) sheets_keep_ = sheets_keep_white_space(root_);
+    return *sheets_keep_ ? Spacing::Exact : context.spacing();
+  }
+
+  /// Writes `first` and the texts right after it as one, and returns the node that follows them.
+  /// They are what is left of `a <!--b--> c` once the comment is gone.
+  const Node* write_texts(const Node& first, Spacing spacing) {
+    std::string_view text = first.text();
+    const Node* next = first.next_sibling();
+    if (is_text(next)) {
+      joined_ = text;
+      for (; is_text(next); next = next->next_sibling()) joined_ += next->text();
+      text = joined_;
+    }
+    if (text.empty() || (spacing == Spacing::Loose && is_blank(text))) return next;
+
+    if (spacing == Spacing::Exact) {
+      writer_.write_exact_text(text);
+    } else if (spacing == Spacing::Preserved) {
+      spaced_ = text;
+      std::replace_if(
+          spaced_.begin(), spaced_.end(), [](char c) { return c == '\t' || c == '\n'; }, ' ');
+      writer_.write_text(spaced_);
+    } else {
+      const bool trims = spacing != Spacing::Inline;
+      write_collapsed(text, trims && !first.previous_sibling(), trims && !next);
+    }
+    return next;
+  }
+
+  void write_collapsed(std::string_view text, bool trim_start, bool trim_end) {
+    spaced_.clear();
+    bool after_space = trim_start;
+    for (const char c : text) {
+      const bool is_space = parse::is_xml_whitespace(c);
+      if (!is_space || !after_space) spaced_ += is_space ? ' ' : c;
+      after_space = is_space;
+    }
+    if (trim_end && spaced_.ends_with(' ')) spaced_.pop_back();
+    if (!spaced_.empty()) writer_.write_text(spaced_);
+  }
+
+  void fail(WriterError error) {
+    if (!error_) error_ = error;
+  }
+
+  const Node& root_;
+  const std::string& out_;
+  XmlWriter writer_;
+  std::optional<WriterError> error_;
+  std::optional<bool> sheets_keep_;
+  std::string joined_;
+  std::string spaced_;
+};
+
+}  // namespace
+
+std::string_view message(WriterError error) {
+  return error == WriterError::DeclarationNotFirst
+             ? "Declaration was already written."
+             : "Attempts to write text before `start_element()`.";
+}
+
+tl::expected<std::string, WriterError> serialise(const Node& node, std::size_t expected_size) {
+  std::string out;
+  out.reserve(expected_size);
+  if (const auto error = Serialiser(node, out).run()) return tl::unexpected(*error);
+  return out;
+}
+
+}  // namespace zuph::ast

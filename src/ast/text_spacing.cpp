@@ -1,0 +1,91 @@
+#include "ast/text_spacing.hpp"
+
+#include <algorithm>
+#include <string_view>
+
+#include "css/declaration.hpp"
+#include "css/keyword.hpp"
+#include "css/rule_visitors.hpp"
+#include "css/style_sheet.hpp"
+
+namespace zuph::ast {
+namespace {
+
+using collections::Namespace;
+
+constexpr std::string_view kProperty = "white-space";
+
+bool keeps_white_space(const css::Declaration& declaration) {
+  if (!declaration.name.starts_with(kProperty)) return false;
+  const css::TokenList* value = declaration.tokens();
+  return !value || !(value->is_keyword("normal") || value->is_keyword("nowrap") ||
+                     value->is_keyword("collapse") || value->is_keyword("inherit"));
+}
+
+bool keeps_white_space(const css::DeclarationBlock& block) {
+  const auto keeps = [](const css::Declaration& item) { return keeps_white_space(item); };
+  return std::any_of(block.normal.begin(), block.normal.end(), keeps) ||
+         std::any_of(block.important.begin(), block.important.end(), keeps);
+}
+
+/// For CSS that did not parse.
+bool mentions_white_space(std::string_view css) {
+  return css.find(kProperty) != std::string_view::npos;
+}
+
+bool style_keeps_white_space(const Attr& style) {
+  const auto* block = style.get<css::DeclarationBlock>();
+  return block ? keeps_white_space(*block) : style.text() && mentions_white_space(*style.text());
+}
+
+}  // namespace
+
+SpacingContext SpacingContext::inside(Element element) const {
+  SpacingContext inner = *this;
+  for (const Attr& attr : element.attributes()) {
+    if (attr.name == AttrId::XmlSpace) {
+      if (const auto* word = attr.get<css::Keyword>()) {
+        inner.preserve_ = *word == "preserve";
+      }
+    } else if (attr.name == AttrId::Style && style_keeps_white_space(attr)) {
+      inner.styled_to_keep_ = true;
+    }
+  }
+
+  const Namespace& ns = element.name().prefix().ns();
+  if (ns == Namespace::XHTML || element.is(ElementId::Script) ||
+      (role_ == Spacing::Exact && ns != Namespace::SVG)) {
+    inner.role_ = Spacing::Exact;
+  } else if (in_text_) {
+    inner.role_ = Spacing::Inline;
+  } else {
+    // The spaces between the children of a `foreignObject` part words too: `<b>a</b> <b>b</b>`.
+    const bool is_block = element.is(ElementId::Text, ElementId::ForeignObject);
+    inner.role_ = is_block ? Spacing::Block : Spacing::Loose;
+    inner.in_text_ = element.is(ElementId::Text);
+  }
+  return inner;
+}
+
+Spacing SpacingContext::spacing() const {
+  if (role_ == Spacing::Exact || (styled_to_keep_ && lays_out_text())) return Spacing::Exact;
+  return preserve_ ? Spacing::Preserved : role_;
+}
+
+bool sheets_keep_white_space(const Node& root) {
+  bool keeps = false;
+  for (const Element element : root.descendants()) {
+    if (element.name().local_name() != "style") continue;
+    for (const Node& child : element.children()) {
+      if (const css::StyleSheet* sheet = child.style_sheet()) {
+        css::visit_declarations(sheet->rules, [&keeps](const css::DeclarationBlock& block) {
+          keeps = keeps || keeps_white_space(block);
+        });
+      }
+      if (keeps || mentions_white_space(child.text())) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace zuph::ast

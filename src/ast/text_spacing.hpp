@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ast/element.hpp"
+
+namespace zuph::ast {
+
+/// What may be done to the white space of an element's own texts without changing the picture.
+enum class Spacing : std::uint8_t {
+  /// Not laid out: runs become one space, and blank texts and the spaces at both ends go.
+  Loose,
+  /// A block of laid-out text: runs become one space, and the spaces at both ends go.
+  Block,
+  /// A part of such a block: runs become one space.
+  Inline,
+  /// Under `xml:space="preserve"`: tabs and line feeds become spaces.
+  Preserved,
+  /// Nothing.
+  Exact,
+};
+
+/// What an element's content inherits on the way down to decide its `Spacing`.
+class SpacingContext {
+ public:
+  /// The context inside `element`, given that this one surrounds it.
+  SpacingContext inside(Element element) const;
+
+  /// Whether a style sheet that keeps white space could make a difference here.
+  bool lays_out_text() const { return in_text_ || role_ == Spacing::Block; }
+
+  Spacing spacing() const;
+
+ private:
+  Spacing role_ = Spacing::Loose;
+  bool in_text_ = false;
+  bool preserve_ = false;
+  bool styled_to_keep_ = false;
+};
+
+/// Whether any style sheet under `root` may set a `white-space` that does not collapse.
+bool sheets_keep_white_space(const Node& root);
+
+}  // namespace zuph::ast

@@ -1,0 +1,190 @@
+#include "ast/xml_writer.hpp"
+
+#include <utility>
+
+#include "ast/namespace_declaration.hpp"
+#include "css/printer.hpp"
+#include "css/style_sheet.hpp"
+#include "xml/find_byte.hpp"
+
+namespace zuph::ast {
+namespace {
+
+using collections::Namespace;
+using collections::Prefix;
+
+constexpr auto kIsMarkup = [](auto c) { return (c == '&') | (c == '<') | (c == '>'); };
+
+std::string_view reference_to(char c) {
+  switch (c) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '"': return "&quot;";
+    case '\t': return "&#9;";
+    case '\n': return "&#10;";
+    default: return "&#13;";
+  }
+}
+
+// An imported name shares its URI with its declaration, which spares reading a long one.
+bool same_uri(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.data() == b.data() || a == b);
+}
+
+}  // namespace
+
+XmlWriter::OpenElement XmlWriter::start_element(Element element) {
+  close_start_tag();
+  const xml::Scope::Mark mark = scope_.mark();
+  const bool declares = bind_declarations(element);
+  const ElementName& name = element.name();
+  const std::string_view prefix = usable_prefix(name.prefix());
+
+  out_ += '<';
+  const std::size_t name_at = out_.size();
+  write_name(prefix, name.local_name());
+  const OpenElement open{name_at, out_.size() - name_at, mark};
+  declare_if_needed(prefix, name.prefix().ns());
+
+  for (const Attr& attr : element.attributes()) {
+    // A caller can set a declaration that XML forbids, such as `xmlns:p=""`.
+    const auto declaration = declares ? NamespaceDeclaration::from(attr) : std::nullopt;
+    if (declaration && xml::binding_fault(declaration->prefix, declaration->uri)) continue;
+    write_attribute(attr);
+  }
+  in_start_tag_ = true;
+  return open;
+}
+
+void XmlWriter::close_element(const OpenElement& element) {
+  scope_.restore(element.scope);
+  if (std::exchange(in_start_tag_, false)) {
+    out_ += "/>";
+  } else {
+    out_.append("</").append(out_, element.name_at, element.name_size).push_back('>');
+  }
+}
+
+void XmlWriter::write_text(std::string_view text) {
+  close_start_tag();
+  out_ += text;
+  escape_from(out_.size() - text.size(), kIsMarkup);
+}
+
+void XmlWriter::write_exact_text(std::string_view text) {
+  close_start_tag();
+  out_ += text;
+  escape_from(out_.size() - text.size(), [](auto c) { return kIsMarkup(c) | (c == '\r'); });
+}
+
+void XmlWriter::write_style_sheet(const css::StyleSheet& sheet) {
+  close_start_tag();
+  const std::size_t start = out_.size();
+  css::Printer printer(out_, /*minify=*/true);
+  write(sheet, printer);
+  escape_from(start, kIsMarkup);
+}
+
+void XmlWriter::write_comment(std::string_view text) {
+  close_start_tag();
+  out_.append("<!--").append(text).append("-->");
+}
+
+void XmlWriter::write_pi(std::string_view target, std::string_view value) {
+  close_start_tag();
+  out_.append("<?").append(target);
+  if (!value.empty()) out_.append(" ").append(value);
+  out_ += "?>";
+}
+
+void XmlWriter::close_start_tag() {
+  if (std::exchange(in_start_tag_, false)) out_ += '>';
+}
+
+bool XmlWriter::bind_declarations(Element element) {
+  bool declares = false;
+  for (const Attr& attr : element.attributes()) {
+    const auto declaration = NamespaceDeclaration::from(attr);
+    if (!declaration) continue;
+    declares = true;
+    if (xml::binding_fault(declaration->prefix, declaration->uri)) continue;
+    // Whoever sets the `xmlns` of an unprefixed element means it, for the content as well.
+    const Prefix& own = element.name().prefix();
+    const bool rehomes = declaration->prefix.empty() && own.value().empty();
+    scope_.bind(declaration->prefix, rehomes ? own.ns().uri() : declaration->uri);
+  }
+  return declares;
+}
+
+void XmlWriter::write_attribute(const Attr& attr) {
+  const Prefix& written = attr.name.prefix();
+  std::string_view prefix = written.value();
+  if (!prefix.empty() && written != Prefix::XMLNS) {
+    prefix = usable_prefix(written);
+    declare_if_needed(prefix, written.ns());
+  }
+  out_ += ' ';
+  write_name(prefix, attr.name.local_name());
+  out_ += '=';
+  out_ += '"';
+  const std::size_t start = out_.size();
+  css::Printer printer(out_, /*minify=*/true);
+  attr.write_value(printer);
+  escape_value_from(start);
+  out_ += '"';
+}
+
+// Rebinding a prefix that has come to mean something else would change the tag's other names.
+std::string_view XmlWriter::usable_prefix(const Prefix& prefix) {
+  if (prefix.value().empty()) return {};
+  const std::string_view bound = scope_.uri_of(prefix.value());
+  if (bound.empty() || same_uri(bound, prefix.ns().uri())) return prefix.value();
+  std::string& invented = invented_prefixes_.emplace_front();
+  do {
+    invented = "ns" + std::to_string(++invented_count_);
+  } while (!scope_.uri_of(invented).empty());
+  return invented;
+}
+
+void XmlWriter::declare_if_needed(std::string_view prefix, const Namespace& ns) {
+  const std::string_view bound = scope_.uri_of(prefix);
+  if (same_uri(bound, ns.uri())) return;
+  // SVG without `xmlns` is how it is inlined in HTML.
+  if (prefix.empty() && bound.empty() && ns == Namespace::SVG) return;
+  if (xml::binding_fault(prefix, ns.uri())) return;
+  scope_.bind(prefix, ns.uri());
+  out_.append(prefix.empty() ? " xmlns" : " xmlns:").append(prefix).append("=\"").append(ns.uri());
+  escape_value_from(out_.size() - ns.uri().size());
+  out_ += '"';
+}
+
+void XmlWriter::write_name(std::string_view prefix, std::string_view local) {
+  if (!prefix.empty()) out_.append(prefix).push_back(':');
+  out_ += local;
+}
+
+// Raw tabs and line ends in a value would read back as spaces.
+void XmlWriter::escape_value_from(std::size_t start) {
+  escape_from(start, [](auto c) {
+    return kIsMarkup(c) | (c == '"') | (c == '\t') | (c == '\n') | (c == '\r');
+  });
+}
+
+template <class Predicate>
+void XmlWriter::escape_from(std::size_t start, Predicate is_special) {
+  const char* end = out_.data() + out_.size();
+  const char* at = xml::find_byte(out_.data() + start, end, is_special);
+  if (at == end) return;
+  unescaped_.assign(at, end);
+  out_.resize(out_.size() - unescaped_.size());
+  end = unescaped_.data() + unescaped_.size();
+  for (at = unescaped_.data(); at != end;) {
+    out_ += reference_to(*at++);
+    const char* next = xml::find_byte(at, end, is_special);
+    out_.append(at, next);
+    at = next;
+  }
+}
+
+}  // namespace zuph::ast

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <forward_list>
+#include <string>
+#include <string_view>
+
+#include "ast/element.hpp"
+#include "xml/scope.hpp"
+
+namespace zuph::ast {
+
+/// Appends XML to a string, item by item, with no white space of its own. It escapes each text
+/// for the place where it stands, and keeps the names that it writes bound to their namespaces.
+class XmlWriter {
+ public:
+  /// What `close_element` needs to finish an element.
+  struct OpenElement {
+    std::size_t name_at;
+    std::size_t name_size;
+    xml::Scope::Mark scope;
+  };
+
+  explicit XmlWriter(std::string& out) : out_(out) {}
+
+  /// Writes a start tag with its attributes. An element that gets no content ends with `/>`.
+  OpenElement start_element(Element element);
+  void close_element(const OpenElement& element);
+
+  /// Writes character data. A raw CR reads back as LF.
+  void write_text(std::string_view text);
+  /// Writes character data that reads back exactly.
+  void write_exact_text(std::string_view text);
+  void write_style_sheet(const css::StyleSheet& sheet);
+  void write_comment(std::string_view text);
+  void write_pi(std::string_view target, std::string_view value);
+
+ private:
+  void close_start_tag();
+  bool bind_declarations(Element element);
+  void write_attribute(const Attr& attr);
+  std::string_view usable_prefix(const collections::Prefix& prefix);
+  void declare_if_needed(std::string_view prefix, const collections::Namespace& ns);
+  void write_name(std::string_view prefix, std::string_view local);
+  void escape_value_from(std::size_t start);
+  template <class Predicate>
+  void escape_from(std::size_t start, Predicate is_special);
+
+  std::string& out_;
+  bool in_start_tag_ = false;
+  xml::Scope scope_;
+  std::forward_list<std::string> invented_prefixes_;
+  std::size_t invented_count_ = 0;
+  std::string unescaped_;
+};
+
+}  // namespace zuph::ast
