@@ -22,6 +22,11 @@ class Input {
   /// Keeps what values cannot borrow from the text.
   parse::Arena& arena() const noexcept { return arena_; }
 
+  /// Whether a bare number other than zero is a px length. It is in an attribute; in a declaration
+  /// renderers disagree on `font-size:12`.
+  bool allows_bare_lengths() const noexcept { return allows_bare_lengths_; }
+  void allow_bare_lengths(bool allowed) noexcept { allows_bare_lengths_ = allowed; }
+
   /// The next token that is neither white space nor a comment, valid until the next read.
   const Token& peek() {
     if (peeked_at_ != position_) read_ahead();
@@ -115,6 +120,7 @@ class Input {
   std::size_t peeked_at_ = kNowhere;
   Token peeked_;
   int depth_ = 0;
+  bool allows_bare_lengths_ = true;
 };
 
 /// Runs `read` over all of `text`. Only white space and comments may follow the value.

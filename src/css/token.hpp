@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string_view>
 
 #include "parse/characters.hpp"
@@ -77,6 +79,13 @@ struct Token {
   /// Of a numeric token: whether it was written with a sign, and with only digits after that.
   bool has_sign() const noexcept { return text.front() == '+' || text.front() == '-'; }
   bool is_integer() const noexcept;
+
+  /// Of a numeric token: its number in 32 bits, unless that would overflow.
+  std::optional<float> finite_number() const noexcept {
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    if (number < -kLargest || number > kLargest) return std::nullopt;
+    return static_cast<float>(number);
+  }
 
   /// Of a hash: whether its name is an identifier, as an id selector requires.
   bool is_id() const noexcept;

@@ -10,6 +10,12 @@
 
 namespace zuph::css {
 
+/// Whether the next token ends a declaration: a `;`, a `}` or the end of the input.
+bool at_declaration_end(Input& input);
+
+/// Consumes `!important` if it comes next.
+bool eat_important(Input& input);
+
 /// A declaration's value that has no type here. It is held as its text, known to be balanced and
 /// to end where a token ends, and is tokenised again only by those who must look inside.
 class TokenList {
@@ -25,7 +31,7 @@ class TokenList {
 
   TokenList() = default;
 
-  /// Reads up to a `;`, a closing `!important` or the end of the input, and leaves that unread.
+  /// Reads up to the end of the declaration or its closing `!important`, which is left unread.
   /// Refuses text that would swallow what is written after it, such as an open string.
   static std::optional<TokenList> parse(Input& input, Role role = Role::Plain);
 
@@ -55,8 +61,8 @@ class TokenList {
   Role role_ = Role::Plain;
   bool has_url_ = false;
   bool has_variable_ = false;
-  /// Minifying would not change the text.
-  bool is_minimal_ = true;
+  /// Minifying leaves the text as it is.
+  bool is_final_ = true;
 };
 
 void write(const TokenList& list, Printer& printer);

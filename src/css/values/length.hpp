@@ -8,7 +8,7 @@
 #include "css/values/calc.hpp"
 #include "parse/box.hpp"
 
-// Like every reader of a CSS value, these leave the input where it was when they refuse it.
+// The readers here leave the input where it was when they refuse it.
 
 namespace zuph::css {
 
