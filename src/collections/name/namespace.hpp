@@ -12,7 +12,15 @@ namespace zuph::collections {
 class Namespace {
  public:
   enum class Kind : std::uint8_t { SVG, XHTML, XML, XMLNS, XLink, MathML, Unknown };
-  using enum Kind;
+
+  // Not `using enum`: g++ 12 crashes when a template names a member that came in that way.
+  static constexpr Kind SVG = Kind::SVG;
+  static constexpr Kind XHTML = Kind::XHTML;
+  static constexpr Kind XML = Kind::XML;
+  static constexpr Kind XMLNS = Kind::XMLNS;
+  static constexpr Kind XLink = Kind::XLink;
+  static constexpr Kind MathML = Kind::MathML;
+  static constexpr Kind Unknown = Kind::Unknown;
 
   /// A known namespace, so that `Namespace::SVG` serves wherever a `Namespace` is asked for.
   constexpr Namespace(Kind kind) : Namespace(kind, kUris[static_cast<std::size_t>(kind)]) {}

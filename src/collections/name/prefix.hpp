@@ -16,7 +16,16 @@ class Prefix {
   /// The first six are the known namespaces, in their order, under their usual texts (none for
   /// SVG). `Aliased` is a known namespace under any other text, `Unknown` any other namespace.
   enum class Kind : std::uint8_t { SVG, HTML, XML, XMLNS, XLink, MathML, Unknown, Aliased };
-  using enum Kind;
+
+  // Not `using enum`: g++ 12 crashes when a template names a member that came in that way.
+  static constexpr Kind SVG = Kind::SVG;
+  static constexpr Kind HTML = Kind::HTML;
+  static constexpr Kind XML = Kind::XML;
+  static constexpr Kind XMLNS = Kind::XMLNS;
+  static constexpr Kind XLink = Kind::XLink;
+  static constexpr Kind MathML = Kind::MathML;
+  static constexpr Kind Unknown = Kind::Unknown;
+  static constexpr Kind Aliased = Kind::Aliased;
 
   /// One of the six standard prefixes, so that `Prefix::XLink` serves as a `Prefix`.
   constexpr Prefix(Kind standard)

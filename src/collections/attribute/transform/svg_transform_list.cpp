@@ -1,0 +1,69 @@
+#include "collections/attribute/transform/svg_transform_list.hpp"
+
+#include <utility>
+
+#include "css/input.hpp"
+#include "parse/arena.hpp"
+#include "parse/parser.hpp"
+
+namespace zuph::collections {
+namespace {
+
+/// Reads all the remaining text as one CSS function, or consumes nothing.
+std::optional<css::TransformFunction> parse_css_tail(parse::Parser& parser) {
+  parse::Arena scratch;  // A transform function keeps no text.
+  auto function = css::parse_css<css::TransformFunction>(parser.rest(), scratch);
+  if (function) parser.take_rest();
+  return function;
+}
+
+}  // namespace
+
+std::optional<SVGTransformList> SVGTransformList::parse(parse::Parser& parser) {
+  SVGTransformList list;
+  for (parser.skip_comma_whitespace(); !parser.at_end(); parser.skip_comma_whitespace()) {
+    const parse::Parser start = parser;
+    if (auto item = SVGTransform::parse(parser)) {
+      list.items.push_back(std::move(*item));
+      continue;
+    }
+    parser = start;
+    if (auto function = parse_css_tail(parser)) list.items.push_back({std::move(*function)});
+    break;
+  }
+  return list;
+}
+
+std::optional<SVGTransformList> SVGTransformList::from_css(const css::TransformList& list) {
+  SVGTransformList converted;
+  converted.items.reserve(list.functions.size());
+  for (const css::TransformFunction& function : list.functions) {
+    auto item = SVGTransform::from_css(function);
+    if (!item) return std::nullopt;
+    converted.items.push_back(std::move(*item));
+  }
+  return converted;
+}
+
+css::TransformList SVGTransformList::to_css() const {
+  css::TransformList list;
+  list.functions.reserve(items.size());
+  for (const SVGTransform& item : items) list.functions.push_back(item.to_css());
+  return list;
+}
+
+std::optional<Matrix> SVGTransformList::to_matrix() const {
+  css::Matrix3d product;
+  for (const SVGTransform& item : items) {
+    const std::optional<css::Matrix3d> matrix = item.to_matrix();
+    if (!matrix) return std::nullopt;
+    product = product * *matrix;
+  }
+  return product.to_2d();
+}
+
+void write(const SVGTransformList& list, css::Printer& printer) {
+  for (const SVGTransform& item : list.items) write(item, printer);
+}
+
+}  // namespace zuph::collections
