@@ -1,0 +1,33 @@
+#include "collections/attribute/presentation/clip.hpp"
+
+#include <string_view>
+
+namespace zuph::collections {
+
+std::optional<Clip> Clip::parse(parse::Parser& parser) {
+  if (parser.eat_ident("auto")) return Clip{};
+  if (!parser.eat_ident("rect") || !parser.expect_char('(')) return std::nullopt;
+
+  Clip clip;
+  for (float& side : clip.rect.emplace()) {
+    parser.skip_comma_whitespace();
+    const auto number = parser.number32();
+    if (!number) return std::nullopt;
+    side = *number;
+  }
+  parser.skip_whitespace();
+  return parser.expect_char(')') ? std::optional(clip) : std::nullopt;
+}
+
+void write(const Clip& clip, css::Printer& out) {
+  if (!clip.rect) return out.text("auto");
+  std::string_view before = "rect(";
+  for (const float side : *clip.rect) {
+    out.text(before);
+    out.number(side);
+    before = ",";
+  }
+  out.text(')');
+}
+
+}  // namespace zuph::collections

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "css/printer.hpp"
+#include "parse/parser.hpp"
+
+namespace zuph::collections {
+
+/// The value of `color-profile`.
+struct ColorProfile {
+  /// `auto`, `sRGB` in that spelling, or the name or `url()` of a profile as it was written.
+  std::string_view text;
+
+  static std::optional<ColorProfile> parse(parse::Parser& parser);
+  bool operator==(const ColorProfile&) const = default;
+};
+
+void write(const ColorProfile& profile, css::Printer& out);
+
+}  // namespace zuph::collections

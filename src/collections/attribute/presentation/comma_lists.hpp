@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "css/values/font_family.hpp"
+#include "css/values/mask.hpp"
+#include "parse/arena.hpp"
+#include "css/printer.hpp"
+#include "parse/parser.hpp"
+
+namespace zuph::collections {
+
+/// The attribute forms of `font-family` and `mask`. Unlike the CSS properties they may be blank,
+/// and a run of commas counts as one.
+std::optional<css::FontFamily> parse_font_family(parse::Parser& parser, parse::Arena& arena);
+std::optional<css::Mask> parse_mask(parse::Parser& parser, parse::Arena& arena);
+
+/// Unlike in CSS, no space follows a comma, whether or not the printer minifies.
+void write_font_family(const css::FontFamily& list, css::Printer& out);
+void write_mask(const css::Mask& mask, css::Printer& out);
+
+}  // namespace zuph::collections

@@ -1,0 +1,20 @@
+#include "collections/attribute/presentation/kerning.hpp"
+
+#include <utility>
+
+#include "collections/attribute/length.hpp"
+
+namespace zuph::collections {
+
+std::optional<Kerning> Kerning::parse(parse::Parser& parser) {
+  if (parser.eat_ident("auto")) return Kerning{};
+  auto length = parse_length(parser.take_rest());
+  return length ? std::optional(Kerning{std::move(length)}) : std::nullopt;
+}
+
+void write(const Kerning& kerning, css::Printer& out) {
+  if (!kerning.length) return out.text("auto");
+  write_length(*kerning.length, out);
+}
+
+}  // namespace zuph::collections
