@@ -38,6 +38,13 @@ std::optional<std::string_view> Parser::ident() noexcept {
   return take(size);
 }
 
+bool Parser::eat_ident(std::string_view name) noexcept {
+  Parser ahead = *this;
+  if (!rest_.starts_with(name) || ahead.ident() != name) return false;
+  *this = ahead;
+  return true;
+}
+
 std::optional<double> Parser::number() noexcept {
   skip_whitespace();
   const auto [value, end] =

@@ -56,6 +56,9 @@ class Parser {
   /// An XML name at the cursor.
   std::optional<std::string_view> ident() noexcept;
 
+  /// Consumes the XML name at the cursor if it is exactly `name`.
+  bool eat_ident(std::string_view name) noexcept;
+
   /// A finite number after optional white space. The cursor stays before text that is none.
   std::optional<double> number() noexcept;
 

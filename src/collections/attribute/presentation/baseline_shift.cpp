@@ -22,9 +22,9 @@ std::optional<BaselineShift> BaselineShift::parse(parse::Parser& parser, parse::
   return css::parse_css(parser.take_rest(), arena, parse_distance);
 }
 
-void write(const BaselineShift& shift, css::Printer& out) {
-  if (shift == BaselineShift{css::Keyword{"baseline"}}) return out.text('0');
-  std::visit([&](const auto& value) { write(value, out); }, shift.value);
+void write(const BaselineShift& shift, css::Printer& printer) {
+  if (shift == BaselineShift{css::Keyword{"baseline"}}) return printer.text('0');
+  std::visit([&](const auto& value) { write(value, printer); }, shift.value);
 }
 
 }  // namespace zuph::collections

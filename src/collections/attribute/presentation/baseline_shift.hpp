@@ -4,9 +4,9 @@
 #include <variant>
 
 #include "css/keyword.hpp"
+#include "css/printer.hpp"
 #include "css/values/length.hpp"
 #include "parse/arena.hpp"
-#include "css/printer.hpp"
 #include "parse/parser.hpp"
 
 namespace zuph::collections {
@@ -20,6 +20,6 @@ struct BaselineShift {
 };
 
 /// Writes `baseline` as the shorter `0`. A length keeps its unit, px included.
-void write(const BaselineShift& shift, css::Printer& out);
+void write(const BaselineShift& shift, css::Printer& printer);
 
 }  // namespace zuph::collections

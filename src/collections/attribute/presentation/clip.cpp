@@ -19,15 +19,15 @@ std::optional<Clip> Clip::parse(parse::Parser& parser) {
   return parser.expect_char(')') ? std::optional(clip) : std::nullopt;
 }
 
-void write(const Clip& clip, css::Printer& out) {
-  if (!clip.rect) return out.text("auto");
+void write(const Clip& clip, css::Printer& printer) {
+  if (!clip.rect) return printer.text("auto");
   std::string_view before = "rect(";
   for (const float side : *clip.rect) {
-    out.text(before);
-    out.number(side);
+    printer.text(before);
+    printer.number(side);
     before = ",";
   }
-  out.text(')');
+  printer.text(')');
 }
 
 }  // namespace zuph::collections

@@ -17,6 +17,6 @@ struct Clip {
   bool operator==(const Clip&) const = default;
 };
 
-void write(const Clip& clip, css::Printer& out);
+void write(const Clip& clip, css::Printer& printer);
 
 }  // namespace zuph::collections

@@ -13,6 +13,6 @@ std::optional<ColorProfile> ColorProfile::parse(parse::Parser& parser) {
   return ColorProfile{text};
 }
 
-void write(const ColorProfile& profile, css::Printer& out) { out.text(profile.text); }
+void write(const ColorProfile& profile, css::Printer& printer) { printer.text(profile.text); }
 
 }  // namespace zuph::collections

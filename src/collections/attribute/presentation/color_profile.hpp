@@ -17,6 +17,6 @@ struct ColorProfile {
   bool operator==(const ColorProfile&) const = default;
 };
 
-void write(const ColorProfile& profile, css::Printer& out);
+void write(const ColorProfile& profile, css::Printer& printer);
 
 }  // namespace zuph::collections

@@ -33,10 +33,10 @@ std::optional<List> parse_items(parse::Parser& parser, parse::Arena& arena) {
 }
 
 template <class Item>
-void write_items(const std::vector<Item>& items, css::Printer& out) {
+void write_items(const std::vector<Item>& items, css::Printer& printer) {
   for (const Item& item : items) {
-    if (&item != items.data()) out.text(',');
-    write(item, out);
+    if (&item != items.data()) printer.text(',');
+    write(item, printer);
   }
 }
 
@@ -50,8 +50,10 @@ std::optional<css::Mask> parse_mask(parse::Parser& parser, parse::Arena& arena) 
   return parse_items<css::Mask, css::MaskLayer>(parser, arena);
 }
 
-void write_font_family(const css::FontFamily& list, css::Printer& out) { write_items(list.families, out); }
+void write_font_family(const css::FontFamily& list, css::Printer& printer) {
+  write_items(list.families, printer);
+}
 
-void write_mask(const css::Mask& mask, css::Printer& out) { write_items(mask.layers, out); }
+void write_mask(const css::Mask& mask, css::Printer& printer) { write_items(mask.layers, printer); }
 
 }  // namespace zuph::collections

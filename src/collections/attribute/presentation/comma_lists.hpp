@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "css/printer.hpp"
 #include "css/values/font_family.hpp"
 #include "css/values/mask.hpp"
 #include "parse/arena.hpp"
-#include "css/printer.hpp"
 #include "parse/parser.hpp"
 
 namespace zuph::collections {
@@ -16,7 +16,7 @@ std::optional<css::FontFamily> parse_font_family(parse::Parser& parser, parse::A
 std::optional<css::Mask> parse_mask(parse::Parser& parser, parse::Arena& arena);
 
 /// Unlike in CSS, no space follows a comma, whether or not the printer minifies.
-void write_font_family(const css::FontFamily& list, css::Printer& out);
-void write_mask(const css::Mask& mask, css::Printer& out);
+void write_font_family(const css::FontFamily& list, css::Printer& printer);
+void write_mask(const css::Mask& mask, css::Printer& printer);
 
 }  // namespace zuph::collections

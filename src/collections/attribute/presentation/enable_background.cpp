@@ -1,6 +1,5 @@
 #include "collections/attribute/presentation/enable_background.hpp"
 
-
 namespace zuph::collections {
 
 std::optional<EnableBackground> EnableBackground::parse(parse::Parser& parser) {
@@ -19,12 +18,12 @@ std::optional<EnableBackground> EnableBackground::parse(parse::Parser& parser) {
   return background;
 }
 
-void write(const EnableBackground& background, css::Printer& out) {
-  out.text(background.accumulate ? "accumulate" : "new");
+void write(const EnableBackground& background, css::Printer& printer) {
+  printer.text(background.accumulate ? "accumulate" : "new");
   if (!background.rect) return;
   for (const float value : *background.rect) {
-    out.text(' ');
-    out.number(value);
+    printer.text(' ');
+    printer.number(value);
   }
 }
 

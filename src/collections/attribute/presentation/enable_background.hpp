@@ -18,6 +18,6 @@ struct EnableBackground {
   bool operator==(const EnableBackground&) const = default;
 };
 
-void write(const EnableBackground& background, css::Printer& out);
+void write(const EnableBackground& background, css::Printer& printer);
 
 }  // namespace zuph::collections

@@ -1,6 +1,5 @@
 #include "collections/attribute/presentation/font_size_adjust.hpp"
 
-
 namespace zuph::collections {
 
 std::optional<FontSizeAdjust> FontSizeAdjust::parse(parse::Parser& parser) {
@@ -9,9 +8,9 @@ std::optional<FontSizeAdjust> FontSizeAdjust::parse(parse::Parser& parser) {
   return aspect ? std::optional(FontSizeAdjust{aspect}) : std::nullopt;
 }
 
-void write(const FontSizeAdjust& adjust, css::Printer& out) {
-  if (!adjust.aspect) return out.text("none");
-  out.number(*adjust.aspect);
+void write(const FontSizeAdjust& adjust, css::Printer& printer) {
+  if (!adjust.aspect) return printer.text("none");
+  printer.number(*adjust.aspect);
 }
 
 }  // namespace zuph::collections

@@ -16,6 +16,6 @@ struct FontSizeAdjust {
   bool operator==(const FontSizeAdjust&) const = default;
 };
 
-void write(const FontSizeAdjust& adjust, css::Printer& out);
+void write(const FontSizeAdjust& adjust, css::Printer& printer);
 
 }  // namespace zuph::collections

@@ -80,10 +80,10 @@ std::optional<FontVariant> FontVariant::parse(parse::Parser& parser) {
   return variant;
 }
 
-void write(const FontVariant& variant, css::Printer& out) {
+void write(const FontVariant& variant, css::Printer& printer) {
   for (std::uint64_t left = variant.keywords; left != 0; left &= left - 1) {
-    if (left != variant.keywords) out.text(' ');
-    out.text(kKeywords[std::countr_zero(left)].name);
+    if (left != variant.keywords) printer.text(' ');
+    printer.text(kKeywords[std::countr_zero(left)].name);
   }
 }
 

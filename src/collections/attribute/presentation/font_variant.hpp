@@ -18,6 +18,6 @@ struct FontVariant {
   bool operator==(const FontVariant&) const = default;
 };
 
-void write(const FontVariant& variant, css::Printer& out);
+void write(const FontVariant& variant, css::Printer& printer);
 
 }  // namespace zuph::collections

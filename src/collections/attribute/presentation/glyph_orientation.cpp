@@ -4,7 +4,8 @@
 
 namespace zuph::collections {
 
-std::optional<GlyphOrientation> GlyphOrientation::parse_horizontal(parse::Parser& parser, parse::Arena& arena) {
+std::optional<GlyphOrientation> GlyphOrientation::parse_horizontal(parse::Parser& parser,
+                                                                   parse::Arena& arena) {
   if (const auto angle = css::parse_css<css::Angle>(parser.rest(), arena)) {
     parser.take_rest();
     return GlyphOrientation{angle};
@@ -13,14 +14,15 @@ std::optional<GlyphOrientation> GlyphOrientation::parse_horizontal(parse::Parser
   return degrees ? std::optional(GlyphOrientation{css::Angle{*degrees}}) : std::nullopt;
 }
 
-std::optional<GlyphOrientation> GlyphOrientation::parse_vertical(parse::Parser& parser, parse::Arena& arena) {
+std::optional<GlyphOrientation> GlyphOrientation::parse_vertical(parse::Parser& parser,
+                                                                 parse::Arena& arena) {
   if (parser.eat_ident("auto")) return GlyphOrientation{};
   return parse_horizontal(parser, arena);
 }
 
-void write(const GlyphOrientation& orientation, css::Printer& out) {
-  if (!orientation.angle) return out.text("auto");
-  write(*orientation.angle, out);
+void write(const GlyphOrientation& orientation, css::Printer& printer) {
+  if (!orientation.angle) return printer.text("auto");
+  write(*orientation.angle, printer);
 }
 
 }  // namespace zuph::collections

@@ -6,15 +6,15 @@
 
 namespace zuph::collections {
 
-std::optional<Kerning> Kerning::parse(parse::Parser& parser) {
+std::optional<Kerning> Kerning::parse(parse::Parser& parser, parse::Arena& arena) {
   if (parser.eat_ident("auto")) return Kerning{};
-  auto length = parse_length(parser.take_rest());
+  auto length = parse_length(parser.take_rest(), arena);
   return length ? std::optional(Kerning{std::move(length)}) : std::nullopt;
 }
 
-void write(const Kerning& kerning, css::Printer& out) {
-  if (!kerning.length) return out.text("auto");
-  write_length(*kerning.length, out);
+void write(const Kerning& kerning, css::Printer& printer) {
+  if (!kerning.length) return printer.text("auto");
+  write_length(*kerning.length, printer);
 }
 
 }  // namespace zuph::collections

@@ -30,11 +30,11 @@ std::optional<PaintOrder> PaintOrder::parse(parse::Parser& parser) {
   return result;
 }
 
-void write(const PaintOrder& paint_order, css::Printer& out) {
-  if (paint_order == PaintOrder{}) return out.text("normal");
+void write(const PaintOrder& paint_order, css::Printer& printer) {
+  if (paint_order == PaintOrder{}) return printer.text("normal");
   for (const PaintOrderKeyword keyword : paint_order.order) {
-    if (keyword != paint_order.order.front()) out.text(' ');
-    out.text(name_of(keyword));
+    if (keyword != paint_order.order.front()) printer.text(' ');
+    printer.text(name_of(keyword));
   }
 }
 

@@ -21,6 +21,6 @@ struct PaintOrder {
 };
 
 /// Writes `normal`, or all three keywords.
-void write(const PaintOrder& paint_order, css::Printer& out);
+void write(const PaintOrder& paint_order, css::Printer& printer);
 
 }  // namespace zuph::collections
