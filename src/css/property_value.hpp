@@ -36,6 +36,8 @@ using PropertyValue =
                  FontSize, parse::Box<Font>, Spacing, parse::Box<TextDecoration>, FilterList,
                  ClipPath, Mask, parse::Box<Cursor>, TransformList, parse::Box<Position>>;
 
+static_assert(sizeof(PropertyValue) <= 32, "A kind of more than 24 bytes belongs in a box");
+
 /// Reads a value of the property's own kind, never a token list. What follows it is left unread.
 std::optional<PropertyValue> parse_property_value(PropertyId id, Input& input);
 

@@ -38,12 +38,10 @@ bool scan_component(Input& input, Findings& findings) {
   return input.block(scan_inside, closer);
 }
 
-bool at_value_end(Input& input) {
-  if (!input.peek().is_delim('!')) return at_declaration_end(input);
-  const std::size_t start = input.position();
-  const bool is_closing = eat_important(input) && at_declaration_end(input);
-  input.reset(start);
-  return is_closing;
+bool at_declaration_end(Input& input) {
+  const Token& token = input.peek();
+  return token.is(TokenKind::Semicolon) || token.is(TokenKind::End) ||
+         token.is(TokenKind::CloseBrace);
 }
 
 /// The value at the start of `text` if it is one word or number right before a `;` or the end, as
@@ -110,11 +108,11 @@ bool write_opaque_color(std::string_view text, Printer& printer) {
   return true;
 }
 
-/// Offers `visitor` each `T` that begins at a token which `may_begin`, and returns the text with
-/// the values that it changed.
+/// Offers `visitor` each `T` that begins at a token which `may_begin`, and writes what it changed
+/// into `text`.
 template <class T, class Predicate>
-std::string_view rewrite(std::string_view text, parse::Arena& arena, Predicate may_begin,
-                         parse::FunctionRef<void(T&)> visitor) {
+void rewrite(std::string_view& text, parse::Arena& arena, Predicate may_begin,
+             parse::FunctionRef<void(T&)> visitor) {
   std::string out;
   Printer printer(out, true);
   std::size_t copied = 0;
@@ -138,17 +136,19 @@ std::string_view rewrite(std::string_view text, parse::Arena& arena, Predicate m
     copied = input.position();
     if (copied < text.size() && is_ident_char(text[copied])) printer.text(' ');
   }
-  if (copied == 0) return text;
+  if (copied == 0) return;
   printer.text(text.substr(copied));
-  return arena.keep(out);
+  text = arena.keep(out);
 }
 
 }  // namespace
 
-bool at_declaration_end(Input& input) {
-  const Token& token = input.peek();
-  return token.is(TokenKind::Semicolon) || token.is(TokenKind::End) ||
-         token.is(TokenKind::CloseBrace);
+bool at_value_end(Input& input) {
+  if (!input.peek().is_delim('!')) return at_declaration_end(input);
+  const std::size_t start = input.position();
+  const bool is_closing = eat_important(input) && at_declaration_end(input);
+  input.reset(start);
+  return is_closing;
 }
 
 bool eat_important(Input& input) {
@@ -202,7 +202,7 @@ void write(const TokenList& list, Printer& printer) {
 
 void visit_urls(TokenList& list, parse::Arena& arena, UrlVisitor visitor) {
   if (!list.has_url_) return;
-  list.text_ = rewrite<Url>(list.text_, arena, [](const Token&) { return true; }, visitor);
+  rewrite<Url>(list.text_, arena, [](const Token&) { return true; }, visitor);
 }
 
 void visit_colors(TokenList& list, parse::Arena& arena, ColorVisitor visitor) {
@@ -210,7 +210,7 @@ void visit_colors(TokenList& list, parse::Arena& arena, ColorVisitor visitor) {
   const auto may_begin = [&](const Token& token) {
     return list.role_ == TokenList::Role::Color || !token.is(TokenKind::Ident);
   };
-  list.text_ = rewrite<Color>(list.text_, arena, may_begin, visitor);
+  rewrite<Color>(list.text_, arena, may_begin, visitor);
 }
 
 }  // namespace zuph::css

@@ -10,8 +10,9 @@
 
 namespace zuph::css {
 
-/// Whether the next token ends a declaration: a `;`, a `}` or the end of the input.
-bool at_declaration_end(Input& input);
+/// Whether a declaration's value ends here: at a `;`, a `}` or the end of the input, or at an
+/// `!important` before one of them.
+bool at_value_end(Input& input);
 
 /// Consumes `!important` if it comes next.
 bool eat_important(Input& input);

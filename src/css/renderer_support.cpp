@@ -1,0 +1,124 @@
+#include "css/renderer_support.hpp"
+
+#include <algorithm>
+
+namespace zuph::css {
+namespace {
+
+constexpr std::string_view kRecentKeywords[] = {"arcs", "miter-clip", "isolate", "isolate-override",
+                                                "plaintext"};
+
+/// A kind that has no overload below may hold anything.
+template <class T>
+bool is_classic(const T&) {
+  return false;
+}
+
+bool is_classic(const Number&) { return true; }
+bool is_classic(const Alpha&) { return true; }
+bool is_classic(const Percentage&) { return true; }
+bool is_classic(const Url&) { return true; }
+bool is_classic(const Marker&) { return true; }
+bool is_classic(const FontFamily&) { return true; }
+bool is_classic(const FontWeight&) { return true; }
+bool is_classic(const FontStretch&) { return true; }
+bool is_classic(const FilterList::None&) { return true; }
+bool is_classic(const ClipPath::None&) { return true; }
+bool is_classic(const Keyword& keyword) { return !find_keyword(kRecentKeywords, keyword.name); }
+bool is_classic(const Color& color) { return color.rgba() != nullptr || color.is_current_color(); }
+bool is_classic(const PaintKeyword& keyword) { return keyword == PaintKeyword::None; }
+bool is_classic(const FontSizeKeyword& keyword) { return keyword != FontSizeKeyword::XxxLarge; }
+bool is_classic(const FontStyle& style) { return style.angle == FontStyle{}.angle; }
+bool is_classic(const DisplayKeyword& keyword) { return keyword == DisplayKeyword::None; }
+
+bool is_classic(const DisplayPair& pair) {
+  return pair.inside == DisplayInside::Flow && pair.outside != DisplayOutside::RunIn &&
+         !pair.list_item;
+}
+
+bool is_classic(const Overflow& overflow) {
+  return overflow.x == overflow.y && overflow.x != OverflowKeyword::Clip;
+}
+
+bool is_classic(const LengthValue& length) {
+  return length.unit == LengthUnit::Ex ||
+         (length.unit <= LengthUnit::Em && length.unit != LengthUnit::Q);
+}
+
+bool is_classic(const TextDecoration& decoration) {
+  return decoration == TextDecoration{.lines = decoration.lines, .thickness = {}, .color = {}} &&
+         decoration.lines < 1U << static_cast<unsigned>(TextDecoration::Line::SpellingError);
+}
+
+bool is_classic(const TransformList& list) {
+  return std::ranges::all_of(list.functions, [](const TransformFunction& function) {
+    return function.to_matrix().has_value();
+  });
+}
+
+/// A kind that only wraps a variant is as old as what that holds.
+template <class T>
+  requires requires(T kind) { kind.value.index(); }
+bool is_classic(const T& wrapper) {
+  return std::visit([](const auto& kind) { return is_classic(parse::unbox(kind)); }, wrapper.value);
+}
+
+bool is_classic(const Spacing& spacing) { return !spacing.length || is_classic(*spacing.length); }
+
+bool is_classic(const DashArray& array) {
+  return std::ranges::all_of(array.dashes, [](const auto& dash) { return is_classic(dash); });
+}
+
+bool is_invalid(const FontWeight& weight) {
+  const auto* number = std::get_if<Number>(&weight.value);
+  return number != nullptr && (number->value < 1 || number->value > 1000);
+}
+
+bool is_invalid(const FontSize& size) {
+  const auto* length = std::get_if<LengthPercentage>(&size.value);
+  return length != nullptr && length->is_negative();
+}
+
+bool is_invalid(const FontStretch& stretch) {
+  const auto* percentage = std::get_if<Percentage>(&stretch.value);
+  return percentage != nullptr && percentage->fraction < 0;
+}
+
+/// Alone, a reserved word is valid, but it names no family.
+bool is_invalid(const FontFamily& list) {
+  return std::ranges::find(list.families, Family::Kind::Reserved, &Family::kind) !=
+         list.families.end();
+}
+
+bool is_invalid(const Font& font) {
+  return is_invalid(font.weight) || is_invalid(font.size) || is_invalid(font.family);
+}
+
+bool is_invalid(const DashArray& array) {
+  return std::ranges::any_of(array.dashes, &LengthPercentage::is_negative);
+}
+
+bool is_invalid(const Number& miter_limit) { return miter_limit.value < 1; }
+
+/// Browsers know only `optimizeSpeed` and `optimizeQuality`.
+bool is_invalid(const Keyword& keyword) { return keyword.name.starts_with("optimize-"); }
+
+}  // namespace
+
+bool is_out_of_range(PropertyId id, const PropertyValue& value) {
+  if (id == PropertyId::StrokeWidth) return std::get<LengthPercentage>(value).is_negative();
+  return std::visit(
+      [](const auto& kind) {
+        if constexpr (requires { is_invalid(parse::unbox(kind)); }) {
+          return is_invalid(parse::unbox(kind));
+        }
+        return false;
+      },
+      value);
+}
+
+bool is_understood_everywhere(const PropertyValue& value) {
+  return std::visit([](const auto& kind) { return is_classic(parse::unbox(kind)); }, value);
+}
+
+}  // namespace zuph::css
