@@ -30,8 +30,6 @@ enum class DisplayKeyword : std::uint8_t {
 enum class DisplayOutside : std::uint8_t { Block, Inline, RunIn };
 
 enum class DisplayInside : std::uint8_t {
-  Flow,
-  Ruby,
   FlowRoot,
   Table,
   Grid,
@@ -40,6 +38,8 @@ enum class DisplayInside : std::uint8_t {
   MsFlexbox,
   WebkitBox,
   MozBox,
+  Flow,
+  Ruby,
 };
 
 /// How a box sits among its siblings, and how it lays out its children.

@@ -36,6 +36,9 @@ struct FontFamily {
   std::vector<Family> families;
 
   static std::optional<FontFamily> parse(Input& input);
+
+  [[nodiscard]] bool has_reserved_word() const;
+
   bool operator==(const FontFamily&) const = default;
 };
 
