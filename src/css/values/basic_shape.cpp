@@ -27,7 +27,8 @@ bool parse_sides(Sides& sides, Input& input) {
 }
 
 bool parse_radius(Radius& radius, Input& input) {
-  return assign(radius, parse_enum<Extent>(input, kExtents)) || assign(radius, LengthPercentage::parse(input));
+  return assign(radius, parse_enum<Extent>(input, kExtents)) ||
+         assign(radius, LengthPercentage::parse(input));
 }
 
 bool parse_center(Position& center, Input& input) {
@@ -54,7 +55,8 @@ std::optional<BasicShape> parse_circle(Input& input) {
 
 std::optional<BasicShape> parse_ellipse(Input& input) {
   BasicShape::Ellipse ellipse;
-  if (parse_radius(ellipse.radius_x, input) && !parse_radius(ellipse.radius_y, input)) return std::nullopt;
+  if (parse_radius(ellipse.radius_x, input) && !parse_radius(ellipse.radius_y, input))
+    return std::nullopt;
   if (!parse_center(ellipse.center, input)) return std::nullopt;
   return BasicShape{std::move(ellipse)};
 }
@@ -62,7 +64,8 @@ std::optional<BasicShape> parse_ellipse(Input& input) {
 std::optional<BasicShape> parse_polygon(Input& input) {
   BasicShape::Polygon polygon;
   polygon.even_odd = input.eat_ident("evenodd");
-  if ((polygon.even_odd || input.eat_ident("nonzero")) && !input.eat(TokenKind::Comma)) return std::nullopt;
+  if ((polygon.even_odd || input.eat_ident("nonzero")) && !input.eat(TokenKind::Comma))
+    return std::nullopt;
   do {
     for (LengthPercentage& coordinate : polygon.points.emplace_back()) {
       if (!assign(coordinate, LengthPercentage::parse(input))) return std::nullopt;

@@ -66,7 +66,8 @@ std::optional<Display> Display::parse(Input& input) {
 }
 
 void write(const Display& display, Printer& printer) {
-  if (const auto* pair = std::get_if<DisplayPair>(&display.value)) return write_pair(*pair, printer);
+  if (const auto* pair = std::get_if<DisplayPair>(&display.value))
+    return write_pair(*pair, printer);
   write_enum(std::get<DisplayKeyword>(display.value), kKeywords, printer);
 }
 

@@ -10,7 +10,8 @@
 namespace zuph::css {
 namespace {
 
-constexpr std::string_view kAdjustments[] = {"brightness", "contrast", "grayscale", "invert", "opacity", "saturate", "sepia"};
+constexpr std::string_view kAdjustments[] = {"brightness", "contrast", "grayscale", "invert",
+                                             "opacity",    "saturate", "sepia"};
 
 std::optional<Filter> parse_drop_shadow(Input& input) {
   DropShadow shadow;
@@ -25,13 +26,15 @@ std::optional<Filter> parse_drop_shadow(Input& input) {
 
 std::optional<Filter> parse_arguments(const Token& function, Input& input) {
   if (function.is_function("blur")) return Blur{Length::parse(input).value_or(Length{})};
-  if (function.is_function("hue-rotate")) return HueRotate{Angle::parse_or_zero(input).value_or(Angle{})};
+  if (function.is_function("hue-rotate"))
+    return HueRotate{Angle::parse_or_zero(input).value_or(Angle{})};
   if (function.is_function("drop-shadow")) return parse_drop_shadow(input);
 
   const auto kind = find_keyword(kAdjustments, function.value);
   if (!kind) return std::nullopt;
   ColorAdjustment adjustment{static_cast<ColorAdjustment::Kind>(*kind)};
-  if (!assign(adjustment.amount, Number::parse(input))) assign(adjustment.amount, Percentage::parse(input));
+  if (!assign(adjustment.amount, Number::parse(input)))
+    assign(adjustment.amount, Percentage::parse(input));
   return adjustment;
 }
 

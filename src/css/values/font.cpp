@@ -26,7 +26,8 @@ constexpr std::string_view kSizes[] = {
 
 /// Writes a value that is either a keyword of `table` or a kind with a writer of its own.
 template <class Enum, class Other>
-void write_keyword_or(const std::variant<Enum, Other>& value, KeywordTable table, Printer& printer) {
+void write_keyword_or(const std::variant<Enum, Other>& value, KeywordTable table,
+                      Printer& printer) {
   if (const auto* other = std::get_if<Other>(&value)) return write(*other, printer);
   write_enum(std::get<Enum>(value), table, printer);
 }
@@ -54,7 +55,8 @@ bool parse_line_height(Font& font, Input& input) {
 
 std::optional<Font> parse_font(Input& input) {
   Font font;
-  if (!parse_modifiers(font, input) || !assign(font.size, FontSize::parse(input))) return std::nullopt;
+  if (!parse_modifiers(font, input) || !assign(font.size, FontSize::parse(input)))
+    return std::nullopt;
   if (input.eat_delim('/') && !parse_line_height(font, input)) return std::nullopt;
   if (!assign(font.family, FontFamily::parse(input)) || font.family.has_reserved_word()) {
     return std::nullopt;
@@ -65,13 +67,15 @@ std::optional<Font> parse_font(Input& input) {
 }  // namespace
 
 std::optional<FontWeight> FontWeight::parse(Input& input) {
-  if (const auto keyword = parse_enum<FontWeightKeyword>(input, kWeights)) return FontWeight{*keyword};
+  if (const auto keyword = parse_enum<FontWeightKeyword>(input, kWeights))
+    return FontWeight{*keyword};
   if (const auto number = Number::parse(input)) return FontWeight{*number};
   return std::nullopt;
 }
 
 std::optional<FontStretch> FontStretch::parse(Input& input) {
-  if (const auto keyword = parse_enum<FontStretchKeyword>(input, kStretches)) return FontStretch{*keyword};
+  if (const auto keyword = parse_enum<FontStretchKeyword>(input, kStretches))
+    return FontStretch{*keyword};
   if (const auto percentage = Percentage::parse(input)) return FontStretch{*percentage};
   return std::nullopt;
 }
@@ -106,7 +110,9 @@ void write(const FontStyle& style, Printer& printer) {
   write(style.angle, printer);
 }
 
-void write(const FontSize& size, Printer& printer) { write_keyword_or(size.value, kSizes, printer); }
+void write(const FontSize& size, Printer& printer) {
+  write_keyword_or(size.value, kSizes, printer);
+}
 
 void write(const Font& font, Printer& printer) {
   if (font.style != FontStyle{}) {

@@ -26,7 +26,8 @@ std::string_view join_words(const Token& first, Input& input) {
   while (input.peek().is(TokenKind::Ident)) {
     const Token word = input.next();
     const char* end = borrowed.data() + borrowed.size();
-    if (joined.empty() && !first.escaped && !word.escaped && word.text.data() == end + 1 && *end == ' ') {
+    if (joined.empty() && !first.escaped && !word.escaped && word.text.data() == end + 1 &&
+        *end == ' ') {
       borrowed = {borrowed.data(), borrowed.size() + 1 + word.value.size()};
       continue;
     }
@@ -45,7 +46,8 @@ bool can_be_unquoted(std::string_view name) {
 }
 
 void write_words(std::string_view name, Printer& printer) {
-  for (std::size_t space = name.find(' '); space != std::string_view::npos; space = name.find(' ')) {
+  for (std::size_t space = name.find(' '); space != std::string_view::npos;
+       space = name.find(' ')) {
     printer.ident(name.substr(0, space));
     printer.text(' ');
     name.remove_prefix(space + 1);

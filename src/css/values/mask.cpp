@@ -98,8 +98,7 @@ std::optional<MaskLayer> MaskLayer::parse(Input& input) {
   bool has_clip = false;
   const int count = parse_in_any_order(
       [&] { return assign(layer.image, Url::parse(input)) || input.eat_ident("none"); },
-      [&] { return parse_placement(layer, input); },
-      [&] { return parse_repeat(layer, input); },
+      [&] { return parse_placement(layer, input); }, [&] { return parse_repeat(layer, input); },
       [&] { return assign(layer.origin, parse_geometry_box(input)); },
       [&] {
         layer.clip = parse_geometry_box(input);

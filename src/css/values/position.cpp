@@ -1,5 +1,6 @@
 #include "css/values/position.hpp"
 
+#include <array>
 #include <string_view>
 #include <utility>
 
@@ -10,9 +11,9 @@ namespace {
 
 using Side = PositionComponent::Side;
 
-constexpr std::string_view kHorizontal[] = {"left", "center", "right"};
-constexpr std::string_view kVertical[] = {"top", "center", "bottom"};
-constexpr std::string_view kMinified[] = {"0", "50%", "100%"};
+constexpr std::array<std::string_view, 3> kHorizontal = {"left", "center", "right"};
+constexpr std::array<std::string_view, 3> kVertical = {"top", "center", "bottom"};
+constexpr std::array<std::string_view, 3> kMinified = {"0", "50%", "100%"};
 
 using ReadComponent = std::optional<PositionComponent> (*)(Input&, KeywordTable);
 
@@ -22,7 +23,8 @@ std::optional<PositionComponent> parse_side(Input& input, KeywordTable sides) {
 }
 
 std::optional<PositionComponent> parse_side_or_offset(Input& input, KeywordTable sides) {
-  if (auto offset = LengthPercentage::parse(input)) return PositionComponent{std::nullopt, std::move(offset)};
+  if (auto offset = LengthPercentage::parse(input))
+    return PositionComponent{std::nullopt, std::move(offset)};
   return parse_side(input, sides);
 }
 
@@ -59,7 +61,8 @@ bool is_at_start(const PositionComponent& component) {
 }
 
 void write_component(const PositionComponent& component, KeywordTable sides, Printer& printer) {
-  if (!component.offset) return write_enum(*component.side, printer.minify() ? kMinified : sides, printer);
+  if (!component.offset)
+    return write_enum(*component.side, printer.minify() ? kMinified : sides, printer);
   if (component.side) {
     write_enum(*component.side, sides, printer);
     printer.text(' ');

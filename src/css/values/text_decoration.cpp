@@ -13,14 +13,18 @@ using Line = TextDecoration::Line;
 using Style = TextDecoration::Style;
 using Thickness = TextDecoration::Thickness;
 
-constexpr std::string_view kLines[] = {"underline", "overline", "line-through", "blink", "spelling-error", "grammar-error"};
+constexpr std::string_view kLines[] = {"underline", "overline",       "line-through",
+                                       "blink",     "spelling-error", "grammar-error"};
 constexpr std::string_view kThicknesses[] = {"auto", "from-font"};
 constexpr std::string_view kStyles[] = {"solid", "double", "dotted", "dashed", "wavy"};
 
 /// The lines that may follow another.
-constexpr KeywordTable kFurtherLines = KeywordTable(kLines).first(static_cast<std::size_t>(Line::SpellingError));
+constexpr KeywordTable kFurtherLines =
+    KeywordTable(kLines).first(static_cast<std::size_t>(Line::SpellingError));
 
-constexpr std::uint8_t bit(Line line) { return static_cast<std::uint8_t>(1U << static_cast<unsigned>(line)); }
+constexpr std::uint8_t bit(Line line) {
+  return static_cast<std::uint8_t>(1U << static_cast<unsigned>(line));
+}
 
 bool parse_lines(std::uint8_t& lines, Input& input) {
   bool found = false;
@@ -45,14 +49,14 @@ void write_lines(unsigned lines, Printer& printer) {
 
 std::optional<TextDecoration> TextDecoration::parse(Input& input) {
   TextDecoration result;
-  parse_in_any_order(
-      [&] { return parse_lines(result.lines, input); },
-      [&] {
-        return assign(result.thickness, parse_enum<Thickness>(input, kThicknesses)) ||
-               assign(result.thickness, LengthPercentage::parse(input));
-      },
-      [&] { return assign(result.style, parse_enum<Style>(input, kStyles)); },
-      [&] { return assign(result.color, Color::parse(input)); });
+  parse_in_any_order([&] { return parse_lines(result.lines, input); },
+                     [&] {
+                       return assign(result.thickness,
+                                     parse_enum<Thickness>(input, kThicknesses)) ||
+                              assign(result.thickness, LengthPercentage::parse(input));
+                     },
+                     [&] { return assign(result.style, parse_enum<Style>(input, kStyles)); },
+                     [&] { return assign(result.color, Color::parse(input)); });
   return result;
 }
 
