@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "ast/element.hpp"
+#include "css/selector/selector.hpp"
+
+namespace zuph::ast {
+
+/// Tests elements against selectors. Use one for a whole pass over a tree: it remembers what it
+/// learns about siblings and classes, which is what keeps the pass linear. It is therefore good
+/// only while the tree keeps its shape and the selectors that it has seen stay at their addresses.
+class Matcher {
+ public:
+  /// `scope` is what `:scope` matches; without one, that is the root element.
+  explicit Matcher(const Node* scope = nullptr);
+  ~Matcher();
+  Matcher(Matcher&&) noexcept;
+  Matcher& operator=(Matcher&&) noexcept;
+
+  /// For selectors that are `is_matchable`.
+  bool matches(const css::Selector& selector, Element element);
+  bool matches(const css::SelectorList& selectors, Element element);
+
+  /// For any selector: false only if it cannot match `element` or a pseudo-element of it, whatever
+  /// the user does and whatever rule it is nested in.
+  bool may_match(const css::Selector& selector, Element element);
+
+ private:
+  class Test;
+  struct Memory;
+
+  Memory& memory();
+
+  const Node* scope_;
+  /// Made on first need; most selectors have none.
+  std::unique_ptr<Memory> memory_;
+};
+
+}  // namespace zuph::ast
