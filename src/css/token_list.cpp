@@ -67,8 +67,10 @@ void write_numeric(const Token& token, Printer& printer) {
   std::string_view fraction = text.substr(point, end - point);
   while (fraction.size() > 2 && fraction.ends_with('0')) fraction.remove_suffix(1);
   // A bare `1.0` keeps its point: `z-index:1.0` is invalid, and `z-index:1` is not.
-  if (fraction == ".0" && !unit.empty() && token.number != 0) fraction = {};
-  if (whole == "0" || whole == "-0") whole.remove_suffix(1);
+  if (fraction == ".0" && !unit.empty() && !whole.empty() && parse::is_digit(whole.back())) {
+    fraction = {};
+  }
+  if (!fraction.empty() && (whole == "0" || whole == "-0")) whole.remove_suffix(1);
   printer.text(whole);
   printer.text(fraction);
   printer.text(unit);
