@@ -53,6 +53,7 @@ bool Attr::is_empty() const {
       [](const path::Points& points) { return points.path.empty(); },
       [](const css::MediaQueryList& list) { return list.queries.empty(); },
       [](const css::FontFamily& list) { return list.families.empty(); },
+      [](const ColorProfile& profile) { return profile.text.empty(); },
       [](const css::Mask& mask) { return mask.layers.empty(); },
       [](const auto& other) {
         if constexpr (requires { other.empty(); }) {

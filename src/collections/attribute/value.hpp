@@ -8,6 +8,15 @@
 #include "collections/attribute/animation/clock_value.hpp"
 #include "collections/attribute/animation/timing_value.hpp"
 #include "collections/attribute/number_tuple.hpp"
+#include "collections/attribute/presentation/baseline_shift.hpp"
+#include "collections/attribute/presentation/clip.hpp"
+#include "collections/attribute/presentation/color_profile.hpp"
+#include "collections/attribute/presentation/enable_background.hpp"
+#include "collections/attribute/presentation/font_size_adjust.hpp"
+#include "collections/attribute/presentation/font_variant.hpp"
+#include "collections/attribute/presentation/glyph_orientation.hpp"
+#include "collections/attribute/presentation/kerning.hpp"
+#include "collections/attribute/presentation/paint_order.hpp"
 #include "collections/attribute/preserve_aspect_ratio.hpp"
 #include "collections/attribute/transform/svg_transform_list.hpp"
 #include "css/declaration.hpp"
@@ -70,7 +79,10 @@ using Value = std::variant<
     css::Color, css::Paint, css::DashArray, css::Marker, css::Display, css::Overflow,
     css::FontFamily, css::FontWeight, css::FontStretch, css::FontStyle, css::FontSize,
     parse::Box<css::Font>, css::Spacing, parse::Box<css::TextDecoration>, css::FilterList,
-    parse::Box<css::ClipPath>, css::Mask, parse::Box<css::Cursor>>;
+    css::ClipPath, css::Mask, parse::Box<css::Cursor>,
+    // Presentation values of SVG's own.
+    BaselineShift, Clip, ColorProfile, EnableBackground, FontSizeAdjust, FontVariant,
+    GlyphOrientation, Kerning, PaintOrder>;
 // clang-format on
 
 static_assert(sizeof(Value) <= sizeof(TextList) + sizeof(void*), "Box a kind that is this large");

@@ -7,6 +7,7 @@
 #include "collections/attribute/keyword.hpp"
 #include "collections/attribute/length.hpp"
 #include "collections/attribute/list_items.hpp"
+#include "collections/attribute/presentation/comma_lists.hpp"
 #include "collections/attribute/property_attr.hpp"
 #include "collections/content_type/content_type.hpp"
 
@@ -89,6 +90,12 @@ class Reader {
   template <class Read>
   bool svg(Read read_kind) {
     return store(parse::parse_string(text_, read_kind));
+  }
+
+  /// Reads with one of SVG's own grammars that hands a piece of the text to CSS.
+  template <class Read>
+  bool svg_with_css(Read read_kind) {
+    return svg([&](Parser& parser) { return read_kind(parser, arena_); });
   }
 
   /// Reads with a grammar of CSS.
@@ -207,19 +214,29 @@ bool Reader::read_single() {
     case Kind::Display:              return css<css::Display>();
     case Kind::Filter:               return css<css::FilterList>();
     case Kind::Font:                 return css<css::Font>();
-    case Kind::FontFamily:           return css<css::FontFamily>();
+    case Kind::FontFamily:           return svg_with_css(parse_font_family);
     case Kind::FontSize:             return css<css::FontSize>();
     case Kind::FontStretch:          return css<css::FontStretch>();
     case Kind::FontStyle:            return css<css::FontStyle>();
     case Kind::FontWeight:           return css<css::FontWeight>();
     case Kind::Marker:               return css<css::Marker>();
-    case Kind::Mask:                 return css<css::Mask>();
+    case Kind::Mask:                 return svg_with_css(parse_mask);
     case Kind::Overflow:             return css<css::Overflow>();
     case Kind::Paint:                return css<css::Paint>();
     case Kind::StrokeDasharray:      return css<css::DashArray>();
     case Kind::TextDecoration:       return css<css::TextDecoration>();
     case Kind::TextSpacing:          return css<css::Spacing>();
-    default: break;
+
+    case Kind::BaselineShift:        return svg_with_css(BaselineShift::parse);
+    case Kind::Clip:                 return svg<Clip>();
+    case Kind::ColorProfile:         return svg<ColorProfile>();
+    case Kind::EnableBackground:     return svg<EnableBackground>();
+    case Kind::FontSizeAdjust:       return svg<FontSizeAdjust>();
+    case Kind::FontVariant:          return svg<FontVariant>();
+    case Kind::GlyphOrientationHorizontal: return svg_with_css(GlyphOrientation::parse_horizontal);
+    case Kind::GlyphOrientationVertical:   return svg_with_css(GlyphOrientation::parse_vertical);
+    case Kind::Kerning:              return svg_with_css(Kerning::parse);
+    case Kind::PaintOrder:           return svg<PaintOrder>();
   }
   // clang-format on
   return false;

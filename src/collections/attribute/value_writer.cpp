@@ -1,6 +1,7 @@
 #include "collections/attribute/value_writer.hpp"
 
 #include "collections/attribute/length.hpp"
+#include "collections/attribute/presentation/comma_lists.hpp"
 
 namespace zuph::collections {
 namespace {
@@ -15,6 +16,8 @@ struct Writer {
   void operator()(const Inherit&) const { printer.text("inherit"); }
   void operator()(const Integer& integer) const { printer.integer(integer.value); }
   void operator()(const css::LengthPercentage& length) const { write_length(length, printer); }
+  void operator()(const css::FontFamily& list) const { write_font_family(list, printer); }
+  void operator()(const css::Mask& mask) const { write_mask(mask, printer); }
   void operator()(const path::Path& data) const { write(data, printer.out()); }
   void operator()(const path::Points& points) const { write(points, printer.out()); }
 

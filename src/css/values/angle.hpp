@@ -31,7 +31,8 @@ struct Angle {
   /// Finite for every angle that was read.
   [[nodiscard]] float degrees() const;
 
-  bool operator==(const Angle&) const = default;
+  /// In any unit: `90deg` equals `.25turn`.
+  bool operator==(const Angle& other) const { return degrees() == other.degrees(); }
 };
 
 /// Keeps the unit, even of zero, except that radians become degrees.
