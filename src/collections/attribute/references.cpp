@@ -35,6 +35,11 @@ void visit_urls(Attr& attr, parse::Arena& arena, css::UrlVisitor visitor) {
     visit_texts(attr, [visitor](std::string_view& text) { visit_url_text(text, visitor); });
     return;
   }
+  if (auto* profile = attr.get<ColorProfile>()) {
+    // Anything else is a keyword or a profile's name.
+    if (profile->text.starts_with('#')) visit_url_text(profile->text, visitor);
+    return;
+  }
   const auto visit_kind = [&](auto& held) {
     using Kind = decltype(parse::unbox(held));
     if constexpr (requires(Kind kind) { css::visit_urls(kind, visitor); }) {

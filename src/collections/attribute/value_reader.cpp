@@ -17,8 +17,6 @@ namespace {
 using Kind = ContentKind;
 using parse::Parser;
 
-constexpr std::string_view kInherit[] = {"inherit"};
-
 std::optional<css::Number> parse_number(Parser& parser) {
   const auto number = parser.number32();
   if (!number) return std::nullopt;
@@ -55,7 +53,7 @@ class Reader {
   bool read() {
     if (type_.is_list()) return read_list();
     Parser parser(text_);
-    if (type_.inheritable && parser.peek() == 'i' && parse_keyword(parser, kInherit)) {
+    if (type_.inheritable && parser.peek() == 'i' && parser.eat_ident("inherit")) {
       return ends_here(parser) && store(Inherit{});
     }
     if (!type_.keywords.empty()) {

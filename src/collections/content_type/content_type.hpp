@@ -63,7 +63,7 @@ enum class ContentKind : std::uint8_t {
   Cursor,
   Display,
   EnableBackground,
-  Filter,
+  Filter,  ///< `css::FilterList`.
   Font,
   FontFamily,
   FontSize,
@@ -72,17 +72,17 @@ enum class ContentKind : std::uint8_t {
   FontStyle,
   FontVariant,
   FontWeight,
-  GlyphOrientationHorizontal,
-  GlyphOrientationVertical,
+  GlyphOrientationHorizontal,  ///< `GlyphOrientation`.
+  GlyphOrientationVertical,    ///< `GlyphOrientation`.
   Kerning,
   Marker,
   Mask,
   Overflow,
   Paint,
   PaintOrder,
-  StrokeDasharray,
+  StrokeDasharray,  ///< `css::DashArray`.
   TextDecoration,
-  TextSpacing,
+  TextSpacing,  ///< `css::Spacing`.
 };
 
 /// What stands between the items of a list.

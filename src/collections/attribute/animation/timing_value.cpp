@@ -57,10 +57,7 @@ void write_call(std::string_view function, std::string_view argument, css::Print
 }  // namespace
 
 std::optional<TimingValue> TimingValue::parse(parse::Parser& parser) {
-  if (parse::Parser ahead = parser; ahead.ident() == "indefinite") {
-    parser = ahead;
-    return TimingValue{.form = Form::Indefinite};
-  }
+  if (parser.eat_ident("indefinite")) return TimingValue{.form = Form::Indefinite};
   if (const auto clock = parse_offset(parser)) {
     return TimingValue{.form = Form::Offset, .offset = clock};
   }
