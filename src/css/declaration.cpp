@@ -33,17 +33,29 @@ TokenList::Role role_of(const Declaration& declaration) {
   return takes_color ? TokenList::Role::Color : TokenList::Role::Plain;
 }
 
+/// Browsers ignore `none underline`, which would be written `underline`. And `wavy red` would be
+/// written `none`, though a later `text-decoration-line` can draw with it.
+bool is_lossy_decoration(const PropertyValue& value, bool began_with_none) {
+  const auto* decoration = std::get_if<parse::Box<TextDecoration>>(&value);
+  if (decoration == nullptr) return false;
+  return (*decoration)->lines == 0 ? **decoration != TextDecoration{} : began_with_none;
+}
+
 /// The value, if all of it is of the property's kind and means the same once written again.
 std::optional<PropertyValue> parse_typed(PropertyId id, Input& input) {
   // Some grammars take a blank text, but `text-decoration:` must not become `none`.
   if (id == PropertyId::Other || at_value_end(input)) return std::nullopt;
 
+  const bool began_with_none = id == PropertyId::TextDecoration && input.peek().is_ident("none");
   const bool allowed_bare_lengths = input.allows_bare_lengths();
   input.allow_bare_lengths(id == PropertyId::StrokeWidth || id == PropertyId::StrokeDashoffset ||
                            id == PropertyId::StrokeDasharray);
   auto value = parse_property_value(id, input);
   input.allow_bare_lengths(allowed_bare_lengths);
-  if (value && (!at_value_end(input) || is_out_of_range(id, *value))) value.reset();
+  if (value && (!at_value_end(input) || is_out_of_range(id, *value) ||
+                is_lossy_decoration(*value, began_with_none))) {
+    value.reset();
+  }
   return value;
 }
 
@@ -64,11 +76,11 @@ bool parse_into(DeclarationBlock& block, Input& input) {
   return true;
 }
 
-/// How many declarations `text` seems to hold. Capped, as a `;` may stand in a string.
-std::size_t estimate_count(std::string_view text) {
-  constexpr std::size_t kMost = 128;
-  if (text.empty()) return 0;
-  return std::min(static_cast<std::size_t>(std::ranges::count(text, ';')) + 1, kMost);
+/// Room for the declarations of nearly any text of that size. Capped, as it may be one data URL.
+std::size_t estimate_count(std::size_t text_size) {
+  constexpr std::size_t kShortDeclaration = 14;
+  constexpr std::size_t kMost = 64;
+  return std::min(text_size / kShortDeclaration + 1, kMost);
 }
 
 bool repeats_a_typed_property(const std::vector<Declaration>& list) {
@@ -109,7 +121,7 @@ void drop_overridden(std::vector<Declaration>& list) {
 
 std::optional<DeclarationBlock> DeclarationBlock::parse(Input& input) {
   DeclarationBlock block;
-  block.normal.reserve(estimate_count(input.text().substr(input.position())));
+  block.normal.reserve(estimate_count(input.text().size() - input.position()));
   while (!input.at_end()) {
     if (!input.eat(TokenKind::Semicolon) && !block.parse_declaration(input)) return std::nullopt;
   }

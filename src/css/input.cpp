@@ -53,8 +53,8 @@ bool Input::skip_component() {
 }
 
 void Input::read_ahead() {
-  peeked_ = read_token(text_, position_);
-  while (is_blank(peeked_)) peeked_ = read_token(text_, end_of(peeked_));
+  read_token(text_, position_, peeked_);
+  while (is_blank(peeked_)) read_token(text_, end_of(peeked_), peeked_);
   if (peeked_.escaped) resolve_escapes(peeked_);
   peeked_at_ = position_;
 }

@@ -208,10 +208,15 @@ class Tokenizer {
 
 }  // namespace
 
-Token read_token(std::string_view text, std::size_t position) noexcept {
-  Token token;
+void read_token(std::string_view text, std::size_t position, Token& token) noexcept {
+  token = {};
   text.remove_prefix(position);
   Tokenizer(text, token).read();
+}
+
+Token read_token(std::string_view text, std::size_t position) noexcept {
+  Token token;
+  read_token(text, position, token);
   return token;
 }
 

@@ -34,7 +34,7 @@ class Box {
 /// The value itself, whether or not it is boxed; for visitors of a variant.
 template <class T>
 T& unbox(T& value) noexcept {
-  return value;
+  return value;  // NOLINT(bugprone-return-const-ref-from-parameter): visitors pass no temporary.
 }
 template <class T>
 T& unbox(Box<T>& box) noexcept {

@@ -71,6 +71,7 @@ TEST_F(Declarations, KeepAsTokensWhatTypingCouldChange) {
       "text-decoration:", "fill:inherit", "font-family:initial", "fill:var(--a,red)",
       "fill:red !ie", "stroke-width:-1px", "stroke-dasharray:1px -1px", "font-weight:0",
       "image-rendering:optimizeSpeed", "-webkit-transform:none", "line-height:1.5",
+      "text-decoration:none underline", "text-decoration:wavy red",
   }) {
     const DeclarationBlock block = read(text);
     EXPECT_NE(block.normal.at(0).tokens(), nullptr) << text;
