@@ -1,8 +1,10 @@
 #include "parse/number_text.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "parse/powers_of_ten.hpp"
@@ -97,6 +99,62 @@ char* write_float(char* out, float value, PlainRange range, int most_digits) noe
 
 constexpr int kAllDigits = 17;
 
+/// The text of a number below 1000 on either side of the point.
+struct DigitGroup {
+  /// Without leading zeros, so 0 is empty.
+  char whole[3];
+  std::uint8_t whole_size;
+  /// Always three digits; the size counts the point and leaves out trailing zeros.
+  char fraction[3];
+  std::uint8_t fraction_size;
+};
+
+constexpr auto kDigitGroups = [] {
+  std::array<DigitGroup, 1000> groups{};
+  for (std::size_t i = 0; i < groups.size(); ++i) {
+    DigitGroup& group = groups[i];
+    const std::size_t digits[] = {i / 100, i / 10 % 10, i % 10};
+    for (std::uint8_t place = 0; place < 3; ++place) {
+      const auto digit = static_cast<char>('0' + digits[place]);
+      if (digit != '0' || group.whole_size > 0) group.whole[group.whole_size++] = digit;
+      if (digit != '0') group.fraction_size = place + 2;
+      group.fraction[place] = digit;
+    }
+  }
+  return groups;
+}();
+
+/// Writes fewer than 10^9 thousandths, as nearly all of optimised path data is. Signs and lengths
+/// are unpredictable, so it stores every part and advances over those that belong.
+char* write_thousandths(char* out, bool negative, std::uint32_t count) noexcept {
+  *out = '-';
+  out += negative;
+  *out = '0';
+  out += count == 0;
+  const DigitGroup& ones = kDigitGroups[count / 1000 % 1000];
+  if (count < 1'000'000) {
+    std::memcpy(out, ones.whole, 3);
+    out += ones.whole_size;
+  } else {
+    const DigitGroup& thousands = kDigitGroups[count / 1'000'000];
+    std::memcpy(out, thousands.whole, 3);
+    out += thousands.whole_size;
+    std::memcpy(out, ones.fraction, 3);
+    out += 3;
+  }
+  const DigitGroup& fraction = kDigitGroups[count % 1000];
+  *out = '.';
+  std::memcpy(out + 1, fraction.fraction, 3);
+  return out + fraction.fraction_size;
+}
+
+char* write_double(char* out, double value) noexcept {
+  if (const double magnitude = std::abs(value); magnitude < 1e7 && magnitude >= 1e-5) {
+    if (const auto scaled = exact_scaled(value, 8)) return write_decimal(out, *scaled, 8);
+  }
+  return write_shortest(out, value, kDoubleRange, kAllDigits);
+}
+
 }  // namespace
 
 char* write_decimal(char* out, std::int64_t scaled, int places) noexcept {
@@ -121,15 +179,12 @@ char* write_decimal(char* out, std::int64_t scaled, int places) noexcept {
 }
 
 char* write_number(char* out, double value) noexcept {
-  const double magnitude = std::abs(value);
-  if (magnitude < 1e7 && (magnitude >= 1e-5 || magnitude == 0)) {
-    for (const int places : {3, 8}) {
-      if (const auto scaled = exact_scaled(value, places)) {
-        return write_decimal(out, *scaled, places);
-      }
+  if (const double magnitude = std::abs(value); magnitude < 999'999) {
+    if (const auto count = exact_scaled(magnitude, 3)) {
+      return write_thousandths(out, value < 0, static_cast<std::uint32_t>(*count));
     }
   }
-  return write_shortest(out, value, kDoubleRange, kAllDigits);
+  return write_double(out, value);
 }
 
 char* write_number(char* out, float value) noexcept {

@@ -104,7 +104,7 @@ class ArcReplacer {
   bool is_shorter(std::size_t i, const Arc& arc) {
     catch_up(i);
     const auto [choice, stays_in_place] = chooser_.arc_to_command(start_of(i), arc);
-    return stays_in_place && choice.beats(as_curve(i));
+    return stays_in_place && choice.cost.beats(as_curve(i).cost);
   }
 
   Point start_;

@@ -5,29 +5,35 @@
 #include <optional>
 
 #include "path/command.hpp"
+#include "path/number_shape.hpp"
 #include "path/precision.hpp"
 #include "path/segment.hpp"
 #include "path/shortest_commands.hpp"
 
 namespace zuph::path {
 
+/// What a command adds to the text.
+struct Cost {
+  /// With the space that parts it from the command before.
+  unsigned length;
+  bool implicit;
+
+  /// Between equal lengths, only a command without a letter beats one with.
+  bool beats(Cost other) const {
+    return 2 * length + !implicit < 2 * other.length + !other.implicit;
+  }
+};
+
 /// One way to write a segment. Numbers and points are in units of the `Precision`.
 struct Choice {
   CommandId id;
+  Cost cost;
   /// The arguments; arc flags are plain 0 or 1.
   std::array<double, kMaxArguments> units;
   /// Where it leaves the pen.
   Point end;
   /// The control point that a smooth curve after it would reflect.
   Point control;
-  bool implicit = false;
-  /// The length of its text, with the space that parts it from the command before.
-  std::size_t length = 0;
-
-  /// Of two choices of equal length, only one without a letter beats one with.
-  bool beats(const Choice& other) const {
-    return length < other.length || (length == other.length && implicit && !other.implicit);
-  }
 };
 
 /// Finds the shortest command for each segment of a run, without building any text.
@@ -54,7 +60,13 @@ class CommandChooser {
     previous_ = CommandId::ClosePath;
   }
   /// Moves on past a choice.
-  void accept(const Choice& choice);
+  void accept(const Choice& choice) {
+    pen_ = choice.end;
+    previous_ = choice.id;
+    after_integer_ =
+        measure_number(choice.units[argument_count(choice.id) - 1], precision_).is_integer;
+    previous_control_ = choice.control;
+  }
 
   Choice line_to_command(Point from, const Line& line) const;
   /// `next` is the following segment, if that is a cubic too.
@@ -62,9 +74,16 @@ class CommandChooser {
   ArcChoice arc_to_command(Point from, const Arc& arc) const;
 
  private:
-  /// The shorter of a command with absolute arguments and its relative twin.
-  Choice choose_shortest_command(Choice absolute) const;
-  void measure(Choice& choice) const;
+  template <CommandId Id>
+  using Arguments = std::array<double, argument_count(Id)>;
+
+  /// The shorter of a command with absolute arguments and its relative twin. The kind is a
+  /// constant so that the loops over arguments unroll.
+  template <CommandId Id>
+  Choice choose_shortest_command(const Arguments<Id>& absolute, Point end,
+                                 Point control = {}) const;
+  template <CommandId Id>
+  Cost measure(const Arguments<Id>& units) const;
   Choice cubic_form(const Cubic& cubic, Point end) const;
   Choice quadratic_form(Point control, Point end) const;
   /// Whether a control point may be left for the reader to infer as `implied`, in units.
@@ -76,7 +95,7 @@ class CommandChooser {
   bool smart_arcs_;
   Point pen_;
   CommandId previous_ = CommandId::ClosePath;
-  double previous_argument_ = 0;
+  bool after_integer_ = false;
   Point previous_control_;
 };
 

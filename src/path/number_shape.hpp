@@ -20,15 +20,16 @@ inline bool needs_space(double value, bool after_integer) {
 struct NumberShape {
   std::uint8_t length;
   bool is_integer;
-  bool space_after_integer;
-  bool space_after_fraction;
+  bool is_negative;
+  /// Whether it needs a space even after a number with a point.
+  bool always_needs_space;
 
   bool needs_space(bool after_integer) const {
-    return after_integer ? space_after_integer : space_after_fraction;
+    return always_needs_space | (after_integer & !is_negative);
   }
 };
 
-inline constexpr NumberShape kFlagShape{1, true, true, true};
+inline constexpr NumberShape kFlagShape{1, true, false, true};
 
 namespace detail {
 
@@ -59,7 +60,7 @@ inline NumberShape measure_number(double units, const Precision& precision) {
   const int whole =
       has_whole + (size >= 10'000) + (size >= 100'000) + (size >= 1'000'000) + (size >= 10'000'000);
   const int fraction = detail::kFractionLengths[size % 1000];
-  return {static_cast<std::uint8_t>(negative + whole + fraction), fraction == 0, !negative,
+  return {static_cast<std::uint8_t>(negative + whole + fraction), fraction == 0, negative,
           has_whole > negative};
 }
 

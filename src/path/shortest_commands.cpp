@@ -85,7 +85,7 @@ class CommandWriter {
   }
 
   void emit(const Choice& choice) {
-    bool implicit = choice.implicit;
+    bool implicit = choice.cost.implicit;
     if (move_pending_) {
       // A line needs no letter after the move of its own kind.
       implicit = choice.id == CommandId::LineBy || choice.id == CommandId::LineTo;
