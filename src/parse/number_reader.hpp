@@ -38,7 +38,7 @@ inline ScannedNumber scan_number(const char* begin, const char* end) noexcept {
   const char* at = begin;
   if (at == end) return {};
   const bool negative = *at == '-';
-  at += negative || *at == '+';
+  at += negative | (*at == '+');
 
   std::uint64_t mantissa = 0;
   const auto read_digits = [&] {
@@ -61,7 +61,8 @@ inline ScannedNumber scan_number(const char* begin, const char* end) noexcept {
   }
   const double value =
       static_cast<double>(static_cast<std::int64_t>(mantissa)) / kPowersOfTen[places];
-  return {negative ? -value : value, at};
+  // A branch on the sign would be mispredicted for every other number of a path.
+  return {value * (1 - 2 * negative), at};
 }
 
 /// `value` in single precision, unless it is not finite there.
