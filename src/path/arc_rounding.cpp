@@ -84,15 +84,19 @@ class ArcRounder {
     Point shrunk = reduced_radii();
     if (!is_finite(shrunk) || !(needed.x > 0 && needed.y > 0)) return std::nullopt;
     while (shrunk.x >= needed.x && shrunk.y >= needed.y) shrunk = 0.5 * shrunk;
+    if (scales_up_to(shrunk, needed)) return shrunk;
 
-    // The reader magnifies any error in their ratio along with them.
-    const Point written = precision_.from_units(precision_.to_units(shrunk));
-    const double scale = std::sqrt(arc_radii_ratio(arc_.end - from_, written, arc_.rotation));
-    if (!(distance(std::max(scale, 1.0) * written, needed) <= unit_ + 2 * tolerance_) ||
-        written.x == 0 || written.y == 0) {
-      return std::nullopt;
-    }
-    return shrunk;
+    // Rounding these up would leave the ellipse room to slide off its chord.
+    const Point units = precision_.factor() * needed;
+    if (units.x < 1 || units.y < 1) return std::nullopt;
+    return precision_.from_units({std::floor(units.x), std::floor(units.y)});
+  }
+
+  /// A reader magnifies any error in the ratio of the radii along with them.
+  bool scales_up_to(Point radii, Point needed) const {
+    const Point written = precision_.from_units(precision_.to_units(radii));
+    const double ratio = arc_radii_ratio(arc_.end - from_, written, arc_.rotation);
+    return ratio > 1 && distance(std::sqrt(ratio) * written, needed) <= unit_ + 2 * tolerance_;
   }
 
   /// The radii of a circle, with as few decimal places as keep its bulge within the tolerance.

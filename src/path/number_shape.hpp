@@ -18,7 +18,7 @@ inline bool needs_space(double value, bool after_integer) {
 
 /// What the length of path data depends on, of the text of one number.
 struct NumberShape {
-  std::uint8_t length;
+  unsigned length;
   bool is_integer;
   bool is_negative;
   /// Whether it needs a space even after a number with a point.
@@ -42,26 +42,34 @@ inline constexpr auto kFractionLengths = [] {
   return lengths;
 }();
 
-NumberShape measure_by_writing(double value);
+/// The length of a whole part, in which 0 has no digit.
+inline constexpr auto kWholeLengths = [] {
+  std::array<std::uint8_t, 10'000> lengths{};
+  for (std::size_t i = 1; i < lengths.size(); ++i) lengths[i] = lengths[i / 10] + 1;
+  return lengths;
+}();
+
+inline constexpr std::array<double, 4> kThousandthsInUnit{1000, 100, 10, 1};
+
+[[gnu::cold]] NumberShape measure_by_writing(double value);
 
 }  // namespace detail
 
 /// The shape of a rounded number, which is given in units.
 inline NumberShape measure_number(double units, const Precision& precision) {
-  constexpr std::array<double, 4> kThousandthsInUnit{1000, 100, 10, 1};
+  using namespace detail;
   const auto digits = static_cast<std::size_t>(precision.digits());
-  if (digits >= kThousandthsInUnit.size() ||
-      !(std::abs(units) * kThousandthsInUnit[digits] < 1e8)) {
-    return detail::measure_by_writing(precision.from_units(units));
+  if (digits >= kThousandthsInUnit.size()) return measure_by_writing(precision.from_units(units));
+  const double thousandths = units * kThousandthsInUnit[digits];
+  if (!(std::abs(thousandths) < 1000 * kWholeLengths.size())) {
+    return measure_by_writing(precision.from_units(units));
   }
-  const auto size = static_cast<std::uint32_t>(std::abs(units) * kThousandthsInUnit[digits]);
-  const bool negative = units < 0;
-  const bool has_whole = size - 1 >= 999;  // Zero wraps round, and is written as a digit too.
-  const int whole =
-      has_whole + (size >= 10'000) + (size >= 100'000) + (size >= 1'000'000) + (size >= 10'000'000);
-  const int fraction = detail::kFractionLengths[size % 1000];
-  return {static_cast<std::uint8_t>(negative + whole + fraction), fraction == 0, negative,
-          has_whole > negative};
+  const auto count = static_cast<std::int32_t>(thousandths);
+  const auto size = static_cast<std::uint32_t>(std::abs(count));
+  const unsigned fraction = kFractionLengths[size % 1000];
+  // Zero has its digit in place of a sign.
+  return {(count <= 0) + kWholeLengths[size / 1000] + fraction, fraction == 0, count < 0,
+          count >= 1000 || count == 0};
 }
 
 }  // namespace zuph::path
