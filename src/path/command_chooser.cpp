@@ -82,7 +82,8 @@ Choice CommandChooser::cubic_form(const Cubic& cubic, Point end) const {
     return choose_shortest_command<SmoothCubicTo>({second.x, second.y, end.x, end.y}, end, second);
   }
   const Point first = precision_.to_units(cubic.control1);
-  return choose_shortest_command<CubicTo>({first.x, first.y, second.x, second.y, end.x, end.y}, end, second);
+  return choose_shortest_command<CubicTo>({first.x, first.y, second.x, second.y, end.x, end.y}, end,
+                                          second);
 }
 
 Choice CommandChooser::quadratic_form(Point control, Point end) const {
