@@ -86,8 +86,7 @@ bool is_invalid(const FontStretch& stretch) {
 
 /// Alone, a reserved word is valid, but it names no family.
 bool is_invalid(const FontFamily& list) {
-  return std::ranges::find(list.families, Family::Kind::Reserved, &Family::kind) !=
-         list.families.end();
+  return list.has_reserved_word();
 }
 
 bool is_invalid(const Font& font) {

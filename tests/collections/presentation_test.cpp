@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "collections/attribute/attr.hpp"
+#include "collections/attribute/references.hpp"
 
 namespace zuph::collections {
 namespace {
@@ -239,6 +240,15 @@ TEST(Presentation, TransformOrigin) {
       "left top 10px", "left 1px top 1px", "top 10px", "left right", "inherit", ""});
 }
 // clang-format on
+
+TEST(Presentation, AColorProfileOffersItsUrl) {
+  parse::Arena arena;
+  Attr attr = Attr::parse(AttrId::ColorProfile, "url('#p') ", arena);
+  EXPECT_TRUE(has_local_url(attr, arena));
+  EXPECT_EQ(minified(attr), "url('#p') ");
+  visit_urls(attr, arena, [](css::Url& url) { url.text = "#a"; });
+  EXPECT_EQ(minified(attr), "url(#a)");
+}
 
 TEST(Presentation, FiltersOfferEveryUrlAndColour) {
   parse::Arena arena;

@@ -36,9 +36,8 @@ void visit_urls(Attr& attr, parse::Arena& arena, css::UrlVisitor visitor) {
     return;
   }
   if (auto* profile = attr.get<ColorProfile>()) {
-    // Anything else is a keyword or a profile's name.
-    if (profile->text.starts_with('#')) visit_url_text(profile->text, visitor);
-    return;
+    if (profile->text.starts_with('#')) return visit_url_text(profile->text, visitor);
+    return visit_urls(*profile, arena, visitor);
   }
   const auto visit_kind = [&](auto& held) {
     using Kind = decltype(parse::unbox(held));

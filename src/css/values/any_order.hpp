@@ -27,6 +27,7 @@ int parse_in_any_order(Parts... parts) {
 /// Stores what a reader gave, if anything, and tells whether it did.
 template <class Target, class T>
 bool assign(Target& target, std::optional<T> value) {
+  // NOLINTNEXTLINE(bugprone-optional-value-conversion): some targets are optionals themselves.
   if (value) target = std::move(*value);
   return value.has_value();
 }

@@ -68,12 +68,7 @@ std::optional<Family> Family::parse(Input& input) {
 }
 
 std::optional<FontFamily> FontFamily::parse(Input& input) {
-  return input.attempt([](Input& in) {
-    auto list = parse_comma_list<FontFamily, Family>(in);
-    // A renderer drops `font-family: a, inherit`, so it must not replace an earlier declaration.
-    if (list && list->families.size() > 1 && list->has_reserved_word()) list.reset();
-    return list;
-  });
+  return parse_comma_list<FontFamily, Family>(input);
 }
 
 bool FontFamily::has_reserved_word() const {

@@ -37,6 +37,7 @@ struct FontFamily {
 
   static std::optional<FontFamily> parse(Input& input);
 
+  /// Such a word is valid only as the whole value of `font-family`.
   [[nodiscard]] bool has_reserved_word() const;
 
   bool operator==(const FontFamily&) const = default;

@@ -1,5 +1,6 @@
 #include "collections/attribute/presentation/color_profile.hpp"
 
+#include "css/input.hpp"
 #include "parse/characters.hpp"
 
 namespace zuph::collections {
@@ -14,5 +15,13 @@ std::optional<ColorProfile> ColorProfile::parse(parse::Parser& parser) {
 }
 
 void write(const ColorProfile& profile, css::Printer& printer) { printer.text(profile.text); }
+
+void visit_urls(ColorProfile& profile, parse::Arena& arena, css::UrlVisitor visitor) {
+  const auto url = css::parse_css<css::Url>(profile.text, arena);
+  if (!url) return;
+  css::Url visited = *url;
+  visitor(visited);
+  if (visited != *url) profile.text = arena.keep(css::to_string(visited, true));
+}
 
 }  // namespace zuph::collections

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "css/printer.hpp"
+#include "css/values/url.hpp"
+#include "parse/arena.hpp"
 #include "parse/parser.hpp"
 
 namespace zuph::collections {
@@ -18,5 +20,8 @@ struct ColorProfile {
 };
 
 void write(const ColorProfile& profile, css::Printer& printer);
+
+/// Visits a profile that is a `url()`. Only a changed URL is written again; `arena` keeps it.
+void visit_urls(ColorProfile& profile, parse::Arena& arena, css::UrlVisitor visitor);
 
 }  // namespace zuph::collections
