@@ -85,9 +85,7 @@ bool is_invalid(const FontStretch& stretch) {
 }
 
 /// Alone, a reserved word is valid, but it names no family.
-bool is_invalid(const FontFamily& list) {
-  return list.has_reserved_word();
-}
+bool is_invalid(const FontFamily& list) { return list.has_reserved_word(); }
 
 bool is_invalid(const Font& font) {
   return is_invalid(font.weight) || is_invalid(font.size) || is_invalid(font.family);
