@@ -53,7 +53,8 @@ void write(const Condition& condition, Printer& printer) {
   for (std::size_t position = 0; position < condition.text.size();) {
     const Token token = read_token(condition.text, position);
     position += token.text.size();
-    if (function_depth == 0 && token.is(TokenKind::Whitespace)) {
+    // Without its line break, a lone backslash would escape what follows.
+    if (function_depth == 0 && token.is(TokenKind::Whitespace) && !previous.is_delim('\\')) {
       after_space = true;
       continue;
     }

@@ -130,10 +130,10 @@ class SheetParser {
       if (input_.eat(TokenKind::Cdo) || input_.eat(TokenKind::Cdc)) continue;
       auto next = top_level_rule();
       if (!next) return std::nullopt;
-      // The document's encoding holds for a sheet inside it.
       const auto* other = next->as<OtherAtRule>();
-      if (other && !other->block && equals_ignoring_case(other->keyword, "charset")) continue;
       const bool is_statement = other && !other->block;
+      // The document's encoding holds for a sheet inside it.
+      if (is_statement && equals_ignoring_case(other->keyword, "charset")) continue;
       is_in_head_ &= is_statement || next->as<ImportRule>() || next->as<NamespaceRule>();
       sheet.rules.push_back(std::move(*next));
     }
