@@ -29,16 +29,16 @@ class NameRecords {
                              static_cast<unsigned char>(local.front()) * std::size_t{5} +
                              static_cast<unsigned char>(local.back());
     Slot& slot = slots_[hash % slots_.size()];
-    if (!slot.record || slot.uri != uri.data() || slot.record->local != local ||
+    if (!slot.record || slot.uri.data() != uri.data() || slot.record->local != local ||
         slot.record->prefix.value() != prefix) {
-      slot = {uri.data(), arena_.make<QualName>(Prefix::make(uri, prefix), local)};
+      slot = {uri, arena_.make<QualName>(Prefix::make(uri, prefix), local)};
     }
     return *slot.record;
   }
 
  private:
   struct Slot {
-    const char* uri;
+    std::string_view uri;
     const QualName* record;
   };
 

@@ -142,7 +142,7 @@ bool Parser::read_comment(const char* start) {
 bool Parser::read_instruction(const char* start, bool first) {
   if (!scanner_.read_name(name_)) return false;
   if (!name_.prefix.empty()) {
-    return scanner_.fail("invalid name token at " + scanner_.place(name_.written.data()));
+    return scanner_.fail("invalid name token at " + scanner_.place(name_));
   }
   if (parse::equals_ignoring_case(name_.local, "xml")) {
     if (first && name_.local == "xml") return read_xml_declaration();
@@ -210,7 +210,7 @@ bool Parser::read_attribute() {
 bool Parser::declare(const Attribute& attribute) {
   const std::string_view prefix = declared_prefix(attribute.name);
   if (const auto fault = binding_fault(prefix, attribute.value)) {
-    return scanner_.fail(describe(*fault, scanner_.place(attribute.name.written.data())));
+    return scanner_.fail(describe(*fault, scanner_.place(attribute.name)));
   }
   if (scope_.uri_of(prefix) == attribute.value) return true;
   scope_.bind(prefix, attribute.value);
@@ -222,7 +222,7 @@ bool Parser::declare(const Attribute& attribute) {
 bool Parser::resolve(const Name& name, std::string_view& uri) {
   uri = scope_.uri_of(name.prefix);
   if (!uri.empty() || name.prefix.empty()) return true;
-  const std::string place = scanner_.place(name.written.data());
+  const std::string place = scanner_.place(name);
   return scanner_.fail(
       name.prefix == "xmlns"
           ? describe(BindingFault::XmlnsPrefix, place)
@@ -243,7 +243,7 @@ bool Parser::resolve_names() {
     const Name& name = repeat->name;
     return scanner_.fail(fmt::format("{} '{}' at {} is already defined",
                                      name.prefix == "xmlns" ? "namespace" : "attribute", name.local,
-                                     scanner_.place(name.written.data())));
+                                     scanner_.place(name)));
   }
   if (declares) {
     const auto declaration = [](const Attribute& item) { return is_declaration(item.name); };

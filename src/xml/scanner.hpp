@@ -63,6 +63,7 @@ class Scanner {
 
   /// "row:column" of a place in the source, both counted from 1.
   std::string place(const char* at) const;
+  std::string place(const Name& name) const { return place(&name.written.front()); }
 
   /// Each of these records an error and returns false.
   bool fail(std::string message);

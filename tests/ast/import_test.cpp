@@ -1,0 +1,91 @@
+#include "ast/import.hpp"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ast/support.hpp"
+
+namespace zuph::ast {
+namespace {
+
+using test::expect_round_trips;
+using test::load;
+
+std::string error_of(std::string source) {
+  Document document(std::move(source));
+  const auto done = import_xml(document);
+  return done ? "" : done.error().message;
+}
+
+std::string nested(int depth, std::string_view innermost) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += "<g>";
+  text += innermost;
+  for (int i = 0; i < depth; ++i) text += "</g>";
+  return text;
+}
+
+TEST(Import, LimitsDepth) {
+  const std::string too_deep = "The depth of the document parsed was too deep";
+  EXPECT_EQ(test::round_trip(nested(1024, "<g/>")), nested(1024, "<g/>"));
+  EXPECT_EQ(error_of(nested(1024, "<style>a{b:c}</style>")), "");
+  EXPECT_EQ(error_of(nested(1024, "<g> </g><style>a{b:c}</style>")), too_deep);
+  EXPECT_EQ(error_of(nested(100'000, "")), too_deep);
+  EXPECT_EQ(error_of(nested(2000, "&")), "malformed entity reference at 1:6001");
+}
+
+TEST(Import, ResolvesNamesByNamespace) {
+  const auto document = load(
+      R"(<s:svg xmlns:s="http://www.w3.org/2000/svg" xmlns:l="http://www.w3.org/1999/xlink">)"
+      R"(<use l:href="#a" xml:space="default" href="#b" xmlns:o="o" o:href=""/><g xmlns="o"/></s:svg>)");
+  std::vector<ElementId> elements;
+  for (const Element element : document->root().descendants()) elements.push_back(element.id());
+  EXPECT_EQ(elements, (std::vector{ElementId::Svg, ElementId::Use, ElementId::Unknown}));
+  std::vector<AttrId> attributes;
+  for (const Attr& attr : document->root_element()->node().first_child()->element()->attributes()) {
+    attributes.push_back(attr.name.id());
+  }
+  EXPECT_EQ(attributes, (std::vector{AttrId::Unknown, AttrId::XLinkHref, AttrId::XmlSpace,
+                                     AttrId::Href, AttrId::Unknown}));
+}
+
+TEST(Import, KeepsEachNameInItsNamespace) {
+  expect_round_trips({
+      {"<a b='' xmlns:p='u' xmlns='v'><p:c xmlns='v' xmlns:p='u'/></a>",
+       R"(<a xmlns:p="u" xmlns="v" b=""><p:c/></a>)"},
+      {"<a xmlns='u'><b xmlns=''><c xmlns='u'/></b></a>", R"(<a xmlns="u"><b><c/></b></a>)"},
+      {"<p:a xmlns='u' xmlns:p='u' b='1' p:b='2'/>", R"(<a xmlns="u" xmlns:p="u" b="1" p:b="2"/>)"},
+      {"<p:a xmlns:p='u' xmlns:q='u'><p:b xmlns:q='v'/></p:a>",
+       R"(<q:a xmlns:p="u" xmlns:q="u"><p:b xmlns:q="v"/></q:a>)"},
+      {"<a xmlns:p='u' xmlns='u'><p:b xmlns='v'/></a>",
+       R"(<a xmlns:p="u" xmlns="u"><p:b xmlns="v"/></a>)"},
+      {"<a xmlns:p='u' p:x=''><b xmlns:p='v' p:x=''/></a>",
+       R"(<a xmlns:p="u" p:x=""><b xmlns:p="v" p:x=""/></a>)"},
+  });
+}
+
+TEST(Import, ParsesAStyleElementAsOneSheet) {
+  expect_round_trips({
+      {"<style type='text/css'>a > b { <!--x--> c: d }<g/><![CDATA[e { f: g }]]></style>",
+       R"(<style type="text/css">a&gt;b{c:d}e{f:g}</style>)"},
+      {"<style type='text/less'> a { b: c }</style>",
+       R"(<style type="text/less">a { b: c }</style>)"},
+      {"<style>a { b: c }<!--x-->}  {</style>", "<style>a { b: c }<!--x-->} {</style>"},
+      {"<style>/* a */<!--x--></style>", "<style>/* a */<!--x--></style>"},
+  });
+  const auto document = load("<svg><style> <!---->a{b:c}</style> <g/></svg>");
+  EXPECT_TRUE(document->get(3)->is(NodeKind::Style));
+  EXPECT_EQ(document->node_count(), 6);
+}
+
+TEST(Import, TakesLinearTimeOverAttributes) {
+  std::string text = R"(<g xmlns:p=")" + std::string(1'000'000, 'u') + '"';
+  for (int i = 0; i < 100'000; ++i) text += " p:a" + std::to_string(i) + R"(="")";
+  text += "/>";
+  EXPECT_TRUE(test::round_trip(text) == text);
+}
+
+}  // namespace
+}  // namespace zuph::ast

@@ -1,0 +1,108 @@
+#include "ast/serialise.hpp"
+
+#include <gtest/gtest.h>
+
+#include "ast/support.hpp"
+
+namespace zuph::ast {
+namespace {
+
+using test::by_id;
+using test::expect_round_trips;
+using test::load;
+using test::text_of;
+
+TEST(Serialise, WritesMarkupWithoutIndentation) {
+  expect_round_trips({
+      {"<?xml version='1.0'?>\n<!-- a<b -->\n<svg>\n <g>\n  <rect></rect>\n </g><?p?></svg>\n",
+       "<?xml version='1.0'?><!-- a<b --><svg><g><rect/></g><?p?></svg>"},
+      {"<g> </g>", "<g/>"},
+      {"<g a='\"&apos;&lt;>&amp;&#9;&#10;&#13;é'/>",
+       R"(<g a="&quot;'&lt;&gt;&amp;&#9;&#10;&#13;é"/>)"},
+      {"<desc><![CDATA[a<b&&c]]]]>&gt;\"</desc>", "<desc>a&lt;b&amp;&amp;c]]&gt;\"</desc>"},
+  });
+}
+
+TEST(Serialise, CollapsesWhiteSpaceWithoutJoiningWords) {
+  expect_round_trips({
+      {"<text>  a \n\t b  </text>", "<text>a b</text>"},
+      {"<text> <tspan>a</tspan>\n <tspan>b</tspan> </text>",
+       "<text><tspan>a</tspan> <tspan>b</tspan></text>"},
+      {"<text>a<tspan>  b </tspan><a> </a>c</text>", "<text>a<tspan> b </tspan><a> </a>c</text>"},
+      {"<text>\u00a0\u2003a\u3000</text>", "<text>\u00a0\u2003a\u3000</text>"},
+      {"<desc> a  <b/> <b/> c </desc>", "<desc>a <b/><b/> c</desc>"},
+      {"<foreignObject> <b/>  <b/> </foreignObject>", "<foreignObject><b/> <b/></foreignObject>"},
+  });
+}
+
+TEST(Serialise, TreatsAdjacentTextsAsOne) {
+  const auto document = load("<text> <!---->a <!----> b<!---->c<!----> </text>");
+  for (Node& child : document->root_element()->children()) {
+    if (child.is(NodeKind::Comment)) child.remove();
+  }
+  EXPECT_EQ(text_of(document->root()), "<text>a bc</text>");
+}
+
+TEST(Serialise, KeepsWhiteSpaceThatMatters) {
+  expect_round_trips({
+      {"<g><text xml:space='preserve'> a\t\n&#13;<a xml:space='default'>  </a></text><text>  "
+       "x</text></g>",
+       "<g><text xml:space=\"preserve\"> a  \r<a xml:space=\"default\"> "
+       "</a></text><text>x</text></g>"},
+      {"<script xml:space='preserve'> // a\n b&lt;c&#13;</script>",
+       "<script xml:space=\"preserve\"> // a\n b&lt;c&#13;</script>"},
+      {"<pre xmlns='http://www.w3.org/1999/xhtml'> a\n<g xmlns='http://www.w3.org/2000/svg'> "
+       "</g></pre>",
+       "<pre xmlns=\"http://www.w3.org/1999/xhtml\"> a\n<g "
+       "xmlns=\"http://www.w3.org/2000/svg\"/></pre>"},
+      {"<text style='white-space:pre'> a<tspan>\n b</tspan></text>",
+       "<text style=\"white-space:pre\"> a<tspan>\n b</tspan></text>"},
+      {"<text style='white-space:normal'> a</text>", "<text style=\"white-space:normal\">a</text>"},
+      {"<g> <text> a</text><style>*{white-space:pre}</style></g>",
+       "<g><text> a</text><style>*{white-space:pre}</style></g>"},
+  });
+}
+
+TEST(Serialise, DeclaresPrefixesThatLeftTheirScope) {
+  const auto document =
+      load(R"(<svg xmlns="http://www.w3.org/2000/svg"><g xmlns:p="a" xmlns:q="b">)"
+           R"(<p:e id="e" q:x="1" p:y="2"><p:f/></p:e></g>)"
+           R"(<g xmlns:q="c" id="to"/><h xmlns="d"><i/></h></svg>)");
+  const Element svg = *document->root_element();
+  const Element to = by_id(*document, "to");
+  Node& first = *svg.node().first_child();
+  Node& last = *svg.node().last_child();
+  to.append_child(*first.first_child());
+  to.append_child(*last.first_child());
+  first.remove();
+  last.remove();
+  EXPECT_EQ(text_of(svg), R"(<svg xmlns="http://www.w3.org/2000/svg"><g xmlns:q="c" id="to">)"
+                          R"(<p:e xmlns:p="a" id="e" xmlns:ns1="b" ns1:x="1" p:y="2"><p:f/></p:e>)"
+                          R"(<i xmlns="d"/></g></svg>)");
+}
+
+TEST(Serialise, SurvivesEditedDeclarations) {
+  const auto document =
+      load(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:p="a"><g p:x=""/></svg>)");
+  const Element svg = *document->root_element();
+  const auto set = [&](std::string_view name, std::string_view value) {
+    parse::Arena& arena = document->arena();
+    svg.set_attribute(Attr::parse(*svg.attr_id_from_name(name, arena), value, arena));
+  };
+  set("xmlns:p", "");
+  set("xmlns", "b");
+  EXPECT_EQ(text_of(svg), R"(<svg xmlns="b"><g xmlns:p="a" p:x=""/></svg>)");
+  svg.remove_attribute(AttrId::XMLNS);
+  EXPECT_EQ(text_of(svg), R"(<svg><g xmlns:p="a" p:x=""/></svg>)");
+}
+
+TEST(Serialise, RefusesWhatXmlCannotHold) {
+  const auto document = load("<?xml version='1.0'?><svg/>");
+  document->root().append_child(document->create_text(" a"));
+  EXPECT_EQ(text_of(document->root()), "Attempts to write text before `start_element()`.");
+  document->root().prepend_child(document->create_comment(""));
+  EXPECT_EQ(text_of(document->root()), "Declaration was already written.");
+}
+
+}  // namespace
+}  // namespace zuph::ast

@@ -1,0 +1,138 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ast/class_list.hpp"
+#include "ast/document.hpp"
+#include "ast/reloaded_ids.hpp"
+#include "ast/support.hpp"
+
+namespace zuph::ast {
+namespace {
+
+using test::by_id;
+using test::load;
+using test::text_of;
+
+template <class Elements>
+std::string names(const Elements& elements) {
+  std::string joined;
+  for (const Element element : elements) joined += element.name().local_name();
+  return joined;
+}
+
+void expect_links_agree(const Node& parent) {
+  const Node* previous = nullptr;
+  for (const Node& child : parent.children()) {
+    EXPECT_EQ(child.parent(), &parent);
+    EXPECT_EQ(child.previous_sibling(), previous);
+    expect_links_agree(child);
+    previous = &child;
+  }
+  EXPECT_EQ(parent.last_child(), previous);
+}
+
+TEST(Tree, EditsKeepTheLinksInAgreement) {
+  using Edit = void (*)(Node& a, Node& b, Node& c);
+  const std::pair<Edit, std::string_view> cases[] = {
+      {[](Node& a, Node&, Node&) { a.remove(); }, "<r><b><x/><y/></b><c/></r>"},
+      {[](Node& a, Node& b, Node&) { b.append_child(a); }, "<r><b><x/><y/><a/></b><c/></r>"},
+      {[](Node& a, Node&, Node& c) { a.insert_before(c); }, "<r><c/><a/><b><x/><y/></b></r>"},
+      {[](Node& a, Node& b, Node&) { b.replace_with(a); }, "<r><a/><c/></r>"},
+      {[](Node&, Node& b, Node&) { b.replace_with(*b.last_child()); }, "<r><a/><y/><c/></r>"},
+      {[](Node&, Node& b, Node&) { b.replace_with_children(); }, "<r><a/><x/><y/><c/></r>"},
+      {[](Node& a, Node& b, Node&) { b.remove(), b.replace_with(a); }, "<r><a/><c/></r>"},
+  };
+  for (const auto& [edit, expected] : cases) {
+    const auto document = load("<r><a/><b><x/><y/></b><c/></r>");
+    edit(*document->get(2), *document->get(3), *document->get(6));
+    EXPECT_EQ(text_of(document->root()), expected);
+    for (NodeId id = 0; id < document->node_count(); ++id) expect_links_agree(*document->get(id));
+  }
+}
+
+TEST(Tree, Navigates) {
+  const auto document = load("<!----><r> <a> <x/> </a> <b><y/></b> </r><!---->");
+  const Element root = *document->root_element();
+  const Element a = *root.child_elements().begin();
+  EXPECT_EQ(names(document->root().descendants()), "raxby");
+  EXPECT_EQ(names(document->root().breadth_first()), "rabxy");
+  EXPECT_EQ(names(a.descendants()), "x");
+  EXPECT_EQ(names((*a.descendants().begin()).ancestors()), "ar");
+  EXPECT_EQ(a.next_element_sibling()->previous_element_sibling(), a);
+  EXPECT_FALSE(root.next_element_sibling() || root.parent_element());
+  EXPECT_TRUE(document->root().contains(a) && !a.node().contains(a));
+}
+
+TEST(Tree, GivesTextContent) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"<title> \n</title>", ""},
+      {"<title>\u00a0</title>", "\u00a0"},
+      {"<title>a<!--b--><g> <?p c?></g></title>", "ab c"},
+  };
+  for (const auto& [source, expected] : cases) {
+    EXPECT_EQ(load(source)->root_element()->node().text_content(), expected);
+  }
+}
+
+TEST(Tree, ClonesAreIndependentAndRenumberingPutsDetachedNodesLast) {
+  const auto document = load(R"(<svg><g id="g">a<style>b{c:d}</style></g></svg>)");
+  const Element original = by_id(*document, "g");
+  Node& copy = original.node().deep_clone(*document);
+  original.node().replace_with(copy);
+  original.remove_attribute(AttrId::Id);
+  original.node().set_text_content("z", *document);
+  document->renumber();
+  EXPECT_EQ(text_of(*document->get(2)), R"(<g id="g">a<style>b{c:d}</style></g>)");
+  EXPECT_EQ(text_of(*document->get(6)), "<g>z</g>");
+  for (NodeId id = 0; id < document->node_count(); ++id) EXPECT_EQ(document->get(id)->id(), id);
+}
+
+TEST(Tree, ForeseesTheIdsAfterReloading) {
+  const auto document = load("<svg> <text>a<!---->b<tspan/> </text> <g/></svg>");
+  document->get(5)->remove();
+  const std::optional<NodeId> gone;
+  EXPECT_EQ(reloaded_ids(*document),
+            (std::vector<std::optional<NodeId>>{0, 1, gone, 2, 3, gone, 3, 4, gone, gone, 5}));
+}
+
+TEST(Element, RenamesUnderItsPrefixAndKeepsItsChildren) {
+  const auto document = load(R"(<s:rect xmlns:s="http://www.w3.org/2000/svg"><s:title/></s:rect>)");
+  document->root_element()->rename(ElementId::Path, document->arena());
+  EXPECT_EQ(text_of(document->root()),
+            R"(<s:path xmlns:s="http://www.w3.org/2000/svg"><s:title/></s:path>)");
+}
+
+TEST(Element, SetsAttributesByNamesFromOutside) {
+  const auto document = load(
+      R"(<use xmlns:l="http://www.w3.org/1999/xlink" xmlns:p="u" xmlns:q="u" l:href="a" p:x=""/>)");
+  const Element use = *document->root_element();
+  parse::Arena& arena = document->arena();
+  for (const char* name : {"", "a b", "a:b:c", "a=''/><b", "1", ":a", "no:a", "xmlns:xmlns"}) {
+    EXPECT_FALSE(use.attr_id_from_name(name, arena)) << name;
+  }
+  for (const char* name : {"xlink:href", "q:x", "xml:lang", "xmlns:r", "href"}) {
+    use.set_attribute(Attr::parse(*use.attr_id_from_name(name, arena), "v", arena));
+  }
+  EXPECT_EQ(text_of(use), R"(<use xmlns:l="http://www.w3.org/1999/xlink" xmlns:p="u" xmlns:q="u" )"
+                          R"(xmlns:xlink="http://www.w3.org/1999/xlink" xlink:href="v" q:x="v" )"
+                          R"(xml:lang="v" xmlns:r="v" href="v"/>)");
+}
+
+TEST(ClassList, TogglesTokensAndDropsAnEmptyAttribute) {
+  const auto document = load(R"(<g class="a b a"/>)");
+  const std::pair<std::string_view, std::string_view> steps[] = {
+      {"c", R"(<g class="a b a c"/>)"}, {"a", R"(<g class="b c"/>)"},
+      {"b", R"(<g class="c"/>)"},       {"c", "<g/>"},
+      {"d", R"(<g class="d"/>)"},
+  };
+  for (const auto& [token, expected] : steps) {
+    ClassList(*document->root_element()).toggle(token);
+    EXPECT_EQ(text_of(document->root()), expected);
+  }
+}
+
+}  // namespace
+}  // namespace zuph::ast
