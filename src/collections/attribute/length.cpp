@@ -10,8 +10,9 @@ namespace {
 /// Most lengths are a bare number, which needs no tokenizer.
 template <parse::NumberSyntax Syntax>
 std::optional<css::LengthPercentage> bare_number(std::string_view text) {
-  const char* end = text.data() + text.size();
-  const auto number = parse::scan_number<Syntax>(text.data(), end);
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  const auto number = parse::scan_number<Syntax>(begin, end);
   if (number.end == nullptr || number.end != end) return std::nullopt;
   const auto pixels = parse::narrow(number.value);
   if (!pixels) return std::nullopt;
