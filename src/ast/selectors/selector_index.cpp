@@ -1,6 +1,7 @@
 #include "ast/selectors/selector_index.hpp"
 
 #include <algorithm>
+#include <ranges>
 
 #include "ast/selectors/simple_selectors.hpp"
 #include "parse/characters.hpp"
@@ -44,11 +45,11 @@ SelectorIndex::Place SelectorIndex::place_of(const css::Component& component, Bu
 
 SelectorIndex::Place SelectorIndex::place_by_ancestor(const css::Selector& selector, Place place) {
   bool is_ancestor = false;
-  for (auto at = selector.components.rbegin(); at != selector.components.rend(); ++at) {
-    if (const auto* combinator = std::get_if<css::Combinator>(&*at)) {
+  for (const css::Component& component : std::views::reverse(selector.components)) {
+    if (const auto* combinator = std::get_if<css::Combinator>(&component)) {
       is_ancestor = leads_to_ancestor(*combinator);
     } else if (is_ancestor) {
-      const Place other = place_of(*at, by_ancestor_);
+      const Place other = place_of(component, by_ancestor_);
       if (other.map && crowd(other) < crowd(place)) place = other;
     }
   }
