@@ -18,6 +18,7 @@ const DEBIAN_PACKAGES = {
     'libre2-dev',
   ],
   test: ['libgtest-dev'],
+  render: ['chromium', 'fonts-dejavu-core'],
   format: ['clang-format-19'],
   lint: ['clang-tidy-19'],
 };
@@ -40,21 +41,25 @@ function missingDebianPackages(wanted) {
   return wanted.filter((name) => !lines.includes(`${name} installed`));
 }
 
+function attemptAsRoot(command) {
+  // `sudo -n` fails where it would have asked for a password.
+  const sudo = process.getuid() === 0 ? [] : ['sudo', '-n'];
+  return attempt([...sudo, 'env', 'DEBIAN_FRONTEND=noninteractive', ...command]);
+}
+
+/** One unreachable source fails the update, but need not stop what follows it. */
+function updateDebianLists() {
+  attemptAsRoot(['apt-get', 'update']);
+}
+
 /** Installs what is missing of the packages for these purposes, or says how to and exits. */
 function ensureDebianPackages(...purposes) {
   const missing = missingDebianPackages(purposes.flatMap((purpose) => DEBIAN_PACKAGES[purpose]));
   if (missing.length === 0) return;
 
   const install = ['apt-get', 'install', '-y', '--no-install-recommends', ...missing];
-  // `sudo -n` fails where it would have asked for a password.
-  const asRoot = [
-    ...(process.getuid() === 0 ? [] : ['sudo', '-n']),
-    'env',
-    'DEBIAN_FRONTEND=noninteractive',
-  ];
-  // One unreachable source fails the update, but need not stop the installation.
-  attempt([...asRoot, 'apt-get', 'update']);
-  if (attempt([...asRoot, ...install])) return;
+  updateDebianLists();
+  if (attemptAsRoot(install)) return;
   fail(
     `Packages are missing. Install them with:\n\n  sudo apt-get update && sudo ${install.join(' ')}\n`,
   );
@@ -78,4 +83,4 @@ function ensureNpmPackages(...names) {
     fail(`Packages are missing. Install them with:\n\n  ${install.join(' ')}\n`);
 }
 
-module.exports = { ensureDebianPackages, ensureNpmPackages };
+module.exports = { ensureDebianPackages, ensureNpmPackages, updateDebianLists };
