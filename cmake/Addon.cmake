@@ -9,6 +9,7 @@ target_include_directories(zuph_addon SYSTEM PRIVATE ${NODE_API_INCLUDE_DIR})
 target_compile_definitions(zuph_addon PRIVATE NAPI_VERSION=8)
 target_link_libraries(zuph_addon PRIVATE zuph_optimiser zuph_actions fmt::fmt-header-only)
 
-# Without `nodelete`, the last worker thread to end would unload the addon and strand its caches.
+# `now`: a missing symbol fails the loading, where a lazy look-up would kill the process mid-call.
+# `nodelete`: the last worker thread to end must not unload the addon and strand its caches.
 target_link_options(zuph_addon PRIVATE
-  LINKER:--version-script=${PROJECT_SOURCE_DIR}/src/napi/exports.map LINKER:-z,nodelete)
+  LINKER:--version-script=${PROJECT_SOURCE_DIR}/src/napi/exports.map LINKER:-z,now,-z,nodelete)

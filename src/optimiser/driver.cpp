@@ -1,0 +1,43 @@
+#include "optimiser/driver.hpp"
+
+#include <utility>
+
+#include "ast/context.hpp"
+#include "ast/document.hpp"
+#include "ast/import.hpp"
+#include "ast/serialise.hpp"
+
+namespace zuph::optimiser {
+namespace {
+
+using Stage = OptimiseError::Stage;
+
+tl::unexpected<OptimiseError> failure(Stage stage, std::string_view message) {
+  return tl::unexpected(OptimiseError{stage, std::string(message)});
+}
+
+}  // namespace
+
+JobResult run_job(Edit job, ast::Context& context) {
+  context.begin_job();
+  JobResult result = job(context);
+  if (!result && result.error().kind == JobsError::Kind::Selector) return {};
+  return result;
+}
+
+OptimiseResult rewrite(std::string source, Edit edit) {
+  ast::Document document(std::move(source));
+  if (const auto imported = ast::import_xml(document); !imported) {
+    return failure(Stage::Parse, imported.error().message);
+  }
+
+  ast::Context context{document};
+  if (const auto edited = edit(context); !edited)
+    return failure(Stage::Job, edited.error().message);
+
+  auto output = ast::serialise(document.root(), document.source().size());
+  if (!output) return failure(Stage::Write, ast::message(output.error()));
+  return *std::move(output);
+}
+
+}  // namespace zuph::optimiser

@@ -1,0 +1,86 @@
+'use strict';
+
+const assert = require('node:assert/strict');
+const { spawnSync } = require('node:child_process');
+const { once } = require('node:events');
+const fs = require('node:fs');
+const { test } = require('node:test');
+const { Worker } = require('node:worker_threads');
+
+const { extend, optimise } = require('../..');
+
+const svg = (content) => `<svg xmlns="http://www.w3.org/2000/svg">${content}</svg>`;
+const nested = (depth) => svg('<g>'.repeat(depth) + '<path d="M0 0h9v9z"/>' + '</g>'.repeat(depth));
+const drawing = fs.readFileSync(require.resolve('../../examples/lighthouse.svg'), 'utf8');
+
+test('no configuration is the Default preset', () => {
+  const expected = optimise(drawing, extend({ type: 'Default' }));
+  assert.equal(optimise(drawing), expected);
+  assert.equal(optimise(drawing, null), expected);
+});
+
+test('a job that is unset, switched off or named in snake case does not run', () => {
+  const source = svg('<!--a--><title>b</title>');
+  for (const jobs of [{}, { removeTitle: { field0: false } }, { remove_comments: {} }]) {
+    assert.equal(optimise(source, jobs), source);
+  }
+});
+
+test('text survives the boundary whatever its share of long characters', () => {
+  for (const character of ['é', '€', '\u{1F600}']) {
+    for (let count = 1; count < 12; count++) {
+      const source = svg(`<text>${character.repeat(count)}</text>`);
+      assert.equal(optimise(source, {}), source);
+    }
+  }
+  assert.equal(optimise(svg('<text>\ud800</text>'), {}), svg('<text>\ufffd</text>'));
+});
+
+test('bad input', () => {
+  // prettier-ignore
+  const cases = [
+    [[], 'StringExpected', 'Expected a string, found undefined'],
+    [[Buffer.from('<svg/>')], 'StringExpected', 'Expected a string, found object'],
+    [[''], 'InvalidArg', 'the document does not have a root node'],
+    [['<svg>\n<g></svg>'], 'InvalidArg', "expected 'g' tag, not 'svg' at 2:4"],
+    [['<svg>\0</svg>'], 'InvalidArg', /^a non-XML character .* found at 1:6$/],
+    [['<!DOCTYPE svg><svg/>'], 'InvalidArg', 'XML with DTD detected'],
+    [[nested(100_000)], 'InvalidArg', 'The depth of the document parsed was too deep'],
+    [['<', { removeDesc: 1, RemoveComments: {} }], 'GenericFailure', 'Detected invalid optimise key: RemoveComments'],
+    [['<svg/>', Object.create({ 'a\0b': 1 })], 'GenericFailure', 'Detected invalid optimise key: a\0b'],
+  ];
+  for (const [args, code, message] of cases)
+    assert.throws(() => optimise(...args), { name: 'Error', code, message });
+});
+
+test('worker threads optimise at once, the deepest document too', async () => {
+  const documents = [drawing, nested(1022), drawing];
+  const script = `
+    const { parentPort, workerData } = require('node:worker_threads');
+    const { optimise } = require(${JSON.stringify(require.resolve('../..'))});
+    parentPort.postMessage(workerData.map((source) => optimise(source)));`;
+  const workers = Array.from(
+    { length: 4 },
+    () => new Worker(script, { eval: true, workerData: documents }),
+  );
+  const expected = documents.map((source) => optimise(source));
+  for (const [outputs] of await Promise.all(workers.map((worker) => once(worker, 'message')))) {
+    assert.deepEqual(outputs, expected);
+  }
+});
+
+test('running out of memory is an error, and the process goes on', () => {
+  // The limit is set once Node.js is up and the source is flat, so that only the addon meets it.
+  const script = `
+    const { optimise } = require(${JSON.stringify(require.resolve('../..'))});
+    const source = Buffer.from('<svg>' + '<g/>'.repeat(8e6) + '</svg>').toString();
+    const used = /VmData:\\s*(\\d+)/.exec(fs.readFileSync('/proc/self/status', 'utf8'))[1] * 1024;
+    child_process.execFileSync('prlimit', ['--pid=' + process.pid, '--data=' + (used + 2 ** 27)]);
+    try {
+      optimise(source, {});
+    } catch (error) {
+      console.log(error.code, optimise('<svg/>', {}));
+    }`;
+  const { stdout, stderr } = spawnSync(process.execPath, ['-e', script], { encoding: 'utf8' });
+  assert.equal(stdout, 'GenericFailure <svg/>\n', stderr);
+});
