@@ -1,0 +1,159 @@
+#include "ast/facts/references.hpp"
+
+#include <string>
+#include <vector>
+
+#include "ast/facts/animations.hpp"
+#include "ast/facts/raw_references.hpp"
+#include "collections/attribute/references.hpp"
+#include "css/rule_visitors.hpp"
+#include "css/style_sheet.hpp"
+#include "parse/characters.hpp"
+#include "parse/text_map.hpp"
+
+namespace zuph::ast {
+namespace {
+
+bool is_utf8(std::string_view text) {
+  while (!text.empty()) {
+    const parse::Decoded first = parse::decode(text);
+    if (first.character == parse::kInvalidCharacter) return false;
+    text.remove_prefix(first.size);
+  }
+  return true;
+}
+
+std::string_view percent_decoded(std::string_view text, parse::Arena& arena) {
+  if (text.find('%') == std::string_view::npos) return text;
+  std::string decoded;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && parse::hex_value(text[i + 1]) >= 0 &&
+        parse::hex_value(text[i + 2]) >= 0) {
+      decoded += static_cast<char>(parse::hex_value(text[i + 1]) * 16 + parse::hex_value(text[i + 2]));
+      i += 2;
+    } else {
+      decoded += text[i];
+    }
+  }
+  return is_utf8(decoded) ? arena.keep(decoded) : text;
+}
+
+bool is_animation_value(AttrId id) {
+  return id == AttrId::To || id == AttrId::From || id == AttrId::By || id == AttrId::ValuesAnimate;
+}
+
+}  // namespace
+
+std::optional<std::string_view> local_id(std::string_view url, parse::Arena& arena) {
+  if (!url.starts_with('#')) return std::nullopt;
+  return percent_decoded(url.substr(1), arena);
+}
+
+std::optional<std::string_view> linked_id(Element element, parse::Arena& arena) {
+  const Attr* link = element.find_local("href");
+  if (!link) link = element.find_named(AttrId::XLinkHref);
+  return link && link->text() ? local_id(parse::trim_ascii(*link->text()), arena) : std::nullopt;
+}
+
+class References::Index {
+ public:
+  explicit Index(Document& document) : arena_(document.arena()) {
+    const Node& root = document.root();
+    for (const Node* node = &root; node; node = node->next_within(root)) read(*node);
+    if (has_use_) mark_reused(document);
+  }
+
+  Places places_of(std::string_view id) const {
+    const auto found = places_.find(id);
+    return found == places_.end() ? 0 : found->second;
+  }
+
+  bool is_reused(const Node* node) const {
+    if (!has_use_) return false;
+    while (node && node->id() >= reused_.size()) node = node->parent();
+    return node && reused_[node->id()];
+  }
+
+ private:
+  void read(const Node& node) {
+    if (const auto element = node.element()) {
+      // Animating the link of a `<use>` makes a target of whatever the values name.
+      if (element->is(ElementId::Use)) has_use_ = true;
+      if (is_animation(*element) && animated_name(*element) == "href") use_places_ |= kInRawText;
+      for (const Attr& attr : element->attributes()) read(*element, attr);
+    } else if (const css::StyleSheet* sheet = node.style_sheet()) {
+      css::read_urls(sheet->rules, arena_, [this](const css::Url& url) { add(url, kInSheet); });
+    } else if (node.is(NodeKind::ProcessingInstruction) ||
+               (node.is(NodeKind::Text) && holds_source(*node.parent()))) {
+      pin(node.text());
+    }
+  }
+
+  static bool holds_source(const Node& parent) {
+    const auto element = parent.element();
+    if (!element) return false;
+    const std::string_view name = element->name().local_name();
+    return name == "style" || name == "script";
+  }
+
+  void read(Element element, const Attr& attr) {
+    if (attr.is_unparsed()) {
+      read_raw_references(attr, arena_, [this](std::string_view id) { places_[id] |= kInRawText; });
+      if (attr.name.local_name() == "href") add({*attr.text()}, kInRawText);
+    } else if (is_animation_value(attr.id())) {
+      pin(arena_.keep(attr.to_value_string()));
+    } else {
+      const bool is_link = attr.id() == AttrId::Href || attr.id() == AttrId::XLinkHref;
+      const Places place = is_link && element.is(ElementId::Use) ? kByUse : kInValue;
+      read_urls(attr, arena_, [&](const css::Url& url) { add(url, place); });
+      read_id_references(attr, [this](std::string_view id) { places_[id] |= kInValue; });
+    }
+  }
+
+  void add(const css::Url& url, Places place) {
+    const std::string_view trimmed = parse::trim_ascii(url.text);
+    const auto id = local_id(trimmed, arena_);
+    if (!id) return;
+    // A browser follows `href=" #a"`, but no job takes it for a local reference.
+    if (trimmed.size() != url.text.size()) place |= kInRawText;
+    places_[*id] |= place;
+    if (id->size() != trimmed.size() - 1) places_[trimmed.substr(1)] |= place;
+  }
+
+  void pin(std::string_view text) {
+    read_raw_references(text, arena_, [this](std::string_view id) { places_[id] |= kInRawText; });
+  }
+
+  void mark_reused(const Document& document) {
+    reused_.resize(document.node_count());
+    for (const Element element : document.root().descendants()) {
+      const auto id = element.text_of(AttrId::Id);
+      reused_[element.node().id()] =
+          reused_[element.node().parent()->id()] || (id && (places_of(*id) & use_places_) != 0);
+    }
+  }
+
+  parse::Arena& arena_;
+  parse::TextMap<Places> places_;
+  bool has_use_ = false;
+  Places use_places_ = kByUse;
+  /// By node id.
+  std::vector<bool> reused_;
+};
+
+References::References(Document& document) : index_(std::make_unique<Index>(document)) {}
+
+References::~References() = default;
+
+bool References::is_referenced(Element element) const {
+  const auto id = element.text_of(AttrId::Id);
+  return id && is_referenced(*id);
+}
+
+bool References::is_reused(Element element) const { return index_->is_reused(&element.node()); }
+
+bool References::has(std::string_view id, Places places) const {
+  return (index_->places_of(id) & places) != 0;
+}
+
+}  // namespace zuph::ast

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "ast/document.hpp"
+
+namespace zuph::ast {
+
+/// The percent-decoded id that a URL names in the same document, if it names one.
+std::optional<std::string_view> local_id(std::string_view url, parse::Arena& arena);
+
+/// The same for the element's `href` or, without one, its `xlink:href`.
+std::optional<std::string_view> linked_id(Element element, parse::Arena& arena);
+
+/// Which ids the document refers to, from anywhere: typed values, sheets and raw text.
+class References {
+ public:
+  explicit References(Document& document);
+  ~References();
+
+  bool is_referenced(std::string_view id) const { return has(id, kAnywhere); }
+  /// Whether the element has an id, and that is referenced.
+  bool is_referenced(Element element) const;
+
+  /// Whether raw text may name the id. Such a reference cannot be rewritten, so no job may remove
+  /// or rename the id.
+  bool is_pinned(std::string_view id) const { return has(id, kInRawText); }
+  /// Whether a `url()` in a parsed sheet names the id.
+  bool is_referenced_by_sheet(std::string_view id) const { return has(id, kInSheet); }
+  /// Whether a `<use>` names the id.
+  bool is_use_target(std::string_view id) const { return has(id, kByUse); }
+
+  /// Whether a `<use>` may draw the element or one of its ancestors, so that it may inherit other
+  /// values than its place in the tree gives it.
+  bool is_reused(Element element) const;
+
+ private:
+  using Places = std::uint8_t;
+  static constexpr Places kInValue = 1;
+  static constexpr Places kInRawText = 2;
+  static constexpr Places kInSheet = 4;
+  static constexpr Places kByUse = 8;
+  static constexpr Places kAnywhere = 15;
+
+  class Index;
+
+  bool has(std::string_view id, Places places) const;
+
+  std::unique_ptr<Index> index_;
+};
+
+}  // namespace zuph::ast

@@ -1,0 +1,218 @@
+#include "ast/facts/sheets.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "ast/selectors/matchable.hpp"
+#include "ast/selectors/matcher.hpp"
+#include "ast/selectors/selector_index.hpp"
+#include "css/input.hpp"
+#include "css/property_overlap.hpp"
+#include "css/rule_visitors.hpp"
+#include "css/style_sheet.hpp"
+#include "parse/overloaded.hpp"
+
+namespace zuph::ast {
+namespace {
+
+/// A `<style>` of XHTML styles the whole document too.
+bool is_style(Element element) {
+  return element.is(ElementId::Style) ||
+         (element.is(ElementId::Unknown) && element.name().local_name() == "style" &&
+          element.name().prefix().ns_eq(collections::Namespace::XHTML));
+}
+
+bool is_linked_sheet(const Node& node) {
+  const auto element = node.element();
+  if (!element) return node.target() == "xml-stylesheet";
+  return element->is(ElementId::Unknown) && element->name().local_name() == "link" &&
+         element->name().prefix().ns_eq(collections::Namespace::XHTML);
+}
+
+bool has_condition(Element style) {
+  const Attr* media = style.find_local("media");
+  return media && !media->is_empty() && media->to_value_string() != "all";
+}
+
+bool holds_no_rule(std::string_view text) {
+  parse::Arena arena;
+  return css::Input(text, arena).at_end();
+}
+
+/// Where a rule stands.
+struct Nesting {
+  bool is_conditional = false;
+  /// A selector that the matcher refuses is an error here, and a mere condition elsewhere.
+  bool must_match = true;
+};
+
+}  // namespace
+
+struct Sheets::Index {
+  bool is_opaque = false;
+  bool tests_siblings = false;
+  bool tests_parents = false;
+  std::optional<SelectorError> error;
+  parse::TextSet elements, classes, ids, attributes;
+  std::vector<const css::KeyframesRule*> keyframes;
+  parse::TextMap<bool> set_by_keyframes;
+
+  std::vector<SheetRule> rules;
+  SelectorIndex candidates;
+  Matcher matcher;
+  boost::unordered_flat_map<const Node*, std::vector<const SheetRule*>> rules_by_node;
+
+  void add_content(Element style) {
+    for (const Node& child : style.children()) {
+      if (const css::StyleSheet* sheet = child.style_sheet()) {
+        add(sheet->rules, {.is_conditional = has_condition(style)});
+        css::visit_selectors(sheet->rules, [this](const css::Selector& selector) {
+          css::visit_components(selector, [this](const css::Component& part) { note(part); });
+        });
+      } else if (child.is(NodeKind::Text) && !holds_no_rule(child.text())) {
+        is_opaque = true;
+      }
+    }
+  }
+
+  void add(const css::RuleList& list, Nesting nesting) {
+    for (const css::Rule& rule : list) {
+      if (const auto* style = rule.as<css::StyleRule>()) {
+        add(*style, nesting);
+      } else if (const auto* group = rule.as<css::GroupRule>()) {
+        const bool is_query = std::holds_alternative<css::MediaQueryList>(group->prelude) ||
+                              std::holds_alternative<css::ContainerPrelude>(group->prelude);
+        add(group->rules, {.is_conditional = true, .must_match = nesting.must_match && is_query});
+      } else if (const auto* animation = rule.as<css::KeyframesRule>()) {
+        keyframes.push_back(animation);
+      } else if (rule.as<css::ImportRule>()) {
+        is_opaque = true;
+      }
+    }
+  }
+
+  void add(const css::StyleRule& rule, Nesting nesting) {
+    if (nesting.must_match && !error) error = SelectorError::check(rule.selectors);
+    for (const css::Selector& selector : rule.selectors) {
+      candidates.add(selector, rules.size());
+      rules.push_back({&rule, &selector, selector.specificity(),
+                       nesting.is_conditional || !is_matchable(selector)});
+    }
+    add(rule.rules, {.is_conditional = true, .must_match = false});
+  }
+
+  void note(const css::Component& component) {
+    std::visit(parse::Overloaded{
+                   [this](const css::TypeSelector& type) { elements.insert(type.name); },
+                   [this](const css::ClassSelector& name) { classes.insert(name.name); },
+                   [this](const css::IdSelector& id) { ids.insert(id.name); },
+                   [this](const css::AttributeSelector& test) { attributes.insert(test.name); },
+                   [this](css::Combinator combinator) {
+                     tests_parents |= combinator == css::Combinator::Child;
+                     tests_siblings |= combinator >= css::Combinator::NextSibling;
+                   },
+                   [this](const css::PseudoSelector& pseudo) {
+                     tests_siblings |=
+                         pseudo.kind < css::PseudoKind::Not || pseudo.kind == css::PseudoKind::Has;
+                   },
+                   [](const auto&) {},
+               },
+               component);
+  }
+
+  std::vector<const SheetRule*> match(Element element) {
+    std::vector<const SheetRule*> matched;
+    candidates.visit_candidates(element, [&](std::size_t entry) {
+      if (matcher.may_match(*rules[entry].selector, element)) matched.push_back(&rules[entry]);
+    });
+    std::sort(matched.begin(), matched.end(), [](const SheetRule* a, const SheetRule* b) {
+      return std::pair(a->specificity, a) < std::pair(b->specificity, b);
+    });
+    return matched;
+  }
+
+  bool keyframes_set(std::string_view property) {
+    const auto [known, is_new] = set_by_keyframes.try_emplace(property, false);
+    if (!is_new) return known->second;
+    for (const css::KeyframesRule* animation : keyframes) {
+      for (const css::Keyframe& frame : animation->keyframes) {
+        known->second |= css::may_set(frame.declarations, property);
+      }
+    }
+    return known->second;
+  }
+};
+
+Sheets::Sheets(const Node& root) {
+  const auto index = [this]() -> Index& {
+    if (!index_) index_ = std::make_unique<Index>();
+    return *index_;
+  };
+  for (const Node* node = &root; node; node = node->next_within(root)) {
+    if (const auto element = node->element(); element && is_style(*element)) {
+      if (!element->only_whitespace_children()) index().add_content(*element);
+    } else if (is_linked_sheet(*node)) {
+      index().is_opaque = true;
+    }
+  }
+}
+
+Sheets::~Sheets() = default;
+
+bool Sheets::is_opaque() const { return any() && index_->is_opaque; }
+bool Sheets::has_keyframes() const { return is_opaque() || (any() && !index_->keyframes.empty()); }
+bool Sheets::tests_siblings() const { return is_opaque() || (any() && index_->tests_siblings); }
+bool Sheets::tests_parents() const { return is_opaque() || (any() && index_->tests_parents); }
+
+const SelectorError* Sheets::selector_error() const {
+  return any() && index_->error ? &*index_->error : nullptr;
+}
+
+bool Sheets::mentions_element(std::string_view name) const {
+  return is_opaque() || (any() && index_->elements.contains(name));
+}
+
+bool Sheets::mentions_class(std::string_view name) const {
+  return mentions_attribute("class") || (any() && index_->classes.contains(name));
+}
+
+bool Sheets::mentions_id(std::string_view name) const {
+  return mentions_attribute("id") || (any() && index_->ids.contains(name));
+}
+
+bool Sheets::mentions_attribute(std::string_view name) const {
+  return is_opaque() || (any() && index_->attributes.contains(name));
+}
+
+std::span<const SheetRule* const> Sheets::rules_for(Element element) {
+  if (!any()) return {};
+  const auto [known, is_new] = index_->rules_by_node.try_emplace(&element.node());
+  if (is_new) known->second = index_->match(element);
+  return known->second;
+}
+
+bool Sheets::may_set(Element element, std::string_view property) {
+  const auto rules = rules_for(element);
+  return may_animate(element, property) ||
+         std::any_of(rules.begin(), rules.end(), [property](const SheetRule* rule) {
+           return css::may_set(rule->rule->declarations, property);
+         });
+}
+
+bool Sheets::may_animate(Element element, std::string_view property) {
+  if (!has_keyframes()) return false;
+  if (is_opaque()) return true;
+  if (!index_->keyframes_set(property)) return false;
+
+  constexpr std::string_view kName = "animation-name";
+  if (const Attr* style = element.find(AttrId::Style)) {
+    const auto* block = style->get<css::DeclarationBlock>();
+    if (!block || css::may_set(*block, kName)) return true;
+  }
+  const auto rules = rules_for(element);
+  return std::any_of(rules.begin(), rules.end(), [kName](const SheetRule* rule) {
+    return css::may_set(rule->rule->declarations, kName);
+  });
+}
+
+}  // namespace zuph::ast

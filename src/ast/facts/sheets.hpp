@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "ast/element.hpp"
+#include "css/selector/selector.hpp"
+
+namespace zuph::css {
+struct StyleRule;
+}
+
+namespace zuph::ast {
+
+struct SelectorError;
+
+/// One selector of a style rule.
+struct SheetRule {
+  const css::StyleRule* rule;
+  const css::Selector* selector;
+  css::Specificity specificity;
+  /// Whether more than the selector decides if it applies: an at-rule, nesting, `<style media>`.
+  bool is_conditional;
+};
+
+/// What the document's style sheets say. It points into them, so it lasts only while they stay
+/// as they are.
+class Sheets {
+ public:
+  explicit Sheets(const Node& root);
+  ~Sheets();
+
+  /// Whether there is a `<style>` that is not blank, or an `xml-stylesheet` instruction.
+  bool any() const { return index_ != nullptr; }
+  /// Whether some CSS is out of sight: unparsed, imported or linked. It may mention, match and
+  /// set anything, and the answers below allow for that.
+  bool is_opaque() const;
+  bool has_keyframes() const;
+  /// The first selector that keeps styles from being computed, or null.
+  const SelectorError* selector_error() const;
+
+  /// Whether a selector mentions it, at any depth. Attributes are told by their local names.
+  bool mentions_element(std::string_view name) const;
+  bool mentions_class(std::string_view name) const;
+  bool mentions_id(std::string_view name) const;
+  bool mentions_attribute(std::string_view name) const;
+  /// Whether a selector depends on siblings or children: `+`, `~`, `:nth-child()`, `:empty`, ...
+  bool tests_siblings() const;
+  /// Whether a selector has a `>`, which taking a group away may make or break.
+  bool tests_parents() const;
+
+  /// The rules whose selectors may match the element, weakest first, as they were when it was
+  /// first asked about. Those that are not conditional do match, unless there is a selector error.
+  std::span<const SheetRule* const> rules_for(Element element);
+  bool may_match(Element element) { return is_opaque() || !rules_for(element).empty(); }
+  /// Whether a rule or a keyframe may set the property on the element, also through a shorthand.
+  bool may_set(Element element, std::string_view property);
+  /// Whether a keyframe sets the property, and a CSS animation may run on the element.
+  bool may_animate(Element element, std::string_view property);
+
+ private:
+  struct Index;
+
+  std::unique_ptr<Index> index_;
+};
+
+}  // namespace zuph::ast

@@ -1,0 +1,111 @@
+#include "ast/styles/cascade.hpp"
+
+#include "collections/attribute/property_attr.hpp"
+#include "css/property_overlap.hpp"
+#include "css/rule.hpp"
+
+namespace zuph::ast {
+namespace {
+
+using css::PropertyId;
+
+/// Whether a typed property is a shorthand, or has one that is typed too.
+bool has_typed_relatives(PropertyId id) {
+  return (id >= PropertyId::Font && id <= PropertyId::FontWeight) ||
+         (id >= PropertyId::Marker && id <= PropertyId::MarkerStart);
+}
+
+/// Finds the winner among declarations that are offered from the weakest to the strongest.
+class Contest {
+ public:
+  Contest(std::string_view name, PropertyId property)
+      : name_(name),
+        property_(property),
+        is_loner_(property != PropertyId::Other && !has_typed_relatives(property)) {}
+
+  void offer(const std::vector<css::Declaration>& list, StyleOrigin origin, bool is_conditional) {
+    for (const css::Declaration& declaration : list) {
+      const bool is_typed = declaration.id != PropertyId::Other;
+      const bool is_same = is_typed ? declaration.id == property_ : declaration.name == name_;
+      if (!is_same && ((is_typed && is_loner_) || !sets_indirectly(declaration))) continue;
+      winner.declaration = is_same ? &declaration : nullptr;
+      winner.origin = origin;
+      if (is_conditional) winner.mode = StyleMode::Dynamic;
+    }
+  }
+
+  ComputedValue winner;
+
+ private:
+  bool sets_indirectly(const css::Declaration& declaration) const {
+    // A longhand such as `marker-end` gives the attribute `marker` no value.
+    if (property_ == PropertyId::Marker || property_ == PropertyId::Font) {
+      return declaration.name == "all";
+    }
+    return css::properties_overlap(declaration.name, name_);
+  }
+
+  std::string_view name_;
+  PropertyId property_;
+  bool is_loner_;
+};
+
+}  // namespace
+
+ComputedValue Cascade::declared(Element element, std::string_view name, PropertyId property) {
+  const Attr* style = element.find(AttrId::Style);
+  const auto* block = style ? style->get<css::DeclarationBlock>() : nullptr;
+  if (!style && !sheets_.any()) return {};
+
+  Contest contest(name, property);
+  const auto rules = sheets_.rules_for(element);
+  for (const auto list : {&css::DeclarationBlock::normal, &css::DeclarationBlock::important}) {
+    for (const SheetRule* rule : rules) {
+      contest.offer(rule->rule->declarations.*list, StyleOrigin::Sheet, rule->is_conditional);
+    }
+    if (block) contest.offer(block->*list, StyleOrigin::Inline, false);
+  }
+  if ((style && !block) || (sheets_.any() && sheets_.may_animate(element, name))) {
+    contest.winner.mode = StyleMode::Dynamic;
+  }
+  return contest.winner;
+}
+
+ComputedValue Cascade::own(Element element, AttrId id) {
+  const AttrName name(id);
+  ComputedValue value = declared(element, name.local_name(), collections::to_property_id(id));
+  if (value.origin == StyleOrigin::None) {
+    value.attribute = element.find(id);
+    if (value.attribute) value.origin = StyleOrigin::Attribute;
+  }
+  if (animations_.any() && animations_.is_animated(element, name)) value.mode = StyleMode::Dynamic;
+  return value;
+}
+
+ComputedValue Cascade::inherited(Element element, AttrId id) {
+  const auto parent = element.parent_element();
+  if (!parent || !has_flag(id, collections::AttrFlags::Inheritable)) return {};
+
+  const std::uint64_t key = std::uint64_t{parent->node().id()} << 16 | index_of(id);
+  if (const auto known = passed_down_.find(key); known != passed_down_.end()) return known->second;
+  const ComputedValue value = kept(computed(*parent, id));
+  passed_down_.emplace(key, value);
+  return value;
+}
+
+ComputedValue Cascade::computed(Element element, AttrId id) {
+  const ComputedValue value = own(element, id);
+  if (value.origin != StyleOrigin::None) return value;
+  ComputedValue from_above = inherited(element, id);
+  if (value.is_dynamic()) from_above.mode = StyleMode::Dynamic;
+  return from_above;
+}
+
+ComputedValue Cascade::kept(ComputedValue value) {
+  if (std::exchange(value.is_inherited, true)) return value;
+  if (value.attribute) value.attribute = &attributes_.emplace_front(*value.attribute);
+  if (value.declaration) value.declaration = &declarations_.emplace_front(*value.declaration);
+  return value;
+}
+
+}  // namespace zuph::ast
