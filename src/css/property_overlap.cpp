@@ -8,9 +8,9 @@ namespace {
 /// The shorthands whose longhands all begin with their name and a hyphen. `fill`, `stroke`,
 /// `color`, `clip` and `transform` look the same, but are not shorthands.
 constexpr std::string_view kPrefixShorthands[] = {
-    "animation", "background", "border",   "flex",    "font",            "grid",
-    "list-style", "margin",    "marker",   "mask",    "offset",          "outline",
-    "overflow",  "padding",    "text-decoration",     "transition",      "white-space",
+    "animation",  "background", "border",          "flex",       "font",        "grid",
+    "list-style", "margin",     "marker",          "mask",       "offset",      "outline",
+    "overflow",   "padding",    "text-decoration", "transition", "white-space",
 };
 
 /// The other pairs of which the first changes the second. The four that move an element do not
@@ -31,9 +31,8 @@ bool covers(std::string_view wide, std::string_view narrow) {
     return std::find(std::begin(kPrefixShorthands), std::end(kPrefixShorthands), wide) !=
            std::end(kPrefixShorthands);
   }
-  return wide == "all" ||
-         std::find(std::begin(kCovers), std::end(kCovers), std::pair(wide, narrow)) !=
-             std::end(kCovers);
+  return wide == "all" || std::find(std::begin(kCovers), std::end(kCovers),
+                                    std::pair(wide, narrow)) != std::end(kCovers);
 }
 
 }  // namespace

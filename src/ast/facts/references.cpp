@@ -29,7 +29,8 @@ std::string_view percent_decoded(std::string_view text, parse::Arena& arena) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '%' && i + 2 < text.size() && parse::hex_value(text[i + 1]) >= 0 &&
         parse::hex_value(text[i + 2]) >= 0) {
-      decoded += static_cast<char>(parse::hex_value(text[i + 1]) * 16 + parse::hex_value(text[i + 2]));
+      decoded +=
+          static_cast<char>(parse::hex_value(text[i + 1]) * 16 + parse::hex_value(text[i + 2]));
       i += 2;
     } else {
       decoded += text[i];

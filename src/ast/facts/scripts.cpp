@@ -82,8 +82,8 @@ bool is_script_animation(Element element) {
 
 bool is_foreign_script_source(const Attr& attr) {
   const std::string_view name = attr.name.local_name();
-  return name == "srcdoc" ||
-         (is_any_of(name, {"src", "data", "href", "action", "formaction"}) && holds_script_url(attr));
+  return name == "srcdoc" || (is_any_of(name, {"src", "data", "href", "action", "formaction"}) &&
+                              holds_script_url(attr));
 }
 
 bool carries_script(Element element) {
