@@ -1,0 +1,89 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ast/context.hpp"
+#include "ast/support.hpp"
+
+namespace zuph::ast {
+namespace {
+
+/// A document of `content` and its facts.
+struct Loaded {
+  explicit Loaded(const std::string& content)
+      : document(test::load(R"(<svg xmlns:xlink="http://www.w3.org/1999/xlink" xmlns:e="urn:e" )"
+                            R"(xmlns:h="http://www.w3.org/1999/xhtml">)" +
+                            content + "</svg>")),
+        context(*document) {}
+
+  Element by_id(std::string_view id) const { return test::by_id(*document, id); }
+
+  std::unique_ptr<Document> document;
+  Context context;
+};
+
+TEST(References, AreFoundEverywhereAndRawOnesPin) {
+  const struct {
+    const char* content;
+    const char* id;
+    bool pinned;
+  } cases[] = {
+      {R"x(<g fill="url(#a%20b)"/>)x", "a b", false},
+      {R"(<symbol><use xlink:href="#a"/></symbol>)", "a", false},
+      {R"(<style>@media print{g{fill:url(#a)}}</style>)", "a", false},
+      {R"(<set begin="a.end"/>)", "a", false},
+      {R"(<set begin="0s; fade-in.end"/>)", "fade-in", true},
+      {R"x(<animate values="red;url(#a)"/>)x", "a", true},
+      {R"(<g style="fill:url('#a b');stroke"/>)", "a b", true},
+      {R"(<style>#a.k{fill:red}}</style>)", "a", true},
+      {R"(<g e:link="#a.1"/>)", "a.1", true},
+      {R"(<use href=" #a"/>)", "a", true},
+  };
+  for (const auto& [content, id, pinned] : cases) {
+    Loaded loaded(content);
+    EXPECT_TRUE(loaded.context.references().is_referenced(id)) << content;
+    EXPECT_EQ(loaded.context.references().is_pinned(id), pinned) << content;
+    EXPECT_FALSE(loaded.context.references().is_referenced("other")) << content;
+  }
+}
+
+TEST(References, TellWhatAUseDraws) {
+  Loaded loaded(R"(<g id="outer"><g id="a"><g id="inner"/></g></g><use href="#a"/>)");
+  EXPECT_TRUE(loaded.context.references().is_reused(loaded.by_id("inner")));
+  EXPECT_FALSE(loaded.context.references().is_reused(loaded.by_id("outer")));
+}
+
+TEST(Animations, TargetTheParentUnlessLinked) {
+  Loaded loaded(R"(<g id="a"><animateMotion/><set href="#b" attributeName="x"/></g><use id="b"/>)");
+  const Animations& animations = loaded.context.animations();
+  EXPECT_TRUE(animations.is_animated(loaded.by_id("a"), AttrId::Transform));
+  EXPECT_FALSE(animations.is_animated(loaded.by_id("a"), AttrId::XGeometry));
+  EXPECT_TRUE(animations.is_animated(loaded.by_id("b"), AttrId::XGeometry));
+}
+
+TEST(Sheets, KnowWhatSelectorsMention) {
+  Loaded loaded("<style>:not(.k) :is(#i, rect[x]){fill:red}</style>");
+  const Sheets& sheets = loaded.context.sheets();
+  EXPECT_TRUE(sheets.mentions_class("k") && sheets.mentions_id("i") &&
+              sheets.mentions_element("rect") && sheets.mentions_attribute("x"));
+  EXPECT_FALSE(sheets.mentions_class("i") || sheets.tests_siblings());
+  EXPECT_TRUE(Loaded("<style>a{</style>").context.sheets().mentions_class("any"));
+  EXPECT_TRUE(Loaded(R"(<?xml-stylesheet href="a.css"?>)").context.has_stylesheets());
+  EXPECT_FALSE(Loaded("<style> </style>").context.has_stylesheets());
+}
+
+TEST(Scripts, AreDetectedInEveryGuise) {
+  for (const char* content :
+       {"<script/>", "<h:script/>", R"(<g onpointerdown=""/>)", R"(<filter onload=""/>)",
+        R"(<a xlink:href=" Java&#9;Script:f"/>)", R"(<a href="data:TEXT/HTML,a"/>)",
+        R"(<a><set attributeName="href" to="javascript:f"/></a>)", R"(<h:iframe srcdoc=""/>)"}) {
+    EXPECT_TRUE(Loaded(content).context.uses_scripts()) << content;
+  }
+  for (const char* content : {"<e:script/>", R"(<g e:once="1"/>)", R"(<a href="about:blank"/>)",
+                              R"(<image href="data:image/svg+xml,a"/>)"}) {
+    EXPECT_FALSE(Loaded(content).context.uses_scripts()) << content;
+  }
+}
+
+}  // namespace
+}  // namespace zuph::ast
