@@ -19,6 +19,8 @@ const DEBIAN_PACKAGES = {
   ],
   test: ['libgtest-dev'],
   render: ['chromium', 'fonts-dejavu-core'],
+  fuzz: ['clang-19', 'libclang-rt-19-dev', 'libexpat1-dev'],
+  bench: ['libpugixml-dev', 'minify', 'scour', 'time'],
   format: ['clang-format-19'],
   lint: ['clang-tidy-19'],
 };
