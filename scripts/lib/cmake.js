@@ -6,15 +6,15 @@ const { ensureDebianPackages, ensureNpmPackages } = require('./packages');
 const { run } = require('./shell');
 
 /** Installs what a preset of CMakePresets.json needs and configures it in build/<preset>. */
-function configure(preset, { tests = false } = {}) {
-  ensureDebianPackages('build', ...(tests ? ['test'] : []));
+function configure(preset, { tests = false, bench = false } = {}) {
+  ensureDebianPackages('build', ...(tests ? ['test'] : []), ...(bench ? ['bench'] : []));
   ensureNpmPackages('node-api-headers');
-  run(['cmake', '--preset', preset, `-DZUPH_TESTS=${tests ? 'ON' : 'OFF'}`], {
+  run(['cmake', '--preset', preset, `-DZUPH_TESTS=${tests}`, `-DZUPH_BENCH=${bench}`], {
     stdio: ['ignore', 'ignore', 'inherit'],
   });
 }
 
-/** Configures and builds a preset, with the C++ tests if asked. */
+/** Configures and builds a preset, with the C++ tests or the benchmark's programs if asked. */
 function build(preset, options) {
   configure(preset, options);
   // A compiler can take a gigabyte, and Ninja's own choice looks only at the processors.
