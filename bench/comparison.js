@@ -17,8 +17,14 @@ const SCOUR =
 /** For each program, its command to turn one folder into another. */
 const COMMANDS = {
   pugixml: (from, to) => ['build/release/bench/floor', from, to],
-  minify: (from, to) => ['minify', '--recursive', '--output', `${to}/`, `${from}/`],
-  scour: (from, to) => ['sh', '-ec', `cd "$0"; for f in *; do ${SCOUR} "$f" "$1/$f"; done`, from, to],
+  minify: (from, to) => ['env', `--chdir=${from}`, 'minify', '--recursive', `--output=${to}/`, '.'],
+  scour: (from, to) => [
+    'sh',
+    '-ec',
+    `cd "$0"; for f in *; do ${SCOUR} "$f" "$1/$f"; done`,
+    from,
+    to,
+  ],
   'zuph, no jobs': (from, to) => zuphCommand('None', from, to),
   'zuph, Default': (from, to) => zuphCommand('Default', from, to),
 };

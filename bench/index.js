@@ -59,13 +59,23 @@ function jobShares() {
   const total = stages.reduce((sum, { seconds }) => sum + seconds, 0);
   printTable([
     ['', 'ms', 'share'],
-    ...stages.map(({ name, seconds }) => [name, (seconds * 1e3).toFixed(1), percent(seconds / total)]),
+    ...stages.map(({ name, seconds }) => [
+      name,
+      (seconds * 1e3).toFixed(1),
+      percent(seconds / total),
+    ]),
   ]);
 }
 
 /** The time of one call with the Default preset, from enough of them to outlast the clock's grain. */
 function secondsPerCall(source) {
-  const calls = Math.ceil(0.05 / Math.max(secondsOf(() => optimise(source), 2), 1e-5));
+  const calls = Math.ceil(
+    0.05 /
+      Math.max(
+        secondsOf(() => optimise(source), 2),
+        1e-5,
+      ),
+  );
   const callAll = () => {
     for (let count = 0; count < calls; count++) optimise(source);
   };
@@ -92,7 +102,9 @@ function peakMemory() {
   const source = documentOfPaths(50e6);
   fs.writeFileSync(path.join(from, 'paths.svg'), source);
   const { seconds, peak } = measureProgram(zuphCommand('Default', from, emptyFolder('output')));
-  console.log(`${megabytes(source.length)} in ${seconds} s and ${megabytes(peak)}, Node.js included`);
+  console.log(
+    `${megabytes(source.length)} in ${seconds} s and ${megabytes(peak)}, Node.js included`,
+  );
   printTarget("peak memory, of the document's size", peak / source.length, 10);
 }
 

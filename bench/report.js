@@ -14,7 +14,9 @@ function printTable(rows) {
 }
 
 function printTarget(name, ratio, limit) {
-  console.log(`${ratio <= limit ? 'met   ' : 'MISSED'}  ${name}: ${times(ratio)}, at most ${limit}×`);
+  console.log(
+    `${ratio <= limit ? 'met   ' : 'MISSED'}  ${name}: ${times(ratio)}, at most ${limit}×`,
+  );
 }
 
 module.exports = { megabytes, percent, times, printTable, printTarget };

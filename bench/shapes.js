@@ -38,7 +38,11 @@ const SHAPES = {
   'one very long path': (n) =>
     `<path d="M0 0${repeat(n, (i) => `C${i}.25 ${i % 7} ${i}.5 ${i % 11} ${i + 1} ${i % 5}`)}"/>`,
   'groups nested 1,000 deep': (n) => repeat(n / 1000, (i) => nest(i * 1000)),
-  'attributes on one element': (n) => shape(0, repeat(n, (i) => ` data-a${(i * 7919) % n}="${i}"`)),
+  'attributes on one element': (n) =>
+    shape(
+      0,
+      repeat(n, (i) => ` data-a${(i * 7919) % n}="${i}"`),
+    ),
 };
 
 /** A document of about `bytes`, all paths of 20 curves as an editor writes them. */

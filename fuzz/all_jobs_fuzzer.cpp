@@ -41,7 +41,6 @@ void optimise_twice(std::string_view source) {
   static const Jobs all = all_jobs();
   check_optimise(source, all);
 
-
   std::minstd_rand random(std::hash<std::string_view>()(source));
   Jobs some = all;
   Jobs::describe(some, [&](const char*, auto& slot) {

@@ -57,7 +57,8 @@ void compare(std::string_view source) {
   if (source.find("<!DOCTYPE") != source.npos || looks_like_utf16(source)) return;
 
   const auto theirs = expat_error(source);
-  if (!theirs) return require(!ours || has_unusual_declaration(source), "we accept it too", ours.value_or(""));
+  if (!theirs)
+    return require(!ours || has_unusual_declaration(source), "we accept it too", ours.value_or(""));
   // Expat has the name characters of XML's fourth edition; the fifth allows more.
   const bool beyond_ascii = theirs->offset < source.size() && (source[theirs->offset] & 0x80) != 0;
   require(ours || beyond_ascii, "we refuse it too", theirs->message);

@@ -59,7 +59,8 @@ const { values, positionals } = parseArgs({
 });
 const known = Object.keys(TARGETS);
 if (!positionals.every((name) => known.includes(name))) fail(`The targets are ${known.join(', ')}`);
-if (values.minutes !== undefined && !(values.minutes > 0)) fail('--minutes takes a positive number');
+if (values.minutes !== undefined && !(values.minutes > 0))
+  fail('--minutes takes a positive number');
 
 ensureDebianPackages('fuzz');
 build('fuzz');

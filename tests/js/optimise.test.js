@@ -11,6 +11,7 @@ const { extend, optimise } = require('../..');
 
 const svg = (content) => `<svg xmlns="http://www.w3.org/2000/svg">${content}</svg>`;
 const nested = (depth) => svg('<g>'.repeat(depth) + '<path d="M0 0h9v9z"/>' + '</g>'.repeat(depth));
+const removing = (name) => ({ attrs: [name], elemSeparator: ':', preserveCurrentColor: false });
 const drawing = fs.readFileSync(require.resolve('../../examples/lighthouse.svg'), 'utf8');
 
 test('no configuration is the Default preset', () => {
@@ -53,20 +54,27 @@ test('bad input', () => {
     assert.throws(() => optimise(...args), { name: 'Error', code, message });
 });
 
-test('worker threads optimise at once, the deepest document too', async () => {
-  const documents = [drawing, nested(1022), drawing];
+test('eight worker threads at once give the same bytes, of the deepest document too', async () => {
+  const calls = [
+    [drawing],
+    [nested(1022)],
+    // Patterns are compiled into a memo that all threads share.
+    ...Array.from({ length: 300 }, (_, index) => [
+      drawing,
+      extend({ type: 'Default' }, { removeAttrs: removing(`(fill|a${index})`) }),
+    ]),
+  ];
+  const workerData = { calls, arrived: new Int32Array(new SharedArrayBuffer(4)) };
   const script = `
-    const { parentPort, workerData } = require('node:worker_threads');
+    const { parentPort, workerData: { calls, arrived } } = require('node:worker_threads');
     const { optimise } = require(${JSON.stringify(require.resolve('../..'))});
-    parentPort.postMessage(workerData.map((source) => optimise(source)));`;
-  const workers = Array.from(
-    { length: 4 },
-    () => new Worker(script, { eval: true, workerData: documents }),
-  );
-  const expected = documents.map((source) => optimise(source));
-  for (const [outputs] of await Promise.all(workers.map((worker) => once(worker, 'message')))) {
-    assert.deepEqual(outputs, expected);
-  }
+    Atomics.add(arrived, 0, 1);
+    while (Atomics.load(arrived, 0) < 8) Atomics.wait(arrived, 0, Atomics.load(arrived, 0), 1);
+    parentPort.postMessage(calls.map((args) => optimise(...args)));`;
+  const workers = Array.from({ length: 8 }, () => new Worker(script, { eval: true, workerData }));
+  const messages = await Promise.all(workers.map((worker) => once(worker, 'message')));
+  const expected = calls.map((args) => optimise(...args));
+  for (const [outputs] of messages) assert.deepEqual(outputs, expected);
 });
 
 test('running out of memory is an error, and the process goes on', () => {

@@ -32,6 +32,12 @@ void write_keyword_or(const std::variant<Enum, Other>& value, KeywordTable table
   write_enum(std::get<Enum>(value), table, printer);
 }
 
+/// A zero is no weight: it is the size, as in `0/0 a`.
+std::optional<FontWeight> parse_weight_before_size(Input& input) {
+  const auto weight = FontWeight::parse(input);
+  return weight == FontWeight{Number{0}} ? std::nullopt : weight;
+}
+
 /// Reads what stands before the size. `normal` belongs to whichever part is left.
 bool parse_modifiers(Font& font, Input& input) {
   constexpr int kModifiers = 4;
@@ -42,7 +48,7 @@ bool parse_modifiers(Font& font, Input& input) {
         return false;
       },
       [&] { return assign(font.style, FontStyle::parse(input)); },
-      [&] { return assign(font.weight, FontWeight::parse(input)); },
+      [&] { return assign(font.weight, input.attempt(parse_weight_before_size)); },
       [&] { return font.small_caps = input.eat_ident("small-caps"); },
       [&] { return assign(font.stretch, parse_enum<FontStretchKeyword>(input, kStretches)); });
   return normals + others <= kModifiers;
