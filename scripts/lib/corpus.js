@@ -43,9 +43,19 @@ function corpusFiles() {
   });
 }
 
-/** A file's text without its DOCTYPE, unless that has an internal subset. */
+const DOCTYPE = /<!DOCTYPE[^[>]*(?:\[([^]*?)\]\s*)?>/;
+const ENTITY = /<!ENTITY\s+(\S+)\s+"([^"]*)"/g;
+
+/** A file's text without its DOCTYPE, which `optimise` refuses. Its entities are written out. */
 function readSvg(file) {
-  return fs.readFileSync(file, 'utf8').replace(/<!DOCTYPE[^[>]*>/, '');
+  const text = fs.readFileSync(file, 'utf8');
+  const subset = DOCTYPE.exec(text)?.[1] ?? '';
+  let svg = text.replace(DOCTYPE, '');
+  for (const [, name, value] of subset.matchAll(ENTITY)) svg = svg.split(`&${name};`).join(value);
+  // Some files leave it to their DTD to declare this prefix.
+  if (subset.includes('xmlns:xlink') && !/xmlns:xlink\s*=/.test(svg))
+    svg = svg.replace(/<svg\b/, '<svg xmlns:xlink="http://www.w3.org/1999/xlink"');
+  return svg;
 }
 
 module.exports = { corpusFolder, corpusFiles, readSvg };
