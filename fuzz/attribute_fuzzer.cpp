@@ -6,6 +6,7 @@
 
 #include "collections/attribute/attr.hpp"
 #include "collections/attribute/references.hpp"
+#include "css/input.hpp"
 #include "css/printer.hpp"
 #include "target.hpp"
 
@@ -25,6 +26,8 @@ void rewrite(AttrId id, std::string_view text, parse::Arena& arena) {
     css::Printer printer(written, minify);
     attr.write_value(printer);
     if (!Attr::parse(id, written, arena).is_unparsed()) continue;
+    // The attribute is split at every comma, so `url(a,b)` is kept as text. It is sound CSS.
+    if (id == AttrId::Mask && css::parse_css<css::Mask>(written, arena)) continue;
     require(false, "the output parses", std::string(variant_name(id)) + "=" + written);
   }
 }

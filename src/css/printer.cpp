@@ -50,6 +50,8 @@ void Printer::integer(std::int64_t value) { parse::append_integer(out_, value); 
 
 void Printer::ident(std::string_view value) {
   if (value == "-") return text("\\-");
+  // Before a child combinator, a plain `--` would make the token `-->`.
+  if (value == "--") return text("\\--");
   if (value.starts_with('-')) {
     text('-');
     value.remove_prefix(1);
