@@ -1,0 +1,25 @@
+#include "optimiser/jobs/remove_deprecated_attrs.hpp"
+
+#include "ast/context.hpp"
+
+namespace zuph::optimiser {
+
+using ast::AttrId;
+using collections::AttrFlags;
+
+JobResult run(const RemoveDeprecatedAttrs& options, ast::Context& context) {
+  const AttrFlags doomed = options.remove_any
+                               ? AttrFlags::DeprecatedSafe | AttrFlags::DeprecatedUnsafe
+                               : AttrFlags::DeprecatedSafe;
+  for (const ast::Element element : context.root().descendants()) {
+    const bool has_lang = element.has_attribute(AttrId::Lang);
+    element.remove_attributes_if([&](const ast::Attr& attr) {
+      const bool is_deprecated = has_flag(attr.id(), doomed) && !attr.name.is_aliased();
+      return (is_deprecated || (has_lang && attr.name == AttrId::XmlLang)) &&
+             !context.sheets().mentions_attribute(attr.name.local_name());
+    });
+  }
+  return {};
+}
+
+}  // namespace zuph::optimiser

@@ -1,0 +1,43 @@
+#include "optimiser/jobs/remove_elements_by_attr.hpp"
+
+#include <algorithm>
+
+#include "ast/visitor.hpp"
+#include "parse/text_map.hpp"
+
+namespace zuph::optimiser {
+namespace {
+
+class ListedRemover : public ast::Visitor {
+ public:
+  explicit ListedRemover(const RemoveElementsByAttr& options)
+      : ids_(options.ids.begin(), options.ids.end()),
+        classes_(options.classes.begin(), options.classes.end()) {}
+
+  void element(ast::Element element, ast::Context& /*context*/) const {
+    if (has_listed_id(element) || has_listed_class(element)) element.remove();
+  }
+
+ private:
+  bool has_listed_id(ast::Element element) const {
+    const auto* id = element.get<collections::Text>(ast::AttrId::Id);
+    return id != nullptr && ids_.contains(id->text);
+  }
+
+  bool has_listed_class(ast::Element element) const {
+    const auto* tokens = element.get<collections::TextList>(ast::AttrId::Class);
+    return tokens != nullptr && std::any_of(tokens->begin(), tokens->end(),
+                                            [&](auto token) { return classes_.contains(token); });
+  }
+
+  parse::TextSet ids_;
+  parse::TextSet classes_;
+};
+
+}  // namespace
+
+JobResult run(const RemoveElementsByAttr& options, ast::Context& context) {
+  return ast::visit<JobResult>(ListedRemover(options), context);
+}
+
+}  // namespace zuph::optimiser

@@ -1,0 +1,54 @@
+#include "optimiser/jobs/remove_empty_attrs.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "ast/context.hpp"
+#include "optimiser/utils/side_effects.hpp"
+
+namespace zuph::optimiser {
+namespace {
+
+using ast::AttrId;
+
+/// By name, because the vocabulary does not know each of them on every element that obeys it.
+constexpr auto kMeaningfulWhenEmpty = std::to_array<std::string_view>(
+    {"requiredExtensions", "requiredFeatures", "systemLanguage", "download", "crossorigin"});
+
+/// Whether the empty attribute says something that its absence would not.
+bool is_meaningful(const ast::Attr& attr, bool has_xlink, bool has_link) {
+  switch (attr.id()) {
+    // An empty `href` hides `xlink:href`, and an empty transform hides that of a template.
+    case AttrId::Href: return has_xlink;
+    case AttrId::GradientTransform:
+    case AttrId::PatternTransform: return has_link;
+    // `<set attributeName="class" to="">` clears the classes.
+    case AttrId::From:
+    case AttrId::To: return true;
+    default:
+      return std::find(kMeaningfulWhenEmpty.begin(), kMeaningfulWhenEmpty.end(),
+                       attr.name.local_name()) != kMeaningfulWhenEmpty.end();
+  }
+}
+
+}  // namespace
+
+JobResult run(const RemoveEmptyAttrs&, ast::Context& context) {
+  for (const ast::Element element : context.root().descendants()) {
+    const ast::Attributes& attributes = element.attributes();
+    if (!element.name().prefix().ns_eq(collections::Namespace::SVG) ||
+        std::none_of(attributes.begin(), attributes.end(),
+                     [](const ast::Attr& attr) { return attr.is_empty(); })) {
+      continue;
+    }
+    const bool has_xlink = element.has_attribute(AttrId::XLinkHref);
+    const bool has_link = has_xlink || element.has_attribute(AttrId::Href);
+    element.remove_attributes_if([&](const ast::Attr& attr) {
+      return attr.is_empty() && !is_meaningful(attr, has_xlink, has_link) &&
+             !is_selected_on(attr, context);
+    });
+  }
+  return {};
+}
+
+}  // namespace zuph::optimiser

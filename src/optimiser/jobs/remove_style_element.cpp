@@ -1,0 +1,20 @@
+#include "optimiser/jobs/remove_style_element.hpp"
+
+#include "ast/visitor.hpp"
+
+namespace zuph::optimiser {
+namespace {
+
+struct StyleRemover : ast::Visitor {
+  static void element(ast::Element element, ast::Context& /*context*/) {
+    if (element.is(ast::ElementId::Style)) element.remove();
+  }
+};
+
+}  // namespace
+
+JobResult run(const RemoveStyleElement&, ast::Context& context) {
+  return ast::visit<JobResult>(StyleRemover{}, context);
+}
+
+}  // namespace zuph::optimiser

@@ -1,0 +1,30 @@
+#include "optimiser/utils/side_effects.hpp"
+
+#include "ast/facts/scripts.hpp"
+
+namespace zuph::optimiser {
+
+using ast::ElementId;
+
+bool is_selected_on(const ast::Attr& attr, ast::Context& context) {
+  const ast::Sheets& sheets = context.sheets();
+  return !sheets.is_opaque() && sheets.mentions_attribute(attr.name.local_name());
+}
+
+bool are_siblings_counted(ast::Context& context) {
+  const ast::Sheets& sheets = context.sheets();
+  return !sheets.is_opaque() && sheets.tests_siblings();
+}
+
+bool is_dispensable(ast::Element element, ast::Context& context) {
+  for (const ast::Element inner : element.descendants()) {
+    if (inner.is(ElementId::Style) || ast::is_script_element(inner)) return false;
+    if (!inner.is(ElementId::Unknown) && inner.has_attribute(ast::AttrId::Id) &&
+        context.references().is_referenced(inner)) {
+      return false;
+    }
+  }
+  return !are_siblings_counted(context);
+}
+
+}  // namespace zuph::optimiser

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ast/context.hpp"
+
+// Markup that draws nothing can still matter to what does. These tests look only at CSS that has
+// been read: one `@import` is no reason to keep all that an editor has left behind.
+
+namespace zuph::optimiser {
+
+/// Whether a selector is known to test an attribute of this local name.
+bool is_selected_on(const ast::Attr& attr, ast::Context& context);
+
+/// Whether a selector is known to count elements, so that one more or less may restyle others.
+bool are_siblings_counted(ast::Context& context);
+
+/// Whether an element that is never drawn can go with its subtree: no selector counts it, and it
+/// holds no sheet, no script and no SVG element that is referenced.
+bool is_dispensable(ast::Element element, ast::Context& context);
+
+}  // namespace zuph::optimiser
