@@ -1,3 +1,4 @@
+#include "optimiser/job_testing.hpp"
 #include "optimiser/jobs/add_attributes_to_svg_element.hpp"
 #include "optimiser/jobs/add_classes_to_svg_element.hpp"
 #include "optimiser/jobs/cleanup_attrs.hpp"
@@ -6,74 +7,85 @@
 #include "optimiser/jobs/remove_dimensions.hpp"
 #include "optimiser/jobs/remove_empty_attrs.hpp"
 #include "optimiser/jobs/remove_view_box.hpp"
-#include "optimiser/job_testing.hpp"
 
 namespace zuph::optimiser {
 namespace {
 
 TEST(AddAttributesToSVGElement, AddsWhatTheRootLacks) {
-  EXPECT_EQ(output_of(AddAttributesToSVGElement{{{"width", "2"}, {"a:b", "c"}, {"xmlns:a", "u"},
-                                                 {"xmlns:z", "w"}}},
-                      R"(<svg xmlns:z="v" width="1"><svg/></svg>)"),
+  EXPECT_EQ(output_of(
+                AddAttributesToSVGElement{
+                    {{"width", "2"}, {"a:b", "c"}, {"xmlns:a", "u"}, {"xmlns:z", "w"}}},
+                R"(<svg xmlns:z="v" width="1"><svg/></svg>)"),
             R"(<svg xmlns:z="v" width="1" a:b="c" xmlns:a="u"><svg/></svg>)");
   expect_error(AddAttributesToSVGElement{{{"a b", ""}}}, "<svg/>", "Invalid attribute name `a b`");
   expect_error(AddAttributesToSVGElement{{{"a:b", ""}}}, "<svg/>", "Invalid attribute name `a:b`");
 }
 
 TEST(AddClassesToSVGElement, MergesAListAndReplacesByAText) {
-  expect_rewrites(AddClassesToSVGElement{std::vector<std::string>{"a", "b"}, "z"}, {
-      {R"(<svg class="c b c"/>)", R"(<svg class="c b a"/>)"},
-      {"<svg><svg/></svg>", R"(<svg class="a b"><svg/></svg>)"},
-  });
+  expect_rewrites(AddClassesToSVGElement{std::vector<std::string>{"a", "b"}, "z"},
+                  {
+                      {R"(<svg class="c b c"/>)", R"(<svg class="c b a"/>)"},
+                      {"<svg><svg/></svg>", R"(<svg class="a b"><svg/></svg>)"},
+                  });
   expect_rewrites(AddClassesToSVGElement{std::nullopt, " a  b"},
                   {{R"(<svg class="c"/>)", R"(<svg class="a b"/>)"}});
 }
 
 TEST(RemoveAttrs, MatchesElementNameAndValue) {
-  expect_rewrites(RemoveAttrs{{"circle:fill", "*:stroke:none", "xlink.href"}}, {
-      {R"(<circle fill="red" stroke="red"/><use fill="red" stroke="none" xlink:href="#a"/>)",
-       R"(<circle stroke="red"/><use fill="red"/>)"}});
-  expect_rewrites(RemoveAttrs{{"g/*"}, "/", true}, {
-      {R"(<g fill="currentColor" color="currentColor"/>)", R"(<g fill="currentColor"/>)"}});
+  expect_rewrites(
+      RemoveAttrs{{"circle:fill", "*:stroke:none", "xlink.href"}},
+      {{R"(<circle fill="red" stroke="red"/><use fill="red" stroke="none" xlink:href="#a"/>)",
+        R"(<circle stroke="red"/><use fill="red"/>)"}});
+  expect_rewrites(
+      RemoveAttrs{{"g/*"}, "/", true},
+      {{R"(<g fill="currentColor" color="currentColor"/>)", R"(<g fill="currentColor"/>)"}});
   expect_unchanged(RemoveAttrs{{"fill"}, ""}, {R"(<g fill="red"/>)"});
   EXPECT_FALSE(output_of(RemoveAttrs{{"("}}, "<g/>").starts_with("<svg"));
 }
 
 TEST(RemoveDimensions, TradesTheRootsSizeForAViewBox) {
-  expect_rewrites(RemoveDimensions{}, {
-      {R"(<svg width="1in" height="50"/>)", R"(<svg viewBox="0 0 96 50"/>)"},
-      {R"(<svg width="100%" viewBox="0 0 1 1"/>)", R"(<svg viewBox="0 0 1 1"/>)"},
-  });
+  expect_rewrites(RemoveDimensions{},
+                  {
+                      {R"(<svg width="1in" height="50"/>)", R"(<svg viewBox="0 0 96 50"/>)"},
+                      {R"(<svg width="100%" viewBox="0 0 1 1"/>)", R"(<svg viewBox="0 0 1 1"/>)"},
+                  });
   expect_unchanged(RemoveDimensions{},
                    {R"(<svg width="1" height="3em"><svg width="1" height="1"/></svg>)"});
 }
 
 TEST(RemoveViewBox, RemovesOneThatRepeatsTheSize) {
-  expect_rewrites(RemoveViewBox{}, {
-      {R"(<svg viewBox="0 0 72 9" width=".75in" height="9"/>)",
-       R"(<svg width=".75in" height="9"/>)"},
-      {R"(<pattern viewBox="0 0 1 2" width="1" height="2" patternUnits="userSpaceOnUse"/>)",
-       R"(<pattern width="1" height="2" patternUnits="userSpaceOnUse"/>)"},
-      {R"(<symbol id="a" viewBox="0 0 1 2" width="1" height="2"/><use href="#a"/>)",
-       R"(<symbol id="a" width="1" height="2"/><use href="#a"/>)"},
-  });
-  expect_unchanged(RemoveViewBox{}, {
-      R"(<svg viewBox="1 0 1 2" width="1" height="2"/>)",
-      R"(<svg viewBox="0 0 1 2" width="1" height="2" style="width:100%"/>)",
-      R"(<g><svg viewBox="0 0 1 2" width="1" height="2"/></g>)",
-      R"(<pattern viewBox="0 0 1 2" width="1" height="2"/>)",
-      R"(<symbol id="a" viewBox="0 0 1 2" width="1" height="2"/><use href="#a" width="9"/>)",
-  });
+  expect_rewrites(
+      RemoveViewBox{},
+      {
+          {R"(<svg viewBox="0 0 72 9" width=".75in" height="9"/>)",
+           R"(<svg width=".75in" height="9"/>)"},
+          {R"(<pattern viewBox="0 0 1 2" width="1" height="2" patternUnits="userSpaceOnUse"/>)",
+           R"(<pattern width="1" height="2" patternUnits="userSpaceOnUse"/>)"},
+          {R"(<symbol id="a" viewBox="0 0 1 2" width="1" height="2"/><use href="#a"/>)",
+           R"(<symbol id="a" width="1" height="2"/><use href="#a"/>)"},
+      });
+  expect_unchanged(
+      RemoveViewBox{},
+      {
+          R"(<svg viewBox="1 0 1 2" width="1" height="2"/>)",
+          R"(<svg viewBox="0 0 1 2" width="1" height="2" style="width:100%"/>)",
+          R"(<g><svg viewBox="0 0 1 2" width="1" height="2"/></g>)",
+          R"(<pattern viewBox="0 0 1 2" width="1" height="2"/>)",
+          R"(<symbol id="a" viewBox="0 0 1 2" width="1" height="2"/><use href="#a" width="9"/>)",
+      });
 }
 
 TEST(RemoveDeprecatedAttrs, SparesWhatASelectorTests) {
-  expect_rewrites(RemoveDeprecatedAttrs{}, {
-      {R"(<svg version="1.1" baseProfile="a" xml:lang="en"><g lang="en" xml:lang="en"/></svg>)",
-       R"(<svg baseProfile="a" xml:lang="en"><g lang="en"/></svg>)"}});
-  expect_rewrites(RemoveDeprecatedAttrs{true}, {
-      {R"(<rect x="1" xml:space="preserve"/><glyphRef x="1"/>)", R"(<rect x="1"/><glyphRef/>)"}});
-  expect_unchanged(RemoveDeprecatedAttrs{}, {
-      R"(<svg version="1.1"><style>@media print{[version]{fill:red}}</style></svg>)"});
+  expect_rewrites(
+      RemoveDeprecatedAttrs{},
+      {{R"(<svg version="1.1" baseProfile="a" xml:lang="en"><g lang="en" xml:lang="en"/></svg>)",
+        R"(<svg baseProfile="a" xml:lang="en"><g lang="en"/></svg>)"}});
+  expect_rewrites(
+      RemoveDeprecatedAttrs{true},
+      {{R"(<rect x="1" xml:space="preserve"/><glyphRef x="1"/>)", R"(<rect x="1"/><glyphRef/>)"}});
+  expect_unchanged(
+      RemoveDeprecatedAttrs{},
+      {R"(<svg version="1.1"><style>@media print{[version]{fill:red}}</style></svg>)"});
 }
 
 TEST(CleanupAttrs, AppliesEachStep) {
@@ -87,24 +99,26 @@ TEST(CleanupAttrs, AppliesEachStep) {
 }
 
 TEST(CleanupAttrs, KeepsSpacingThatMeansSomething) {
-  expect_unchanged(CleanupAttrs{}, {
-      R"(<glyph unicode=" "/><hkern u1=" " u2="&#160;"/>)",
-      R"(<g onclick="// a&#10;b" onpointerdown="'a  b'" id="a  b"/>)",
-      R"(<feFlood result="a  b"/><g style="font-family:'a  b';!"/>)",
-      R"(<g data-a="b  c"/><style>[data-a="b  c"]{fill:red}</style>)",
-  });
+  expect_unchanged(CleanupAttrs{},
+                   {
+                       R"(<glyph unicode=" "/><hkern u1=" " u2="&#160;"/>)",
+                       R"(<g onclick="// a&#10;b" onpointerdown="'a  b'" id="a  b"/>)",
+                       R"(<feFlood result="a  b"/><g style="font-family:'a  b';!"/>)",
+                       R"(<g data-a="b  c"/><style>[data-a="b  c"]{fill:red}</style>)",
+                   });
 }
 
 TEST(RemoveEmptyAttrs, KeepsThoseThatMeanSomething) {
-  expect_rewrites(RemoveEmptyAttrs{}, {
-      {R"(<path class="" d="" transform="" a="" fill="inherit"/>)", R"(<path fill="inherit"/>)"}});
-  expect_unchanged(RemoveEmptyAttrs{}, {
-      R"(<a systemLanguage="" download=""/><image crossorigin=""/>)",
-      R"(<input xmlns="http://www.w3.org/1999/xhtml" checked=""/>)",
-      R"(<use href="" xlink:href="#a"/><set attributeName="class" to=""/>)",
-      R"(<linearGradient href="#a" gradientTransform=""/>)",
-      R"(<g data-a=""/><style>[data-a]{fill:red}</style>)",
-  });
+  expect_rewrites(RemoveEmptyAttrs{}, {{R"(<path class="" d="" transform="" a="" fill="inherit"/>)",
+                                        R"(<path fill="inherit"/>)"}});
+  expect_unchanged(RemoveEmptyAttrs{},
+                   {
+                       R"(<a systemLanguage="" download=""/><image crossorigin=""/>)",
+                       R"(<input xmlns="http://www.w3.org/1999/xhtml" checked=""/>)",
+                       R"(<use href="" xlink:href="#a"/><set attributeName="class" to=""/>)",
+                       R"(<linearGradient href="#a" gradientTransform=""/>)",
+                       R"(<g data-a=""/><style>[data-a]{fill:red}</style>)",
+                   });
 }
 
 }  // namespace

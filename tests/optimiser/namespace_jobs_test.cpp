@@ -1,36 +1,38 @@
+#include "optimiser/job_testing.hpp"
 #include "optimiser/jobs/remove_editors_ns_data.hpp"
 #include "optimiser/jobs/remove_unused_ns.hpp"
 #include "optimiser/jobs/remove_xlink.hpp"
 #include "optimiser/jobs/remove_xmlns.hpp"
-#include "optimiser/job_testing.hpp"
 
 namespace zuph::optimiser {
 namespace {
 
 TEST(RemoveXMLNS, KeepsADeclarationThatLeavesAnotherNamespace) {
-  expect_rewrites(RemoveXMLNS{}, {
-      {R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:a="u"/>)", R"(<svg xmlns:a="u"/>)"}});
+  expect_rewrites(RemoveXMLNS{}, {{R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:a="u"/>)",
+                                   R"(<svg xmlns:a="u"/>)"}});
   expect_unchanged(RemoveXMLNS{},
                    {R"(<svg><p xmlns="u"><svg xmlns="http://www.w3.org/2000/svg"/></p></svg>)"});
 }
 
 TEST(RemoveEditorsNSData, RemovesElementsAttributesAndDeclarations) {
-  expect_rewrites(RemoveEditorsNSData{}, {
-      {R"(<g xmlns:s="http://www.serif.com/" s:id="a" id="b"><s:c><g/></s:c></g>)",
-       R"(<g id="b"/>)"}});
-  expect_unchanged(RemoveEditorsNSData{}, {
-      R"(<g xmlns:s="http://www.Serif.com/" s:id="a"/>)",
-      R"(<s:a xmlns:s="http://www.serif.com/"><path id="b"/></s:a><use href="#b"/>)",
-  });
+  expect_rewrites(RemoveEditorsNSData{},
+                  {{R"(<g xmlns:s="http://www.serif.com/" s:id="a" id="b"><s:c><g/></s:c></g>)",
+                    R"(<g id="b"/>)"}});
+  expect_unchanged(
+      RemoveEditorsNSData{},
+      {
+          R"(<g xmlns:s="http://www.Serif.com/" s:id="a"/>)",
+          R"(<s:a xmlns:s="http://www.serif.com/"><path id="b"/></s:a><use href="#b"/>)",
+      });
   RemoveEditorsNSData options;
   options.additional_namespaces.emplace().insert("u");
   expect_rewrites(options, {{R"(<g xmlns:a="u" a:b="c"><d xmlns="u"/></g>)", "<g/>"}});
 }
 
 TEST(RemoveUnusedNS, CountsUsesByUri) {
-  expect_rewrites(RemoveUnusedNS{}, {
-      {R"(<svg xmlns:a="u" xmlns:b="v" xmlns:c="v"><g xmlns:d="w" c:e="f"/></svg>)",
-       R"(<svg xmlns:b="v" xmlns:c="v"><g xmlns:d="w" c:e="f"/></svg>)"}});
+  expect_rewrites(RemoveUnusedNS{},
+                  {{R"(<svg xmlns:a="u" xmlns:b="v" xmlns:c="v"><g xmlns:d="w" c:e="f"/></svg>)",
+                    R"(<svg xmlns:b="v" xmlns:c="v"><g xmlns:d="w" c:e="f"/></svg>)"}});
   expect_unchanged(RemoveUnusedNS{}, {R"(<svg xmlns:a="u"><set attributeName="a:b"/></svg>)"});
 }
 

@@ -1,3 +1,4 @@
+#include "optimiser/job_testing.hpp"
 #include "optimiser/jobs/precheck.hpp"
 #include "optimiser/jobs/remove_comments.hpp"
 #include "optimiser/jobs/remove_desc.hpp"
@@ -8,15 +9,14 @@
 #include "optimiser/jobs/remove_style_element.hpp"
 #include "optimiser/jobs/remove_title.hpp"
 #include "optimiser/jobs/remove_xml_proc_inst.hpp"
-#include "optimiser/job_testing.hpp"
 
 namespace zuph::optimiser {
 namespace {
 
 TEST(Precheck, RefusesTheFirstThingThatIsNotSupported) {
   const Precheck checks{.preclean_checks = true};
-  for (const auto* input : {"<script/><set/>", R"-(<g onpointerdown="a()"/>)-",
-                            R"(<a xlink:href="JavaScript:a"/>)"}) {
+  for (const auto* input :
+       {"<script/><set/>", R"-(<g onpointerdown="a()"/>)-", R"(<a xlink:href="JavaScript:a"/>)"}) {
     expect_error(checks, input, "scripting is not supported");
   }
   expect_error(checks, R"(<animate onbegin="a"/><script/>)", "animation is not supported");
@@ -53,46 +53,52 @@ TEST(RemoveByKind, RemovesTheElementWhereverItStands) {
 
 TEST(RemoveMetadata, KeepsWhatThePictureDependsOn) {
   expect_unchanged(RemoveMetadata{}, {
-      R"(<metadata><path id="a"/></metadata><use href="#a"/>)",
-      "<metadata><style>g{fill:red}</style></metadata><g/>",
-      "<metadata/><g/><style>g:first-child{fill:red}</style>",
-  });
+                                         R"(<metadata><path id="a"/></metadata><use href="#a"/>)",
+                                         "<metadata><style>g{fill:red}</style></metadata><g/>",
+                                         "<metadata/><g/><style>g:first-child{fill:red}</style>",
+                                     });
 }
 
 TEST(RemoveDesc, RemovesBoilerplateUnlessToldToRemoveAll) {
-  expect_rewrites(RemoveDesc{}, {
-      {"<desc> </desc><desc>Created with A</desc><desc>Created using B</desc><g/>", "<g/>"}});
+  expect_rewrites(
+      RemoveDesc{},
+      {{"<desc> </desc><desc>Created with A</desc><desc>Created using B</desc><g/>", "<g/>"}});
   expect_unchanged(RemoveDesc{}, {"<desc>A cat</desc>", "<desc>\nCreated with A</desc>"});
   expect_rewrites(RemoveDesc{true}, {{"<desc>A cat</desc><g/>", "<g/>"}});
 }
 
 TEST(RemoveElementsByAttr, ComparesWholeNames) {
-  expect_rewrites(RemoveElementsByAttr{{"a"}, {"x"}}, {
-      {R"(<g id="a"><g/></g><g id="A"/><g class="y x"/><g class="xx"/>)",
-       R"(<g id="A"/><g class="xx"/>)"}});
+  expect_rewrites(RemoveElementsByAttr{{"a"}, {"x"}},
+                  {{R"(<g id="a"><g/></g><g id="A"/><g class="y x"/><g class="xx"/>)",
+                    R"(<g id="A"/><g class="xx"/>)"}});
 }
 
 TEST(RemoveRasterImages, GoesByExtensionOrMediaType) {
-  expect_rewrites(RemoveRasterImages{}, {
-      {R"(<image href="a.png?x=1.2"/><image xlink:href="b.jpeg"/><g/>)", "<g/>"},
-      {R"(<image href="data:image/gif;base64,AA"/><g/>)", "<g/>"},
-  });
-  expect_unchanged(RemoveRasterImages{}, {
-      R"(<image href="gift.svg"/><image xlink:href="pngs/icon.svg"/><image href="a.png/b"/>)",
-      R"(<image href="data:image/svg+xml,a.png"/><image href="a.svg" xlink:href="a.png"/>)",
-  });
+  expect_rewrites(RemoveRasterImages{},
+                  {
+                      {R"(<image href="a.png?x=1.2"/><image xlink:href="b.jpeg"/><g/>)", "<g/>"},
+                      {R"(<image href="data:image/gif;base64,AA"/><g/>)", "<g/>"},
+                  });
+  expect_unchanged(
+      RemoveRasterImages{},
+      {
+          R"(<image href="gift.svg"/><image xlink:href="pngs/icon.svg"/><image href="a.png/b"/>)",
+          R"(<image href="data:image/svg+xml,a.png"/><image href="a.svg" xlink:href="a.png"/>)",
+      });
 }
 
 TEST(RemoveScripts, LeavesNoWayToRunOne) {
-  expect_rewrites(RemoveScripts{}, {
-      {R"(<script>a</script><g onclick="a" onpointerdown="b" id="c"/>)", R"(<g id="c"/>)"},
-      {R"(<filter onload="a"/><script xmlns="http://www.w3.org/1999/xhtml"/>)", "<filter/>"},
-      {R"(<a xlink:href=" Java&#9;Script:a">b<g/></a>)", "<g/>"},
-      {R"(<text><a href="data:TEXT/HTML,a">label</a></text>)", "<text>label</text>"},
-      {R"(<a href="b"><set attributeName="href" to="javascript:a"/></a>)", R"(<a href="b"/>)"},
-      {R"(<foreignObject><p srcdoc="a" src="javascript:a" data="b.png"/></foreignObject>)",
-       R"(<foreignObject><p data="b.png"/></foreignObject>)"},
-  });
+  expect_rewrites(
+      RemoveScripts{},
+      {
+          {R"(<script>a</script><g onclick="a" onpointerdown="b" id="c"/>)", R"(<g id="c"/>)"},
+          {R"(<filter onload="a"/><script xmlns="http://www.w3.org/1999/xhtml"/>)", "<filter/>"},
+          {R"(<a xlink:href=" Java&#9;Script:a">b<g/></a>)", "<g/>"},
+          {R"(<text><a href="data:TEXT/HTML,a">label</a></text>)", "<text>label</text>"},
+          {R"(<a href="b"><set attributeName="href" to="javascript:a"/></a>)", R"(<a href="b"/>)"},
+          {R"(<foreignObject><p srcdoc="a" src="javascript:a" data="b.png"/></foreignObject>)",
+           R"(<foreignObject><p data="b.png"/></foreignObject>)"},
+      });
 }
 
 }  // namespace

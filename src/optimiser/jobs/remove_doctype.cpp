@@ -1,6 +1,5 @@
 #include "optimiser/jobs/remove_doctype.hpp"
 
-
 namespace zuph::optimiser {
 
 JobResult run(const RemoveDoctype&, ast::Context& /*context*/) { return {}; }

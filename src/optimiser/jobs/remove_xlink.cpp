@@ -22,8 +22,8 @@ using collections::Namespace;
 bool needs_xlink(Element element, const RemoveXlink& options) {
   using enum ElementId;
   return !options.include_legacy &&
-         element.is(ColorProfile, Cursor, Font, FontFace, FontFaceFormat, FontFaceName,
-                    FontFaceSrc, FontFaceURI, Glyph, GlyphRef, HKern, MissingGlyph, TRef);
+         element.is(ColorProfile, Cursor, Font, FontFace, FontFaceFormat, FontFaceName, FontFaceSrc,
+                    FontFaceURI, Glyph, GlyphRef, HKern, MissingGlyph, TRef);
 }
 
 void append_attribute(Element element, std::string_view local, std::string_view text,

@@ -12,7 +12,8 @@ void remove_below(const ast::Node& parent, std::string_view inherited) {
   for (const ast::Element element : parent.child_elements()) {
     const std::string_view uri = element.text_of(AttrId::XMLNS).value_or(inherited);
     // Inside XHTML, the declaration is what makes the element an `<svg>`.
-    if (element.is(ast::ElementId::Svg) && uri == inherited) element.remove_attribute(AttrId::XMLNS);
+    if (element.is(ast::ElementId::Svg) && uri == inherited)
+      element.remove_attribute(AttrId::XMLNS);
     remove_below(element, uri);
   }
 }
