@@ -16,6 +16,7 @@ TEST(Regression, ValuesAreWrittenSoThatTheyReadAgain) {
     std::string_view written;
   } cases[] = {
       {AttrId::Font, "0ex a", "0 a"},
+      {AttrId::Begin, "a-b-0s", "a-b-0s"},
   };
   parse::Arena arena;
   for (const auto& [id, text, written] : cases) {

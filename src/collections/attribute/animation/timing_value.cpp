@@ -44,6 +44,9 @@ std::optional<TimingValue> parse_event(parse::Parser& parser) {
   }
   parser.skip_whitespace();
   timing.offset = parse_offset(parser);
+  // `a-b-0s` would be written `a-b+0`, where the last hyphen is no longer the offset's sign.
+  const bool has_inner_hyphen = word->find('-') != word->rfind('-');
+  if (has_inner_hyphen && timing.offset && !timing.offset->negative) return std::nullopt;
   return timing;
 }
 
