@@ -7,6 +7,7 @@
 
 #include <boost/container/small_vector.hpp>
 
+#include "ast/facts/sheets.hpp"
 #include "ast/namespace_declaration.hpp"
 #include "css/input.hpp"
 #include "css/style_sheet.hpp"
@@ -45,11 +46,6 @@ class NameRecords {
   parse::Arena& arena_;
   std::array<Slot, 64> slots_{};
 };
-
-bool holds_css(Element style) {
-  const std::string_view type = style.text_of(AttrId::TypeStyle).value_or("");
-  return type.empty() || type == "text/css";
-}
 
 /// The element's own texts as one. A comment may split a sheet in the middle of a rule.
 std::string_view joined_text(Element element, parse::Arena& arena) {
@@ -125,7 +121,7 @@ class Importer {
   void close_element() {
     const Element element(*open_.back().node);
     open_.pop_back();
-    if (element.is(ElementId::Style) && holds_css(element)) parse_style_sheet(element);
+    if (element.is(ElementId::Style) && has_css_type(element)) parse_style_sheet(element);
   }
 
   ElementName element_name(std::string_view default_uri) {

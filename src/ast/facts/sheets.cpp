@@ -10,6 +10,7 @@
 #include "css/property_overlap.hpp"
 #include "css/rule_visitors.hpp"
 #include "css/style_sheet.hpp"
+#include "parse/characters.hpp"
 #include "parse/overloaded.hpp"
 
 namespace zuph::ast {
@@ -39,6 +40,14 @@ bool holds_no_rule(std::string_view text) {
   return css::Input(text, arena).at_end();
 }
 
+/// Renderers pass over a `<style>` of another type, such as `text/less`.
+bool may_be_css(Element style) {
+  constexpr std::string_view kCss = "text/css";
+  const Attr* type = style.find_local("type");
+  const std::string_view text = type && type->text() ? parse::trim_ascii(*type->text()) : "";
+  return text.empty() || parse::equals_ignoring_case(text.substr(0, kCss.size()), kCss);
+}
+
 /// Where a rule stands.
 struct Nesting {
   bool is_conditional = false;
@@ -47,6 +56,20 @@ struct Nesting {
 };
 
 }  // namespace
+
+bool has_css_type(Element style) {
+  const std::string_view type = style.text_of(AttrId::TypeStyle).value_or("");
+  return type.empty() || type == "text/css";
+}
+
+bool brings_css(Element element) {
+  if (!is_style(element) || !may_be_css(element)) return is_linked_sheet(element);
+  for (const Node& child : element.children()) {
+    if (child.is(NodeKind::Style)) return true;
+    if (child.is(NodeKind::Text) && !holds_no_rule(child.text())) return true;
+  }
+  return false;
+}
 
 struct Sheets::Index {
   bool is_opaque = false;
@@ -69,7 +92,7 @@ struct Sheets::Index {
         css::visit_selectors(sheet->rules, [this](const css::Selector& selector) {
           css::visit_components(selector, [this](const css::Component& part) { note(part); });
         });
-      } else if (child.is(NodeKind::Text) && !holds_no_rule(child.text())) {
+      } else if (child.is(NodeKind::Text) && may_be_css(style) && !holds_no_rule(child.text())) {
         is_opaque = true;
       }
     }

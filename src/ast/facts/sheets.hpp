@@ -15,6 +15,12 @@ namespace zuph::ast {
 
 struct SelectorError;
 
+/// Whether the `type` of a `<style>` is one whose text the import parses.
+bool has_css_type(Element style);
+
+/// Whether the element holds or links to rules, parsed or not.
+bool brings_css(Element element);
+
 /// One selector of a style rule.
 struct SheetRule {
   const css::StyleRule* rule;

@@ -1,0 +1,138 @@
+#include "optimiser/jobs/inline_styles/plan.hpp"
+
+#include <algorithm>
+
+#include "ast/selectors/matcher.hpp"
+#include "css/property_overlap.hpp"
+#include "parse/text_map.hpp"
+
+namespace zuph::optimiser::inlining {
+namespace {
+
+using ast::AttrId;
+using ast::Element;
+
+/// Past this many properties set by rules that stay, an element takes no rule at all. That bounds
+/// the comparisons for each of its candidates.
+constexpr std::size_t kMostContested = 64;
+
+/// Not so for foreign content, nor for an element whose `style` did not parse.
+bool takes_declarations(Element element) {
+  if (const ast::Attr* style = element.find(AttrId::Style)) return !style->is_unparsed();
+  return !element.is(ast::ElementId::Unknown) &&
+         ast::AttrName::resolve(element.id(), collections::Prefix::SVG, "style") == AttrId::Style;
+}
+
+/// Tells whether any candidate is left.
+bool drop_those_that_stay(Target& target) {
+  std::erase_if(target.candidates, [](const Candidate* one) { return !one->is_inlined; });
+  return !target.candidates.empty();
+}
+
+class Planner {
+ public:
+  Planner(std::span<Candidate> candidates, ast::Context& context) : context_(context) {
+    for (Candidate& candidate : candidates) by_selector_.emplace(candidate.selector, &candidate);
+    for (const Element element : context.root().descendants()) match(element);
+  }
+
+  /// An inlined declaration outranks every rule, so a rule that stays holds back the candidates
+  /// that it competes with. Those then stay too, and hold back others.
+  std::vector<Target> settle() && {
+    contested_.resize(targets_.size());
+    for (std::size_t i = 0; i < targets_.size(); ++i) {
+      if (!drop_those_that_stay(targets_[i])) continue;
+      for (const ast::SheetRule* rule : context_.sheets().rules_for(targets_[i].element)) {
+        const Candidate* candidate = candidate_of(*rule);
+        if (!candidate || !candidate->is_inlined) contest(i, rule->rule->declarations);
+      }
+    }
+    while (!held_back_.empty()) {
+      const Candidate& candidate = *held_back_.back();
+      held_back_.pop_back();
+      for (const Element element : candidate.matches) {
+        contest(target_of_.at(&element.node()), candidate.rule->declarations);
+      }
+    }
+    for (Target& target : targets_) drop_those_that_stay(target);
+    std::erase_if(targets_, [](const Target& target) { return target.candidates.empty(); });
+    return std::move(targets_);
+  }
+
+ private:
+  Candidate* candidate_of(const ast::SheetRule& rule) const {
+    const auto found = by_selector_.find(rule.selector);
+    return found == by_selector_.end() ? nullptr : found->second;
+  }
+
+  void match(Element element) {
+    Target target{element, {}};
+    for (const ast::SheetRule* rule : context_.sheets().rules_for(element)) {
+      Candidate* candidate = candidate_of(*rule);
+      if (!candidate || !matcher_.matches(candidate->to_match(), element)) continue;
+      candidate->matches.push_back(element);
+      if (!surely_matches(candidate->to_match(), element)) candidate->is_inlined = false;
+      target.candidates.push_back(candidate);
+    }
+    if (target.candidates.empty()) return;
+    if (!takes_declarations(element)) {
+      for (Candidate* candidate : target.candidates) candidate->is_inlined = false;
+    }
+    target_of_.emplace(&element.node(), targets_.size());
+    targets_.push_back(std::move(target));
+  }
+
+  /// `RECT` is no `rect` in XML, and the copy that a `<use>` draws has other siblings.
+  bool surely_matches(const css::Selector& selector, Element element) const {
+    const auto holds = [&](const css::Component& part) {
+      if (const auto* type = std::get_if<css::TypeSelector>(&part)) {
+        return type->name == element.name().local_name();
+      }
+      const auto id = element.text_of(AttrId::Id);
+      return !std::holds_alternative<css::PseudoSelector>(part) || !id ||
+             !context_.sheets().tests_siblings() || !context_.references().is_use_target(*id);
+    };
+    return std::all_of(selector.components.begin(), selector.components.end(), holds);
+  }
+
+  void contest(std::size_t target, const css::DeclarationBlock& block) {
+    parse::TextSet& contested = contested_[target];
+    for (const auto* list : {&block.normal, &block.important}) {
+      for (const css::Declaration& declaration : *list) {
+        if (contested.size() > kMostContested) return;
+        if (!contested.insert(declaration.name).second) continue;
+        for (Candidate* candidate : targets_[target].candidates) {
+          if (candidate->is_inlined &&
+              (contested.size() > kMostContested ||
+               css::may_set(candidate->rule->declarations, declaration.name))) {
+            candidate->is_inlined = false;
+            held_back_.push_back(candidate);
+          }
+        }
+      }
+    }
+  }
+
+  ast::Context& context_;
+  ast::Matcher matcher_;
+  boost::unordered_flat_map<const css::Selector*, Candidate*> by_selector_;
+  std::vector<Target> targets_;
+  boost::unordered_flat_map<const ast::Node*, std::size_t> target_of_;
+  /// For each target, the properties that rules which stay may set on it.
+  std::vector<parse::TextSet> contested_;
+  std::vector<const Candidate*> held_back_;
+};
+
+}  // namespace
+
+std::vector<Target> plan(std::span<Candidate> candidates, const InlineStyles& options,
+                         ast::Context& context) {
+  Planner planner(candidates, context);
+  for (Candidate& candidate : candidates) {
+    const std::size_t count = candidate.matches.size();
+    if (count == 0 || (options.only_matched_once && count > 1)) candidate.is_inlined = false;
+  }
+  return std::move(planner).settle();
+}
+
+}  // namespace zuph::optimiser::inlining

@@ -1,0 +1,29 @@
+#include "optimiser/utils/style_elements.hpp"
+
+#include "css/style_sheet.hpp"
+
+namespace zuph::optimiser {
+
+css::RuleList* rules_of(ast::Element style) {
+  const ast::Node* child = style.node().first_child();
+  css::StyleSheet* sheet = child ? child->style_sheet() : nullptr;
+  return sheet ? &sheet->rules : nullptr;
+}
+
+bool is_alternative(ast::Element style) {
+  const ast::Attr* title = style.find_local("title");
+  return title && !title->is_empty();
+}
+
+void remove_spent_styles(std::span<const ast::Element> styles, ast::Context& context) {
+  for (const ast::Element style : styles) style.node().remove_children();
+  context.forget_facts();
+  if (styles.empty()) return;
+  const ast::Sheets& sheets = context.sheets();
+  if (!sheets.is_opaque() && sheets.tests_siblings()) return;
+  for (const ast::Element style : styles) {
+    if (style.parent_element()) style.remove();
+  }
+}
+
+}  // namespace zuph::optimiser
