@@ -1,0 +1,140 @@
+#include "optimiser/jobs/collapse_groups.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "ast/class_list.hpp"
+#include "ast/context.hpp"
+#include "optimiser/jobs/collapse_groups/hand_down.hpp"
+#include "parse/text_map.hpp"
+
+namespace zuph::optimiser {
+namespace {
+
+using ast::Attr;
+using ast::AttrId;
+using ast::Element;
+using ast::ElementId;
+
+/// In a `<switch>` a group is one choice. In a `<clipPath>`, a text or a gradient it is ignored
+/// with all that it holds, which would come to life without it.
+constexpr collections::ElementSet kTransparentParents = {
+    ElementId::A,
+    ElementId::Defs,
+    ElementId::G,
+    ElementId::Glyph,
+    ElementId::Marker,
+    ElementId::Mask,
+    ElementId::MissingGlyph,
+    ElementId::Pattern,
+    ElementId::Svg,
+    ElementId::Symbol,
+};
+
+/// The child elements that an element has once the groups below it have collapsed.
+struct Children {
+  std::size_t count = 0;
+  std::optional<Element> last;
+  bool has_description = false;
+};
+
+bool is_seen_by_selectors(Element group, ast::Sheets& sheets) {
+  if (!sheets.any()) return false;
+  if (sheets.tests_parents() || sheets.tests_siblings() || sheets.mentions_element("g"))
+    return true;
+  const auto id = group.text_of(AttrId::Id);
+  return (id && sheets.mentions_id(*id)) || sheets.may_match(group) ||
+         std::ranges::any_of(ast::ClassList(group).tokens(),
+                             [&](std::string_view name) { return sheets.mentions_class(name); }) ||
+         std::ranges::any_of(group.attributes(), [&](const Attr& attr) {
+           return sheets.mentions_attribute(attr.name.local_name());
+         });
+}
+
+class Collapser {
+ public:
+  explicit Collapser(ast::Context& context) : context_(context), hand_down_(context) {}
+
+  void run() {
+    collapse_below(context_.root(), false);
+    // Outermost first, so that a node moves once however many groups were around it.
+    std::for_each(emptied_.rbegin(), emptied_.rend(),
+                  [](Element group) { group.replace_with_children(); });
+  }
+
+ private:
+  // Recurses once a level, and the import bounds the depth.
+  Children collapse_below(const ast::Node& parent, bool is_transparent) {
+    Children children;
+    for (const Element element : parent.child_elements()) {
+      const std::size_t earlier_animations = animation_count_;
+      if (is_animation(element)) last_animation_of_[animated_name(element)] = ++animation_count_;
+      const Children inner = collapse_below(element, kTransparentParents.contains(element.id()));
+
+      if (is_transparent && element.is(ElementId::G) &&
+          collapse(element, inner, earlier_animations)) {
+        emptied_.push_back(element);
+        children.count += inner.count;
+        children.last = inner.last;
+      } else {
+        ++children.count;
+        children.last = element;
+        children.has_description |= element.is(ElementId::Title, ElementId::Desc);
+      }
+    }
+    return children;
+  }
+
+  /// Empties the group as far as it can, and tells whether its children can take its place.
+  bool collapse(Element group, const Children& children, std::size_t earlier_animations) {
+    if (!children.last || children.has_description) return false;
+    if (children.count > 1 && !group.attributes().empty()) return false;
+    if (is_seen_by_selectors(group, context_.sheets()) || is_needed_by_id(group)) return false;
+
+    if (!group.attributes().empty()) {
+      hand_down_.apply(group, *children.last, [&](std::string_view name) {
+        const auto found = last_animation_of_.find(name);
+        return found != last_animation_of_.end() && found->second > earlier_animations;
+      });
+    }
+    return group.attributes().empty() && animation_count_ == earlier_animations;
+  }
+
+  bool is_needed_by_id(Element group) {
+    const auto id = group.text_of(AttrId::Id);
+    return id && (context_.uses_scripts() || context_.animations().is_animated(group) ||
+                  outline_ids().contains(*id));
+  }
+
+  /// The ids that are named where a shape counts and a group does not.
+  const parse::TextSet& outline_ids() {
+    if (outline_ids_) return *outline_ids_;
+    parse::TextSet& ids = outline_ids_.emplace();
+    for (const Element element : context_.root().descendants()) {
+      const auto parent = element.parent_element();
+      if (element.is(ElementId::TextPath, ElementId::MPath) ||
+          (parent && parent->is(ElementId::ClipPath))) {
+        if (const auto id = linked_id(element, context_.arena())) ids.insert(*id);
+      }
+    }
+    return ids;
+  }
+
+  ast::Context& context_;
+  HandDown hand_down_;
+  std::vector<Element> emptied_;
+  /// Animations are numbered as they are met, which tells those below a group without a search.
+  std::size_t animation_count_ = 0;
+  parse::TextMap<std::size_t> last_animation_of_;
+  std::optional<parse::TextSet> outline_ids_;
+};
+
+}  // namespace
+
+JobResult run(const CollapseGroups&, ast::Context& context) {
+  Collapser(context).run();
+  return {};
+}
+
+}  // namespace zuph::optimiser

@@ -1,0 +1,173 @@
+#include "optimiser/jobs/collapse_groups/hand_down.hpp"
+
+#include <algorithm>
+#include <span>
+
+#include "collections/attribute/property_attr.hpp"
+#include "optimiser/utils/movable_attributes.hpp"
+
+namespace zuph::optimiser {
+namespace {
+
+using ast::Attr;
+using ast::AttrId;
+using ast::AttrName;
+using ast::Element;
+using ast::ElementId;
+using collections::SVGTransformList;
+
+/// Up to this many attributes, a scan is faster than an index.
+constexpr std::size_t kScanLimit = 64;
+
+bool is_presentation(AttrId id) { return in_group(id, collections::AttributeGroup::Presentation); }
+bool is_inherited(AttrId id) { return has_flag(id, collections::AttrFlags::Inheritable); }
+
+template <class Test>
+bool any_declaration(const css::DeclarationBlock& block, Test test) {
+  return std::ranges::any_of(block.normal, test) || std::ranges::any_of(block.important, test);
+}
+
+/// Whether a property that does nothing on a group, and is not inherited, would act on `child`.
+bool would_wake(std::string_view property, Element child) {
+  using Names = std::span<const std::string_view>;
+  static constexpr std::string_view kOnAny[] = {
+      "vector-effect", "x", "y", "width", "height", "d", "cx", "cy", "r", "rx", "ry"};
+  static constexpr std::string_view kOnText[] = {"alignment-baseline", "baseline-shift",
+                                                 "unicode-bidi", "inline-size"};
+  static constexpr std::string_view kOnViewport[] = {"overflow", "clip"};
+  const auto among = [property](Names names) { return std::ranges::count(names, property) != 0; };
+
+  if (child.is(ElementId::G)) return false;
+  if (child.is(ElementId::Svg, ElementId::ForeignObject, ElementId::Image) && among(kOnViewport)) {
+    return true;
+  }
+  return among(kOnAny) || (child.is(ElementId::Text) && among(kOnText));
+}
+
+/// Whether the element's `style` may set one of the properties that `other` has as attributes.
+bool style_overrides(Element element, Element other) {
+  return std::ranges::any_of(other.attributes(), [element](const Attr& attr) {
+    return is_presentation(attr.id()) && style_may_set(element, attr.name.local_name());
+  });
+}
+
+/// Whether the declaration gives something else on a child than on both the child and its group.
+bool compounds(const css::Declaration& declaration) {
+  return is_relative(declaration) || !is_inherited(collections::from_property_id(declaration.id));
+}
+
+bool transform_clashes(Element group, Element child, ast::Context& context) {
+  return child.is(ElementId::Svg) || !has_plain_transform(group, context) ||
+         !has_plain_transform(child, context);
+}
+
+bool style_clashes(const Attr& style, Element group, Element child, ast::Context& context) {
+  const auto* block = style.get<css::DeclarationBlock>();
+  if (!block || context.sheets().may_match(child) || style_overrides(group, child)) return true;
+  if (const Attr* own = child.find(AttrId::Style); own && *own == style) {
+    return any_declaration(*block, compounds);
+  }
+  return any_declaration(*block, [&](const css::Declaration& declaration) {
+    return would_wake(declaration.name, child);
+  });
+}
+
+bool can_receive(Element group, Element child, ast::Context& context) {
+  if (!transforms_like_group(child) && !child.is(ElementId::Svg, ElementId::Defs)) return false;
+  if (child.has_attribute(AttrId::Id) || has_effect(group, context)) return false;
+  if (child.is(ElementId::G) && child.has_attribute(AttrId::Transform)) return false;
+  // A child blends with what is behind it, unless the group's `opacity` isolates it.
+  if (style_may_set(child, "mix-blend-mode") || context.sheets().may_set(child, "mix-blend-mode")) {
+    return false;
+  }
+  // A CSS transform or an origin would replace or shift the child's own transform.
+  if (!has_plain_transform(group, context) &&
+      (child.is(ElementId::Svg) || child.has_attribute(AttrId::Transform) ||
+       !has_plain_transform(child, context))) {
+    return false;
+  }
+  // The group's `1em` would be measured in the child's font.
+  return !has_relative_value(group) ||
+         !(child.has_attribute(AttrId::FontSize) || style_may_set(child, "font-size") ||
+           context.sheets().may_set(child, "font-size"));
+}
+
+}  // namespace
+
+void HandDown::apply(Element group, Element child, AnimationTest is_animated) {
+  if (!can_receive(group, child, context_)) return;
+  ast::Attributes& attributes = group.attributes();
+  if (std::ranges::any_of(attributes, [&](auto& attr) { return clashes(attr, group, child); })) {
+    return;
+  }
+
+  auto stop = std::ranges::find_if(attributes, [&](const Attr& attr) {
+    return is_animated(attr.name.local_name()) || !can_land(attr, child);
+  });
+  if (stop != attributes.end()) {
+    // Values that depend on each other go together, and a `<use>` must find all under the id.
+    if (has_relative_value(group) || style_overrides(group, group)) return;
+    if (!has_plain_transform(group, context_)) return;
+    stop = std::ranges::find(attributes.begin(), stop, AttrId::Id, &Attr::id);
+  }
+  std::for_each(attributes.begin(), stop, [&](Attr& attr) { land(std::move(attr), child); });
+  attributes.erase(attributes.begin(), stop);
+}
+
+Attr* HandDown::find(Element child, const AttrName& name) {
+  ast::Attributes& attributes = child.attributes();
+  if (attributes.size() <= kScanLimit) return child.find_named(name);
+
+  if (std::exchange(indexed_, child) != child) {
+    positions_ = {};
+    indexed_count_ = 0;
+  }
+  for (; indexed_count_ < attributes.size(); ++indexed_count_) {
+    const AttrName& known = attributes[indexed_count_].name;
+    positions_[known.prefix().ns().uri()].try_emplace(known.local_name(), indexed_count_);
+  }
+  const auto& locals = positions_[name.prefix().ns().uri()];
+  const auto found = locals.find(name.local_name());
+  return found == locals.end() ? nullptr : &attributes[found->second];
+}
+
+bool HandDown::clashes(const Attr& attr, Element group, Element child) {
+  if (attr.id() == AttrId::Style) return style_clashes(attr, group, child, context_);
+  if (attr.id() == AttrId::Transform) return transform_clashes(group, child, context_);
+  // A `<use>` gives its size to an `<svg>` that it names, but not to one in a group.
+  if (attr.id() == AttrId::Id) return child.is(ElementId::Svg);
+  if (!is_presentation(attr.id())) return false;
+
+  const std::string_view property = attr.name.local_name();
+  if (would_wake(property, child) || context_.sheets().may_set(child, property)) return true;
+  const Attr* own = find(child, attr.name);
+  if (!is_inherited(attr.id())) return own || style_may_set(child, property);
+  if (own && is_relative(*own)) return true;
+
+  const auto styles = context_.styles(child);
+  if (!styles) return style_may_set(child, property);
+  const ast::ComputedValue declared = styles->get_property(property);
+  return declared && (!declared.declaration || is_relative(*declared.declaration));
+}
+
+bool HandDown::can_land(const Attr& attr, Element child) {
+  // The `x` that a group ignores would move a `<rect>`.
+  if (AttrName::resolve(child.id(), attr.name.prefix(), attr.name.local_name()) != attr.id()) {
+    return false;
+  }
+  const Attr* own = find(child, attr.name);
+  return !own || (is_presentation(own->id()) && !own->is_unparsed()) || *own == attr;
+}
+
+void HandDown::land(Attr attr, Element child) {
+  Attr* own = find(child, attr.name);
+  if (!own) {
+    child.attributes().push_back(std::move(attr));
+  } else if (own->is_inherit()) {
+    own->value = std::move(attr.value);
+  } else if (const auto* outer = attr.get<SVGTransformList>()) {
+    prepend_transform(child, *outer);
+  }
+}
+
+}  // namespace zuph::optimiser

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "ast/context.hpp"
+#include "parse/function_ref.hpp"
+#include "parse/text_map.hpp"
+
+namespace zuph::optimiser {
+
+/// Moves the attributes of groups onto their only children.
+class HandDown {
+ public:
+  /// Whether an animation below the group changes an attribute of this name.
+  using AnimationTest = parse::FunctionRef<bool(std::string_view)>;
+
+  explicit HandDown(ast::Context& context) : context_(context) {}
+
+  /// Moves attributes in their order, up to the first that cannot go. Moves none where the two
+  /// elements would then draw something else.
+  void apply(ast::Element group, ast::Element child, AnimationTest is_animated);
+
+ private:
+  /// The child's attribute of this name, without a scan if it has very many.
+  ast::Attr* find(ast::Element child, const ast::AttrName& name);
+
+  bool clashes(const ast::Attr& attr, ast::Element group, ast::Element child);
+  bool can_land(const ast::Attr& attr, ast::Element child);
+  void land(ast::Attr attr, ast::Element child);
+
+  ast::Context& context_;
+  /// The child whose first `indexed_count_` attributes are in `positions_`, by namespace and local
+  /// name. Nested groups hand down to the same child one after the other.
+  std::optional<ast::Element> indexed_;
+  std::size_t indexed_count_ = 0;
+  parse::TextMap<parse::TextMap<std::size_t>> positions_;
+};
+
+}  // namespace zuph::optimiser

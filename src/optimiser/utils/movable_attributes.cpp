@@ -1,0 +1,122 @@
+#include "optimiser/utils/movable_attributes.hpp"
+
+#include <algorithm>
+
+#include "collections/element/content_model.hpp"
+#include "css/property_overlap.hpp"
+
+namespace zuph::optimiser {
+namespace {
+
+using ast::Attr;
+using ast::AttrId;
+using ast::Element;
+using ast::ElementId;
+using collections::SVGTransformList;
+
+bool is_absolute(const css::LengthValue* length) { return length && length->to_px(); }
+
+/// A percentage of the viewport is inherited as such, so it is the same on every element.
+bool depends_on_font(const css::LengthPercentage& length) {
+  return !length.percentage() && !is_absolute(length.dimension());
+}
+
+bool depends_on_font(const css::FontSize& size) {
+  if (const auto* keyword = std::get_if<css::FontSizeKeyword>(&size.value)) {
+    return *keyword >= css::FontSizeKeyword::Smaller;
+  }
+  return !is_absolute(std::get<css::LengthPercentage>(size.value).dimension());
+}
+
+bool depends_on_font(const css::FontWeight& weight) {
+  const auto* keyword = std::get_if<css::FontWeightKeyword>(&weight.value);
+  return keyword && *keyword >= css::FontWeightKeyword::Bolder;
+}
+
+template <class Holder>
+bool holds_relative(const Holder& holder, bool is_color) {
+  if (const auto* length = holder.template get<css::LengthPercentage>()) {
+    return depends_on_font(*length);
+  }
+  if (const auto* size = holder.template get<css::FontSize>()) return depends_on_font(*size);
+  if (const auto* weight = holder.template get<css::FontWeight>()) return depends_on_font(*weight);
+  if (const auto* font = holder.template get<css::Font>()) {
+    return depends_on_font(font->size) || depends_on_font(font->weight);
+  }
+  if (const auto* spacing = holder.template get<css::Spacing>()) {
+    return spacing->length && !is_absolute(spacing->length->dimension());
+  }
+  if (const auto* array = holder.template get<css::DashArray>()) {
+    return std::ranges::any_of(array->dashes, [](auto& dash) { return depends_on_font(dash); });
+  }
+  const auto* color = holder.template get<css::Color>();
+  return is_color && color && color->is_current_color();
+}
+
+/// Whether anything other than the attribute may give the property a value.
+bool is_set_elsewhere(Element element, const ast::AttrName& name, ast::Context& context) {
+  return style_may_set(element, name.local_name()) ||
+         context.sheets().may_set(element, name.local_name()) ||
+         context.animations().is_animated(element, name);
+}
+
+bool may_have(Element element, AttrId id, ast::Context& context) {
+  return element.has_attribute(id) || is_set_elsewhere(element, id, context);
+}
+
+}  // namespace
+
+bool style_may_set(Element element, std::string_view property) {
+  const Attr* style = element.find(AttrId::Style);
+  if (!style) return false;
+  const auto* block = style->get<css::DeclarationBlock>();
+  return !block || css::may_set(*block, property);
+}
+
+bool is_relative(const Attr& attr) { return holds_relative(attr, attr.id() == AttrId::Color); }
+
+bool is_relative(const css::Declaration& declaration) {
+  return declaration.tokens() ||
+         holds_relative(declaration, declaration.id == css::PropertyId::Color);
+}
+
+bool has_relative_value(Element element) {
+  const auto relative = [](const css::Declaration& item) { return is_relative(item); };
+  return std::ranges::any_of(element.attributes(), [&](const Attr& attr) {
+    if (attr.id() != AttrId::Style) return is_relative(attr);
+    const auto* block = attr.get<css::DeclarationBlock>();
+    return !block || std::ranges::any_of(block->normal, relative) ||
+           std::ranges::any_of(block->important, relative);
+  });
+}
+
+bool transforms_like_group(Element element) {
+  return in_category(element.id(), collections::ElementCategory::Shape) ||
+         element.is(ElementId::G, ElementId::Text, ElementId::Use, ElementId::Image, ElementId::A,
+                    ElementId::Switch, ElementId::ForeignObject);
+}
+
+bool has_plain_transform(Element element, ast::Context& context) {
+  const Attr* transform = element.find(AttrId::Transform);
+  if (transform && !transform->get<SVGTransformList>()) return false;
+  // `transform-box: fill-box` moves the origin too, to the corner of the element's box.
+  return !is_set_elsewhere(element, AttrId::Transform, context) &&
+         !may_have(element, AttrId::TransformOrigin, context) &&
+         !style_may_set(element, "transform-box") &&
+         !context.sheets().may_set(element, "transform-box");
+}
+
+bool has_effect(Element element, ast::Context& context) {
+  return may_have(element, AttrId::ClipPath, context) || may_have(element, AttrId::Mask, context) ||
+         may_have(element, AttrId::Filter, context);
+}
+
+void prepend_transform(Element element, const SVGTransformList& outer) {
+  if (auto* own = element.get<SVGTransformList>(AttrId::Transform)) {
+    own->items.insert(own->items.begin(), outer.items.begin(), outer.items.end());
+  } else {
+    element.set_attribute(AttrId::Transform, outer);
+  }
+}
+
+}  // namespace zuph::optimiser

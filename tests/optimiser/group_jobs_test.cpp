@@ -1,0 +1,123 @@
+#include <string>
+
+#include "optimiser/job_testing.hpp"
+#include "optimiser/jobs/collapse_groups.hpp"
+#include "optimiser/jobs/move_elems_attrs_to_group.hpp"
+#include "optimiser/jobs/move_group_attrs_to_elems.hpp"
+#include "optimiser/jobs/remove_non_inheritable_group_attrs.hpp"
+
+namespace zuph::optimiser {
+namespace {
+
+// clang-format off
+TEST(RemoveNonInheritableGroupAttrs, RemovesOnlyWhatAGroupIgnores) {
+  expect_rewrites(RemoveNonInheritableGroupAttrs{}, {
+      {R"(<g vector-effect="none" transform-origin="1 2" opacity=".5"><rect vector-effect="none"/></g>)",
+       R"(<g transform-origin="1 2" opacity=".5"><rect vector-effect="none"/></g>)"},
+  });
+}
+
+TEST(MoveElemsAttrsToGroup, HoistsWhatAllChildrenShare) {
+  expect_rewrites(MoveElemsAttrsToGroup{}, {
+      {R"(<g stroke="tan"><path stroke="red" fill="red" color="red"/><!--a--><path color="red" fill="tan" stroke="red"/></g>)",
+       R"(<g stroke="red" color="red"><path fill="red"/><!--a--><path fill="tan"/></g>)"},
+      {R"(<g><g><path stroke="red" fill="red"/><path stroke="red" fill="red"/></g><rect fill="red" stroke="red"/></g>)",
+       R"(<g fill="red" stroke="red"><g><path/><path/></g><rect/></g>)"},
+      {R"x(<g transform="scale(2)"><path transform="rotate(9)"/><rect transform="rotate(9)"/></g>)x",
+       R"x(<g transform="scale(2)rotate(9)"><path/><rect/></g>)x"},
+  });
+}
+
+TEST(MoveElemsAttrsToGroup, KeepsWhatWouldMeanSomethingElse) {
+  expect_unchanged(MoveElemsAttrsToGroup{}, {
+      R"(<g><path fill="red"/></g>)",
+      R"(<g><path opacity=".5"/><path opacity=".5"/></g>)",
+      R"(<style>g{fill:tan}</style><g><path fill="red"/><path fill="red"/></g>)",
+      R"(<g style="fill:tan"><path fill="red"/><path fill="red"/></g>)",
+      R"(<g><path fill="red"/><path id="a" fill="red"/></g>)",
+      R"(<g fill="red"><path fill="inherit"/><path fill="inherit"/></g>)",
+      R"(<g font-size="9"><text font-size="2em"/><text font-size="2em"/></g>)",
+      R"(<g stroke-width="1em"><text font-size="9"/><text font-size="9"/></g>)",
+      R"x(<g><path transform="scale(2)"/><path transform="scale(2)"/></g>)x",
+      R"x(<g style="mask:url(#m)"><rect transform="scale(2)"/><rect transform="scale(2)"/></g>)x",
+      R"x(<g><rect transform="scale(2)" transform-origin="1 1"/><rect transform="scale(2)"/></g>)x",
+      R"x(<g><rect transform="scale(2)"><animateMotion/></rect><rect transform="scale(2)"/></g>)x",
+  });
+}
+
+TEST(MoveGroupAttrsToElems, PushesTransformsAllTheWayDown) {
+  expect_rewrites(MoveGroupAttrsToElems{}, {
+      {R"x(<g transform="scale(2)"><text transform="rotate(9)"/><g><path/></g></g>)x",
+       R"x(<g><text transform="scale(2)rotate(9)"/><g><path transform="scale(2)"/></g></g>)x"},
+  });
+  expect_unchanged(MoveGroupAttrsToElems{}, {
+      R"x(<g transform="scale(2)"><path/><circle/></g>)x",
+      R"x(<g transform="scale(2)"><path id="a"/></g>)x",
+      R"x(<g transform="scale(2)" style="fill:url(#a)"><path/></g>)x",
+      R"x(<g transform="scale(2)" aria-labelledby="a"><path/></g>)x",
+      R"x(<g transform="scale(2)" filter="blur(1px)"><path/></g>)x",
+      R"x(<g transform="scale(2"><path/><path transform="?"/></g>)x",
+      R"x(<g transform="scale(2)"><path transform="inherit"/></g>)x",
+      R"x(<g transform="scale(2)"><path><animateTransform attributeName="transform"/></path></g>)x",
+      R"x(<style>.a{transform:none}</style><g transform="scale(2)"><path class="a"/></g>)x",
+  });
+}
+
+TEST(CollapseGroups, HandsAttributesDownAndUnwraps) {
+  expect_rewrites(CollapseGroups{}, {
+      {"<g><g><rect/><!--a--></g><g><g><circle/></g></g></g><path/>", "<rect/><!--a--><circle/><path/>"},
+      {R"(<g id="a" fill="red" stroke="red" color="red"><g><path fill="tan" stroke="inherit"/></g></g>)",
+       R"(<path fill="tan" stroke="red" id="a" color="red"/>)"},
+      {R"x(<g transform="scale(2)"><path transform="rotate(9)"/></g>)x", R"x(<path transform="scale(2)rotate(9)"/>)x"},
+      {R"(<g fill="red" opacity=".5"><path><set attributeName="opacity"/></path></g>)",
+       R"(<g opacity=".5"><path fill="red"><set attributeName="opacity"/></path></g>)"},
+      {R"(<g fill="red" id="a" class="a"><path class="b"/></g>)", R"(<g id="a" class="a"><path class="b" fill="red"/></g>)"},
+      {R"(<g fill="red"><path style="fill:tan"/></g>)", R"(<path style="fill:tan" fill="red"/>)"},
+      {R"(<style>.a{fill:red}</style><g stroke="red"><path class="a"/></g>)", R"(<style>.a{fill:red}</style><path class="a" stroke="red"/>)"},
+  });
+}
+
+TEST(CollapseGroups, KeepsGroupsThatAffectThePicture) {
+  expect_unchanged(CollapseGroups{}, {
+      "<g/><switch><g><rect/></g></switch><clipPath><g><rect/></g></clipPath>",
+      "<g><title>a</title><rect/></g>",
+      "<g><rect><animate/></rect><rect/></g>",
+      R"(<g fill="red"><g><rect/><rect/><desc/></g><rect/></g>)",
+      R"(<g opacity=".5"><rect opacity=".5"/></g>)",
+      R"(<g opacity=".5"><rect style="opacity:.5"/></g>)",
+      R"(<g style="opacity:.5"><rect style="opacity:.5"/></g>)",
+      R"(<g opacity=".5"><rect style="mix-blend-mode:multiply"/></g>)",
+      R"(<g display="none"><rect display="inline"/></g>)",
+      R"(<g style="fill:red"><rect fill="tan"/></g>)",
+      R"(<g fill="tan" style="fill:red"><rect style="stroke:red"/></g>)",
+      R"(<g font-size="9"><text font-size="2em"/></g>)",
+      R"(<g font-size="9"><text style="font-size:2em"/></g>)",
+      R"(<g stroke-width="1em"><text font-size="9"/></g>)",
+      R"(<g x="5"><rect/></g><g style="vector-effect:non-scaling-stroke"><rect/></g>)",
+      R"(<g class="a" fill="red"><rect class="a" id="b"/></g>)",
+      R"x(<g style="clip-path:url(#a)"><rect/></g><g filter="url(#a)"><rect/></g>)x",
+      R"x(<g transform="scale(2)"><svg/></g><g transform="scale(2)"><rect transform-origin="1 1"/></g>)x",
+      R"x(<g style="transform:scale(2)"><rect transform="rotate(9)"/></g>)x",
+      R"(<style>.a rect{fill:red}</style><g class="a"><rect/></g>)",
+      R"(<style>svg>rect{fill:red}</style><g><rect/></g>)",
+      R"(<style>.a{opacity:.5}</style><g opacity=".5"><rect class="a"/></g>)",
+      R"(<g id="a"><rect/></g><clipPath><use href="#a"/></clipPath>)",
+      R"(<g id="a"><rect opacity=".5"/></g><set href="#a" attributeName="opacity"/>)",
+  });
+}
+// clang-format on
+
+TEST(CollapseGroups, CopesWithDeepNestingAndVeryManyAttributes) {
+  std::string attributes, opening, closing;
+  for (int i = 0; i < 20'000; ++i) attributes += " a" + std::to_string(i) + "=\"\"";
+  for (int i = 0; i < 1000; ++i) {
+    opening += "<g>";
+    closing += "</g>";
+  }
+  const std::string path = "<path" + attributes + "/>";
+  expect_rewrites(CollapseGroups{},
+                  {{opening + "<g" + attributes + ">" + path + "</g>" + closing, path}});
+}
+
+}  // namespace
+}  // namespace zuph::optimiser

@@ -1,0 +1,72 @@
+#include <string>
+
+#include "optimiser/job_testing.hpp"
+#include "optimiser/jobs/cleanup_ids.hpp"
+#include "optimiser/jobs/prefix_ids.hpp"
+
+namespace zuph::optimiser {
+namespace {
+
+// clang-format off
+TEST(CleanupIds, RenamesEachMentionOnceAndDropsTheRest) {
+  expect_rewrites(CleanupIds{}, {
+      {R"x(<g id="unused"/><g id="123"/><rect style="fill:url(#123)"/>)x", R"x(<g/><g id="b"/><rect style="fill:url(#b)"/>)x"},
+      {R"(<g aria-owns="b a"/><g id="a"/><g id="b"/>)", R"(<g aria-owns="a b"/><g id="b"/><g id="a"/>)"},
+      {R"(<g id="é"/><use href="#%C3%A9"/><use href="#a"/>)", R"(<g id="b"/><use href="#b"/><use href="#a"/>)"},
+      {R"(<g><rect id="x"/></g><g id="x"/><set begin="x.end"/>)", R"(<g><rect id="a"/></g><g/><set begin="a.end"/>)"},
+      {R"x(<g id="x"/><use href="#x"/><set to="url(#a)"/>)x", R"x(<g id="b"/><use href="#b"/><set to="url(#a)"/>)x"},
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" id="x"><g id="x y"/></svg>)",
+       R"(<svg xmlns="http://www.w3.org/2000/svg" id="a"><g id="x y"/></svg>)"},
+  });
+}
+
+TEST(CleanupIds, LeavesIdsThatItCannotFollow) {
+  expect_unchanged(CleanupIds{}, {
+      R"(<set id="fade-in"/><set begin="fade-in.end"/>)",
+      R"x(<g id="g"/><rect style="fill:url(#g);stroke"/>)x",
+      R"(<defs><g id="x"/></defs>)",
+      R"(<style>a{</style><g id="x"/>)",
+      R"(<script/><g id="x"/>)",
+  });
+}
+
+TEST(CleanupIds, HonoursItsOptions) {
+  constexpr std::string_view kInput = R"(<g id="a"/><g id="k1"/><g id="x"/><use href="#x"/>)";
+  CleanupIds job;
+  job.minify = false;
+  expect_rewrites(job, {{kInput, R"(<g/><g/><g id="x"/><use href="#x"/>)"}});
+  job = {};
+  job.preserve = {{"a"}};
+  job.preserve_prefixes = {{"k"}};
+  expect_rewrites(job, {{kInput, R"(<g id="a"/><g id="k1"/><g id="b"/><use href="#b"/>)"}});
+  job = {};
+  job.remove = false;
+  job.force = true;
+  std::string many = "<script/>";
+  for (int i = 0; i < 54; ++i) many += "<g id=\"n" + std::to_string(i) + "\"/>";
+  EXPECT_TRUE(output_of(job, many).ends_with(R"(<g id="Z"/><g id="aa"/><g id="ba"/></svg>)"));
+}
+
+TEST(PrefixIds, PrefixesNamesAndAllThatMentionsThem) {
+  expect_rewrites(PrefixIds{.prefix = {PrefixGenerator::Type::Prefix, "p"}}, {
+      {R"x(<use id="a b" class="x p__y" href="f.svg#a" fill="url(#a%20b)"/><set begin="c.end+1s"/>)x",
+       R"x(<use id="p__a b" class="p__x p__y" href="f.svg#a" fill="url(#p__a%20b)"/><set begin="p__c.end+1s"/>)x"},
+      {"<style>@media print{#a :not(.x){fill:url(#b)}}</style>", "<style>@media print{#p__a :not(.p__x){fill:url(#p__b)}}</style>"},
+      {R"(<p xmlns="http://www.w3.org/1999/xhtml" id="a" class=" x y"/>)", R"(<p xmlns="http://www.w3.org/1999/xhtml" id="p__a" class="p__x p__y"/>)"},
+  });
+  expect_rewrites(PrefixIds{.prefix = {}, .prefix_ids = false}, {{R"(<g id="a" class="x"/>)", R"(<g id="a" class="prefix__x"/>)"}});
+}
+
+TEST(PrefixIds, LeavesNamesThatMustStay) {
+  expect_unchanged(PrefixIds{.prefix = {PrefixGenerator::Type::None, ""}}, {R"(<g id="a"/>)"});
+  expect_unchanged(PrefixIds{}, {
+      R"x(<g id="a"/><use href="#a"/><set to="url(#a)"/>)x",
+      R"(<g id="a"/><g id="prefix__a"/>)",
+      R"(<style>.x{fill:red</style><g class="x"/>)",
+      R"(<style>[class=x]{fill:red}</style><g class="x"/>)",
+  });
+}
+// clang-format on
+
+}  // namespace
+}  // namespace zuph::optimiser
