@@ -1,0 +1,126 @@
+#include "optimiser/jobs/convert_path_data.hpp"
+
+#include <cmath>
+#include <utility>
+
+#include "ast/visitor.hpp"
+#include "optimiser/utils/painting.hpp"
+#include "optimiser/utils/placements.hpp"
+#include "path/arc_fitting.hpp"
+#include "path/joining.hpp"
+#include "path/simplify.hpp"
+
+namespace zuph::optimiser {
+namespace {
+
+using ast::AttrId;
+
+/// What is drawn along a path, and so would show a rewrite that its fill hides.
+struct StyleInfo {
+  bool has_stroke;
+  bool stroke_has_caps;
+  /// Whether a stroke's two ends look like the join that closing would make of them.
+  bool close_allowed;
+  bool has_marker_start;
+  bool has_marker_mid;
+  bool has_marker_end;
+
+  StyleInfo(const ast::ComputedStyles& styles, const Reuse& reuse)
+      : has_stroke(reuse.stroke || may_have_stroke(styles)),
+        stroke_has_caps(has_stroke && (reuse.caps || may_have_caps(styles))),
+        close_allowed(!has_stroke || (stroke_has_caps && !reuse.is_reused &&
+                                      styles.get(AttrId::StrokeLinecap).is_keyword("round") &&
+                                      styles.get(AttrId::StrokeLinejoin).is_keyword("round"))),
+        has_marker_start(reuse.markers || may_have_marker(styles, AttrId::MarkerStart)),
+        has_marker_mid(reuse.markers || may_have_marker(styles, AttrId::MarkerMid)),
+        has_marker_end(reuse.markers || may_have_marker(styles, AttrId::MarkerEnd)) {}
+
+  bool has_markers() const { return has_marker_start || has_marker_mid || has_marker_end; }
+
+  path::Outline outline() const {
+    if (has_markers()) return path::Outline::Marked;
+    return has_stroke ? path::Outline::Stroked : path::Outline::Bare;
+  }
+};
+
+class PathConverter : public ast::Visitor {
+ public:
+  PathConverter(const ConvertPathData& options, ast::Context& context)
+      : options_(options), placements_(context) {}
+
+  JobResult element(ast::Element element, ast::Context& context) {
+    auto* data = element.get<path::Path>(AttrId::D);
+    if (data == nullptr) return {};
+    const auto styles = context.styles(element);
+    if (!styles) return tl::unexpected(JobsError::selector());
+    // An animation blends only paths that have the same commands.
+    if (data->empty() || context.animations().is_animated(element, AttrId::D) ||
+        (context.sheets().any() && !context.sheets().is_opaque() &&
+         context.sheets().may_set(element, "d"))) {
+      return {};
+    }
+
+    const StyleInfo info(*styles, placements_.reuse(element));
+    const path::CommandOptions writing = writing_options(element, info);
+    path::commands_to_segments(*data, segments_, writing.outline, writing.tolerance);
+    simplify(info, writing);
+    if (path::segments_to_commands(segments_, writing, commands_)) {
+      commands_.rest = data->rest;
+      *data = commands_;
+    }
+    return {};
+  }
+
+ private:
+  path::CommandOptions writing_options(ast::Element element, const StyleInfo& info) {
+    const int extra = placements_.extra_digits(element);
+    const Tolerance& tolerance = options_.tolerance;
+    return {
+        .digits = add_digits(tolerance.precision, extra),
+        .tolerance = extra == 0 ? tolerance.positional : tolerance.positional / std::pow(10, extra),
+        .smart_arcs = options_.smart_arc_rounding,
+        .outline = info.outline(),
+    };
+  }
+
+  void simplify(const StyleInfo& info, const path::CommandOptions& writing) {
+    const double tolerance = writing.tolerance;
+    const double angular = options_.tolerance.angular;
+    const bool marks_after_start = info.has_marker_mid || info.has_marker_end;
+
+    if (options_.close_segments && info.close_allowed && !marks_after_start) {
+      path::close_subpaths(segments_);
+    }
+    if (options_.straight_curves) path::straighten_curves(segments_, tolerance);
+    if (options_.arc_curves) path::replace_cubics_by_arcs(segments_, writing, angular);
+    if (options_.remove_zero_segments && !info.stroke_has_caps && !info.has_markers()) {
+      path::remove_zero_segments(segments_, tolerance);
+    }
+    if (options_.join_nodes && !info.has_marker_mid) {
+      path::join_segments(segments_, tolerance, angular);
+    }
+    if (options_.remove_close_line && !info.has_stroke && !marks_after_start) {
+      path::remove_closing_lines(segments_, tolerance);
+    }
+    if (options_.remove_empty_segments && !info.has_markers()) {
+      std::erase_if(segments_.subpaths, [&](const path::Subpath& subpath) {
+        // Caps draw `M5 5Z` as a dot.
+        return subpath.size == 0 && !(subpath.closed && info.stroke_has_caps);
+      });
+    }
+  }
+
+  const ConvertPathData& options_;
+  Placements placements_;
+  // Kept from path to path for their storage.
+  path::SegmentPath segments_;
+  path::Path commands_;
+};
+
+}  // namespace
+
+JobResult run(const ConvertPathData& options, ast::Context& context) {
+  return ast::visit<JobResult>(PathConverter(options, context), context);
+}
+
+}  // namespace zuph::optimiser

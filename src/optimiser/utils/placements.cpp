@@ -1,0 +1,117 @@
+#include "optimiser/utils/placements.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "optimiser/utils/geometry_attributes.hpp"
+#include "optimiser/utils/painting.hpp"
+
+namespace zuph::optimiser {
+
+using ast::AttrId;
+using ast::Element;
+using ast::ElementId;
+
+namespace {
+
+/// The size in pixels at which a viewport or a bounding box may well be shown.
+constexpr float kLikelySize = 400;
+
+/// Up to here, three decimal places keep a point within a twentieth of a pixel.
+constexpr float kHarmlessMagnification = 100;
+
+constexpr int kMostExtraDigits = 12;
+
+float scale_of(const collections::SVGTransformList& list) {
+  const auto m = list.to_matrix();
+  return m ? std::sqrt(std::max(m->a * m->a + m->b * m->b, m->c * m->c + m->d * m->d)) : 1;
+}
+
+/// The magnification within an element, given that around it.
+float magnify(Element element, float outer) {
+  float inner = outer;
+  bool fills_box = false;
+  const collections::ViewBox* view_box = nullptr;
+  for (const ast::Attr& attr : element.attributes()) {
+    switch (attr.id()) {
+      case AttrId::Transform:
+      case AttrId::PatternTransform:
+        if (const auto* list = attr.get<collections::SVGTransformList>()) inner *= scale_of(*list);
+        break;
+      case AttrId::ViewBox: view_box = attr.get<collections::ViewBox>(); break;
+      case AttrId::ClipPathUnits:
+      case AttrId::MaskContentUnits:
+      case AttrId::PatternContentUnits: fills_box = attr.is_keyword("objectBoundingBox"); break;
+      default: break;
+    }
+  }
+  if (fills_box) return std::max(inner, kLikelySize * inner / outer);
+  if (view_box == nullptr || !(view_box->width > 0 && view_box->height > 0)) return inner;
+  const float width = absolute_length(element.find(AttrId::WidthSvg)).value_or(0);
+  return std::max(inner * width / view_box->width,
+                  kLikelySize / std::max(view_box->width, view_box->height));
+}
+
+}  // namespace
+
+int Placements::extra_digits(Element element) {
+  const Place& place = place_of(element);
+  float at_user = place.in_resource ? largest_ : 0;
+  if (largest_at_use_ > at_root_ && context_.references().is_reused(element)) {
+    at_user = std::max(at_user, largest_at_use_);
+  }
+  float magnification = place.magnification * std::max(1.0F, at_user / at_root_);
+  int digits = 0;
+  for (; magnification > kHarmlessMagnification && digits < kMostExtraDigits; ++digits) {
+    magnification /= 10;
+  }
+  return digits;
+}
+
+Reuse Placements::reuse(Element element) {
+  const bool in_symbol = place_of(element).in_symbol;
+  if (from_uses_.is_reused && context_.references().is_reused(element)) return from_uses_;
+  // The symbols of a sprite sheet are drawn by other documents, which often stroke them.
+  return {.is_reused = in_symbol, .stroke = in_symbol, .caps = in_symbol};
+}
+
+const Placements::Place& Placements::place_of(Element element) {
+  if (places_.empty()) survey();
+  return places_[element.node().id()];
+}
+
+void Placements::survey() {
+  places_.resize(context_.document().node_count());
+  for (const Element element : context_.root().descendants()) {
+    Place place = places_[element.node().parent()->id()];
+    place.magnification = magnify(element, place.magnification);
+    place.in_resource |=
+        element.is(ElementId::ClipPath, ElementId::Mask, ElementId::Pattern, ElementId::Marker);
+    place.in_symbol |= element.is(ElementId::Symbol);
+    places_[element.node().id()] = place;
+
+    if (!element.parent_element()) at_root_ = place.magnification;
+    if (!place.in_resource) largest_ = std::max(largest_, place.magnification);
+    if (element.is(ElementId::Use)) {
+      largest_at_use_ = std::max(largest_at_use_, place.magnification);
+      note_use(element);
+    }
+  }
+}
+
+void Placements::note_use(Element use) {
+  const auto styles = context_.styles(use);
+  from_uses_.is_reused = true;
+  from_uses_.stroke |= !styles || may_have_stroke(*styles);
+  from_uses_.caps |= !styles || may_have_caps(*styles);
+  from_uses_.dashes |= !styles || may_have_dashes(*styles);
+  from_uses_.markers |= !styles || may_have_markers(*styles);
+  from_uses_.paint_server |= !styles || may_be_paint_server(styles->get(AttrId::Fill));
+}
+
+std::int32_t add_digits(std::int32_t digits, int extra) {
+  return std::min(digits, std::numeric_limits<std::int32_t>::max() - extra) + extra;
+}
+
+}  // namespace zuph::optimiser

@@ -1,0 +1,108 @@
+#include "job_testing.hpp"
+#include "optimiser/jobs/merge_paths.hpp"
+#include "optimiser/jobs/remove_off_canvas_paths.hpp"
+#include "optimiser/jobs/reuse_paths.hpp"
+
+namespace zuph::optimiser {
+namespace {
+
+/// Two squares, one unit apart, that both have `attributes`.
+std::string two_squares(const std::string& attributes) {
+  return R"(<path d="M0 0h5v5H0Z" )" + attributes + R"(/><path d="M6 0h5v5H6Z" )" + attributes + "/>";
+}
+
+/// A whole document that may use `xlink`.
+std::string document(const std::string& content, const std::string& attributes = "") {
+  return R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )" +
+         attributes + ">" + content + "</svg>";
+}
+
+TEST(MergePaths, MergesRunsThatDoNotOverlap) {
+  expect_rewrites(
+      MergePaths{},
+      {
+          {R"(<path d="M0 0h1v1M7 7"/><!--c--><path d="m2 0 1 1h-1"/><path d="M4 0h1v1"/>)",
+           R"(<!--c--><path d="M0 0h1v1M2 0l1 1h-1M4 0h1v1"/>)"},
+          {R"(<path d="M0 0h2v2"/><path d="M4 0h2v2"/><path d="M1 0h2v2"/><path d="M0 5h1v1"/>)",
+           R"(<path d="M0 0h2v2M4 0h2v2"/><path d="M1 0h2v2M0 5h1v1"/>)"},
+          {two_squares(R"(fill="none" stroke="red" stroke-width="9")"),
+           R"(<path d="M0 0h5v5H0ZM6 0h5v5H6Z" fill="none" stroke="red" stroke-width="9"/>)"},
+      });
+  expect_rewrites(MergePaths{.force = true}, {{R"(<path d="M0 0h2v2"/><path d="M1 0h2v2"/>)",
+                                               R"(<path d="M0 0h2v2M1 0h2v2"/>)"}});
+}
+
+TEST(MergePaths, KeepsPathsThatLookDifferentTogether) {
+  expect_unchanged(
+      MergePaths{},
+      {
+          two_squares(R"x(fill="url(#a)")x"),
+          two_squares(R"x(style="fill:var(--a)")x"),
+          two_squares(R"(marker-end="none")"),
+          two_squares(R"(pathLength="1")"),
+          two_squares(R"(stroke="red" stroke-width="3")"),
+          two_squares(R"(fill="none" stroke="red" stroke-width="3" stroke-opacity=".5")"),
+          "<switch>" + two_squares("") + "</switch>",
+          "<style>path+path{fill:red}</style>" + two_squares(""),
+          R"(<g id="a">)" + two_squares("") + R"x(</g><use href="#a" fill="url(#b)"/>)x",
+          R"(<path d="M0 0h1v1" fill="red"/><path d="M4 0h1v1" fill="tan"/>)",
+      });
+}
+
+TEST(RemoveOffCanvasPaths, RemovesOnlyWhatCannotShow) {
+  const auto canvas = [](const std::string& content) {
+    return document(content, R"(viewBox="0 0 100 100")");
+  };
+  const std::string outside = R"(<path d="M110 10L300 30"/>)";
+  expect_rewrites(RemoveOffCanvasPaths{},
+                  {
+                      {canvas(outside), canvas("")},
+                      {document(outside, R"(width="100" height="100")"),
+                       document("", R"(width="100" height="100")")},
+                  });
+  expect_unchanged(RemoveOffCanvasPaths{},
+                   {
+                       canvas(R"(<path d="M200 50L-200 50"/>)"),
+                       canvas("<defs>" + outside + "</defs>"),
+                       canvas(R"x(<g transform="scale(.1)">)x" + outside + "</g>"),
+                       canvas(R"(<g stroke="red" stroke-width="40">)" + outside + "</g>"),
+                       canvas(R"(<g id="a">)" + outside + R"(</g><use href="#a" x="-99"/>)"),
+                       document(outside, R"(viewBox="0 0 100 100" width="300" height="100")"),
+                       document(outside, R"(width="100%" height="100")"),
+                   });
+}
+
+TEST(ReusePaths, SharesEqualPaths) {
+  expect_rewrites(
+      ReusePaths{},
+      {
+          {document(R"(<path d="M0 0L1 1" fill="red"/><path id="reuse-0" d="M0,0 1,1" fill="red"/>)"),
+           document(R"(<defs><path d="M0 0L1 1" fill="red" id="reuse-1"/></defs>)"
+                    R"(<use xlink:href="#reuse-1"/><use id="reuse-0" xlink:href="#reuse-1"/>)")},
+          {document(R"(<path id="a" d="M0 0h1"/><svg><path d="M0 0h1" opacity=".5"/></svg>)"),
+           document(R"(<defs><path id="a" d="M0 0h1"/></defs><use xlink:href="#a"/>)"
+                    R"(<svg><use opacity=".5" xlink:href="#a"/></svg>)")},
+          {document(R"(<defs><path id="a" d="M0 0h1"/><g><path d="M0 0h1"/></g></defs><use href="#a"/>)"),
+           document(R"(<defs><g><use xlink:href="#reuse-0"/></g><path id="reuse-0" d="M0 0h1"/></defs>)"
+                    R"(<use href="#reuse-0"/>)")},
+      });
+}
+
+TEST(ReusePaths, KeepsPathsThatAUseWouldNotMatch) {
+  const auto twice = [](const std::string& attributes) {
+    const std::string path = R"(<path d="M0 0h1" )" + attributes + "/>";
+    return "<defs/>" + path + path;
+  };
+  expect_unchanged(ReusePaths{},
+                   {
+                       twice(R"x(fill="var(--a)")x"),
+                       twice(R"(fill="red" style="fill:tan")"),
+                       twice(R"(pathLength="1")"),
+                       twice(R"(vector-effect="non-scaling-stroke")"),
+                       twice("") + "<style>*{opacity:.5}</style>",
+                       R"(<defs/><path id="a" d="M0 0h1"/><path d="M0 0h1"/><textPath href="#a"/>)",
+                   });
+}
+
+}  // namespace
+}  // namespace zuph::optimiser

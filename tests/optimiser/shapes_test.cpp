@@ -1,0 +1,61 @@
+#include "job_testing.hpp"
+#include "optimiser/jobs/convert_ellipse_to_circle.hpp"
+#include "optimiser/jobs/convert_shape_to_path.hpp"
+
+namespace zuph::optimiser {
+namespace {
+
+TEST(ConvertShapeToPath, Converts) {
+  expect_rewrites(
+      ConvertShapeToPath{.convert_arcs = true},
+      {
+          {R"(<rect x="1in" y="2" width="1cm" height="10mm" fill="red"/>)",
+           R"(<path fill="red" d="M96 2H133.795V39.795H96Z"/>)"},
+          {R"(<rect style="stroke-width:2;marker:none" width="1" height="1"/>)",
+           R"(<path style="stroke-width:2;marker:none" d="M0 0H1V1H0Z"/>)"},
+          {R"(<line x2="10" y2="10"/>)", R"(<path d="M0 0 10 10"/>)"},
+          {R"(<polygon points="0,0 10,0 10,10"/>)", R"(<path d="M0 0 10 0 10 10Z"/>)"},
+          {R"(<polyline points="1 1"/><g/>)", "<g/>"},
+          {R"(<circle cx="5" cy="5" r="5"/>)", R"(<path d="M5 0A5 5 0 1 0 5 10 5 5 0 1 0 5 0Z"/>)"},
+      });
+  expect_rewrites(ConvertShapeToPath{.float_precision = 0},
+                  {{R"(<line x1="2.5" y1="-2.5"/><circle r="1"/>)",
+                    R"(<path d="M3-3 0 0"/><circle r="1"/>)"}});
+}
+
+TEST(ConvertShapeToPath, KeepsShapesThatAPathWouldNotMatch) {
+  expect_unchanged(ConvertShapeToPath{.convert_arcs = true},
+                   {
+                       R"(<rect width="1" height="1" rx="0"/>)",
+                       R"(<rect width="1%" height="1"/>)",
+                       R"(<rect width="0" height="1"/>)",
+                       R"(<rect width="1" height="1" style="rx:1px"/>)",
+                       R"(<rect width="1" height="1"><animate attributeName="height"/></rect>)",
+                       R"(<polyline><animate attributeName="points"/></polyline>)",
+                       R"x(<g marker-mid="url(#m)"><rect width="1" height="1"/></g>)x",
+                       R"(<style>[width]{fill:red}</style><rect width="1" height="1"/>)",
+                       R"(<style>g PATH{fill:red}</style><line x2="1"/>)",
+                       R"(<ellipse rx="1"/>)",
+                       R"(<circle r="1" stroke-dasharray="1"/>)",
+                   });
+  expect_unchanged(ConvertShapeToPath{.float_precision = 400}, {R"(<line x2="1"/>)"});
+}
+
+TEST(ConvertEllipseToCircle, ConvertsOnlyRoundOnes) {
+  expect_rewrites(ConvertEllipseToCircle{},
+                  {
+                      {R"(<ellipse rx="5" ry="5" cx="1"/>)", R"(<circle cx="1" r="5"/>)"},
+                      {R"(<ellipse rx="auto" ry="5"/>)", R"(<circle r="5"/>)"},
+                      {"<ellipse/>", R"(<circle r="0"/>)"},
+                  });
+  expect_unchanged(ConvertEllipseToCircle{},
+                   {
+                       R"(<ellipse rx="1in" ry="96"/>)",
+                       R"(<ellipse rx="5%" ry="5%"/>)",
+                       R"(<ellipse rx="5" ry="5"><set attributeName="rx" to="9"/></ellipse>)",
+                       R"(<style>circle{fill:red}</style><ellipse rx="5" ry="5"/>)",
+                   });
+}
+
+}  // namespace
+}  // namespace zuph::optimiser
