@@ -7,8 +7,8 @@ namespace {
 /// The data of a path with these attributes after the job.
 std::string converted(std::string_view data, std::string_view attributes = "",
                       const ConvertPathData& options = {}) {
-  const std::string output = output_of(
-      options, "<path d=\"" + std::string(data) + "\" " + std::string(attributes) + "/>");
+  const std::string output =
+      output_of(options, "<path d=\"" + std::string(data) + "\" " + std::string(attributes) + "/>");
   const std::size_t start = output.find(" d=\"") + 4;
   return output.substr(start, output.find('"', start) - start);
 }
@@ -21,14 +21,14 @@ TEST(ConvertPathData, Simplifies) {
       {"M1 1M2 2h3M9 9Z", "M2 2h3"},
       {"M0 0C0 4 2 6 4 6C6 6 8 4 8 0", "M0 0c0 8 8 8 8 0"},
       {"M10 0C10 5.523 5.523 10 0 10S-10 5.523-10 0-5.523-10 0-10 10-5.523 10 0",
-       "M10 0a1 1 0 0 1-20 0A1 1 0 0 1 10 0Z"},
+       "M10 0a1 1 0 0 1-20 0 1 1 0 0 1 20 0Z"},
       {"M0 0L5 0 oops", "M0 0h5"},
   };
   for (const auto& [input, expected] : cases) EXPECT_EQ(converted(input), expected) << input;
 }
 
 TEST(ConvertPathData, KeepsShapesWithShortChords) {
-  const std::string_view cases[] = {"M0 0c90 0 90 0 10 0", "M0 0h.03v.03", "M0 0h10H5",
+  const std::string_view cases[] = {"M0 0c90 0 90 0 10 0", "M0 0h.03v.03", "M0 0h10-5",
                                     "M0 0c50-50 50 50 0 0"};
   for (const std::string_view data : cases) EXPECT_EQ(converted(data, R"(stroke="red")"), data);
   EXPECT_NE(converted("M5 5a4 4 0 1 0 .0001 0").find_first_of("aA"), std::string::npos);

@@ -8,7 +8,8 @@ namespace {
 
 /// Two squares, one unit apart, that both have `attributes`.
 std::string two_squares(const std::string& attributes) {
-  return R"(<path d="M0 0h5v5H0Z" )" + attributes + R"(/><path d="M6 0h5v5H6Z" )" + attributes + "/>";
+  return R"(<path d="M0 0h5v5H0Z" )" + attributes + R"(/><path d="M6 0h5v5H6Z" )" + attributes +
+         "/>";
 }
 
 /// A whole document that may use `xlink`.
@@ -54,12 +55,11 @@ TEST(RemoveOffCanvasPaths, RemovesOnlyWhatCannotShow) {
     return document(content, R"(viewBox="0 0 100 100")");
   };
   const std::string outside = R"(<path d="M110 10L300 30"/>)";
-  expect_rewrites(RemoveOffCanvasPaths{},
-                  {
-                      {canvas(outside), canvas("")},
-                      {document(outside, R"(width="100" height="100")"),
-                       document("", R"(width="100" height="100")")},
-                  });
+  expect_rewrites(RemoveOffCanvasPaths{}, {
+                                              {canvas(outside), canvas("")},
+                                              {document(outside, R"(width="100" height="100")"),
+                                               document("", R"(width="100" height="100")")},
+                                          });
   expect_unchanged(RemoveOffCanvasPaths{},
                    {
                        canvas(R"(<path d="M200 50L-200 50"/>)"),
@@ -76,15 +76,18 @@ TEST(ReusePaths, SharesEqualPaths) {
   expect_rewrites(
       ReusePaths{},
       {
-          {document(R"(<path d="M0 0L1 1" fill="red"/><path id="reuse-0" d="M0,0 1,1" fill="red"/>)"),
+          {document(
+               R"(<path d="M0 0L1 1" fill="red"/><path id="reuse-0" d="M0,0 1,1" fill="red"/>)"),
            document(R"(<defs><path d="M0 0L1 1" fill="red" id="reuse-1"/></defs>)"
                     R"(<use xlink:href="#reuse-1"/><use id="reuse-0" xlink:href="#reuse-1"/>)")},
           {document(R"(<path id="a" d="M0 0h1"/><svg><path d="M0 0h1" opacity=".5"/></svg>)"),
            document(R"(<defs><path id="a" d="M0 0h1"/></defs><use xlink:href="#a"/>)"
                     R"(<svg><use opacity=".5" xlink:href="#a"/></svg>)")},
-          {document(R"(<defs><path id="a" d="M0 0h1"/><g><path d="M0 0h1"/></g></defs><use href="#a"/>)"),
-           document(R"(<defs><g><use xlink:href="#reuse-0"/></g><path id="reuse-0" d="M0 0h1"/></defs>)"
-                    R"(<use href="#reuse-0"/>)")},
+          {document(
+               R"(<defs><path id="a" d="M0 0h1"/><g><path d="M0 0h1"/></g></defs><use href="#a"/>)"),
+           document(
+               R"(<defs><g><use xlink:href="#reuse-0"/></g><path id="reuse-0" d="M0 0h1"/></defs>)"
+               R"(<use href="#reuse-0"/>)")},
       });
 }
 

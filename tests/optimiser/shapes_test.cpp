@@ -18,9 +18,9 @@ TEST(ConvertShapeToPath, Converts) {
           {R"(<polyline points="1 1"/><g/>)", "<g/>"},
           {R"(<circle cx="5" cy="5" r="5"/>)", R"(<path d="M5 0A5 5 0 1 0 5 10 5 5 0 1 0 5 0Z"/>)"},
       });
-  expect_rewrites(ConvertShapeToPath{.float_precision = 0},
-                  {{R"(<line x1="2.5" y1="-2.5"/><circle r="1"/>)",
-                    R"(<path d="M3-3 0 0"/><circle r="1"/>)"}});
+  expect_rewrites(
+      ConvertShapeToPath{.float_precision = 0},
+      {{R"(<line x1="2.5" y1="-2.5"/><circle r="1"/>)", R"(<path d="M3-3 0 0"/><circle r="1"/>)"}});
 }
 
 TEST(ConvertShapeToPath, KeepsShapesThatAPathWouldNotMatch) {

@@ -9,8 +9,8 @@ TEST(ApplyTransforms, MovesTheTransformIntoTheData) {
   expect_rewrites(
       ApplyTransforms{},
       {
-          {R"x(<path transform="translate(10 20)" d="m1 1 4 4H9V7ZH5"/>)x",
-           R"(<path d="M11 21l4 4L19 25L19 27ZL15 21"/>)"},
+          {R"x(<path transform="translate(10 20)" d="m1 1 4 4H9v2ZH5"/>)x",
+           R"(<path d="M11 21l4 4L19 25l0 2ZL15 21"/>)"},
           {R"x(<path transform="matrix(0 1 1 0 0 0)" d="M0 0A4 2 0 0 1 8 0"/>)x",
            R"(<path d="M0 0A2 4 0 0 0 0 8"/>)"},
           {R"x(<path transform="scale(2)" d="M0 0h1" stroke="red" stroke-dasharray="1 2"/>)x",
@@ -23,8 +23,9 @@ TEST(ApplyTransforms, MovesTheTransformIntoTheData) {
   expect_rewrites(ApplyTransforms{.transform_precision = 100},
                   {{R"x(<path transform="scale(1.23456)" d="M0 0" stroke="red"/>)x",
                     R"(<path d="M0 0" stroke="red" stroke-width="1.23"/>)"}});
-  const std::string near_circle = output_of(
-      ApplyTransforms{}, R"x(<path transform="scale(.26458334 .26458331)" d="M0 0a2 2 0 0 1 2 2"/>)x");
+  const std::string near_circle =
+      output_of(ApplyTransforms{},
+                R"x(<path transform="scale(.26458334 .26458331)" d="M0 0a2 2 0 0 1 2 2"/>)x");
   EXPECT_NE(near_circle.find("a.529"), std::string::npos) << near_circle;
 }
 
@@ -61,8 +62,9 @@ TEST(ConvertTransform, Shortens) {
       });
   ConvertTransform apart;
   apart.collapse_into_one = false;
-  expect_rewrites(apart, {{R"x(<g transform="translate(10 20)rotate(45)translate(-10 -20)skewX(1)"/>)x",
-                           R"x(<g transform="rotate(45 10 20)skewX(1)"/>)x"}});
+  expect_rewrites(apart,
+                  {{R"x(<g transform="translate(10 20)rotate(45)translate(-10 -20)skewX(1)"/>)x",
+                    R"x(<g transform="rotate(45 10 20)skewX(1)"/>)x"}});
 }
 
 TEST(ConvertTransform, KeepsWhatRoundingOrRemovalWouldChange) {

@@ -29,8 +29,9 @@ bool scale_length(css::LengthPercentage& length, float factor) {
                         [&](css::LengthValue& plain) { return scale(plain.value); },
                         [&](css::Percentage& share) { return scale(share.fraction); },
                         [&](parse::Box<css::Calc>& calc) {
-                          return std::ranges::all_of(
-                              calc->terms, [&](css::Calc::Term& term) { return scale(term.value); });
+                          return std::ranges::all_of(calc->terms, [&](css::Calc::Term& term) {
+                            return scale(term.value);
+                          });
                         },
                     },
                     length.value);
@@ -105,7 +106,8 @@ class TransformApplier : public ast::Visitor {
 
   JobResult element(Element element, ast::Context& context) {
     auto* data = element.get<path::Path>(AttrId::D);
-    const auto* list = data ? element.get<collections::SVGTransformList>(AttrId::Transform) : nullptr;
+    const auto* list =
+        data ? element.get<collections::SVGTransformList>(AttrId::Transform) : nullptr;
     if (list == nullptr || list->items.empty() || data->empty() ||
         is_entangled(element, context.arena())) {
       return {};
@@ -160,7 +162,8 @@ class TransformApplier : public ast::Visitor {
     }
     if (scale == 1) return true;
     const auto narrowed = parse::narrow(scale);
-    return narrowed && *narrowed > 0 && !reuse.is_reused && scale_stroke(element, styles, *narrowed);
+    return narrowed && *narrowed > 0 && !reuse.is_reused &&
+           scale_stroke(element, styles, *narrowed);
   }
 
   const ApplyTransforms& options_;

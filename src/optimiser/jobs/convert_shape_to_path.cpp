@@ -21,8 +21,9 @@ using path::Path;
 using Geometry = std::span<const AttrId>;
 
 // What shapes each element, before and after. The lengths that it is drawn from come first.
-constexpr AttrId kRect[] = {AttrId::XGeometry, AttrId::YGeometry, AttrId::WidthRect,
-                            AttrId::HeightRect, AttrId::RX, AttrId::RY, AttrId::D};
+constexpr AttrId kRect[] = {AttrId::XGeometry,  AttrId::YGeometry, AttrId::WidthRect,
+                            AttrId::HeightRect, AttrId::RX,        AttrId::RY,
+                            AttrId::D};
 constexpr AttrId kLine[] = {AttrId::X1Line, AttrId::Y1Line, AttrId::X2Line, AttrId::Y2Line,
                             AttrId::D};
 constexpr AttrId kPoints[] = {AttrId::Points, AttrId::D};
@@ -109,7 +110,8 @@ class ShapeConverter : public ast::Visitor {
 
   void convert_line(Element line) {
     const auto lengths = read_lengths(line, kLine);
-    if (lengths && may_convert(line, kLine)) replace(line, kLine, std::apply(line_outline, *lengths));
+    if (lengths && may_convert(line, kLine))
+      replace(line, kLine, std::apply(line_outline, *lengths));
   }
 
   void points_to_path(Element shape) {

@@ -26,7 +26,8 @@ struct DigitCounts {
 
   void include(float value) {
     std::array<char, 64> text;  // The longest, that of the smallest float, takes 47.
-    char* end = std::to_chars(text.begin(), text.end(), std::abs(value), std::chars_format::fixed).ptr;
+    char* end =
+        std::to_chars(text.begin(), text.end(), std::abs(value), std::chars_format::fixed).ptr;
     const char* point = std::find(text.data(), end, '.');
     const auto places = static_cast<std::int32_t>(point == end ? 0 : end - point - 1);
     total = std::max(total, static_cast<std::int32_t>(point - text.data()) + places);

@@ -54,7 +54,8 @@ bool filter_spans_paths(const ComputedValue& computed) {
 bool is_styled_as_a_whole(const ComputedStyles& styles) {
   constexpr AttrId kAnyValue[] = {AttrId::Marker,    AttrId::MarkerStart, AttrId::MarkerMid,
                                   AttrId::MarkerEnd, AttrId::ClipPath,    AttrId::Mask};
-  return std::ranges::any_of(kAnyValue, [&](AttrId id) { return static_cast<bool>(styles.get(id)); }) ||
+  return std::ranges::any_of(kAnyValue,
+                             [&](AttrId id) { return static_cast<bool>(styles.get(id)); }) ||
          styles.get_property("mask-image") || may_be_paint_server(styles.get(AttrId::Fill)) ||
          may_be_paint_server(styles.get(AttrId::Stroke)) ||
          filter_spans_paths(styles.get(AttrId::Filter)) || styles.get_property("transform-box") ||
@@ -106,8 +107,8 @@ class PathMerger : public ast::Visitor {
         const auto styles = context_.styles(later);
         if (!styles) return tl::unexpected(JobsError::selector());
         data->make_start_absolute();
-        in_run = may_share_styles(*earlier, later, *styles) &&
-                 merge(*earlier, later, *styles, in_run);
+        in_run =
+            may_share_styles(*earlier, later, *styles) && merge(*earlier, later, *styles, in_run);
       } else {
         in_run = false;
       }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "ast/visitor.hpp"
-#include "optimiser/utils/geometry_attributes.hpp"
 #include "optimiser/utils/painting.hpp"
+#include "optimiser/utils/pixel_size.hpp"
 #include "path/overlap_index.hpp"
 
 namespace zuph::optimiser {
@@ -18,21 +18,18 @@ using path::Point;
 
 /// The rectangle that the root shows.
 std::optional<BoundingBox> canvas_of(Element root) {
-  const auto width = absolute_length(root.find(AttrId::WidthSvg));
-  const auto height = absolute_length(root.find(AttrId::HeightSvg));
-  const bool has_size = width && height && *width > 0 && *height > 0;
+  const auto viewport = pixel_size(root);
   const auto* view = root.get<collections::ViewBox>(AttrId::ViewBox);
-  if (view == nullptr) {
-    return has_size ? std::optional(BoundingBox{{0, 0}, {*width, *height}}) : std::nullopt;
-  }
-  if (!(view->width > 0 && view->height > 0)) return std::nullopt;
+  if (view == nullptr && viewport) view = &*viewport;
+  if (view == nullptr || !(view->width > 0 && view->height > 0)) return std::nullopt;
 
   const Point corner{view->min_x, view->min_y};
   const Point size{view->width, view->height};
   // A viewport of other proportions shows more than the `viewBox`, on one side or both.
   Point slack;
-  if (has_size) {
-    slack = std::max(size.x / *width, size.y / *height) * Point{*width, *height} - size;
+  if (viewport && viewport->width > 0 && viewport->height > 0) {
+    const Point shown{viewport->width, viewport->height};
+    slack = std::max(size.x / shown.x, size.y / shown.y) * shown - size;
   }
   return BoundingBox{corner - slack, corner + size + slack};
 }

@@ -53,7 +53,8 @@ bool may_become_use(Element path, ast::Context& context) {
   constexpr std::string_view kUnfit[] = {"pathLength", "x", "y", "href"};
   const auto styles = context.styles(path);
   return styles &&
-         std::ranges::none_of(kUnfit, [&](auto name) { return path.find_local(name) != nullptr; }) &&
+         std::ranges::none_of(kUnfit,
+                              [&](auto name) { return path.find_local(name) != nullptr; }) &&
          may_share_paint(path, AttrId::Fill, *styles) &&
          may_share_paint(path, AttrId::Stroke, *styles) && !styles->get_own(AttrId::VectorEffect) &&
          !styles->get_property("d") && !context.animations().is_animated(path) &&
@@ -123,7 +124,8 @@ class PathSharer {
     for (const Element element : root_.descendants()) {
       const auto* data = element.is(ElementId::Path) ? element.get<path::Path>(AttrId::D) : nullptr;
       if (data == nullptr || data->empty() || !may_become_use(element, context_)) continue;
-      if (const auto id = element.text_of(AttrId::Id); id && must_stay_paths_.contains(*id)) continue;
+      if (const auto id = element.text_of(AttrId::Id); id && must_stay_paths_.contains(*id))
+        continue;
       write_key(element, *data, key);
       auto known = group_of.find(key);
       if (known == group_of.end()) {
