@@ -117,6 +117,12 @@ TEST(CollapseGroups, CopesWithDeepNestingAndVeryManyAttributes) {
   const std::string path = "<path" + attributes + "/>";
   expect_rewrites(CollapseGroups{},
                   {{opening + "<g" + attributes + ">" + path + "</g>" + closing, path}});
+
+  opening.clear();
+  for (int i = 0; i < 1000; ++i) opening += R"(<g fill="red">)";
+  expect_rewrites(
+      CollapseGroups{},
+      {{opening + path + closing, R"(<g fill="red"><path)" + attributes + R"( fill="red"/></g>)"}});
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ using collections::SVGTransformList;
 
 /// Up to this many attributes, a scan is faster than an index.
 constexpr std::size_t kScanLimit = 64;
+/// How many groups in a row may hand down to a child with more, since each one reads them all.
+constexpr std::size_t kRoundLimit = 8;
 
 bool is_presentation(AttrId id) { return in_group(id, collections::AttributeGroup::Presentation); }
 bool is_inherited(AttrId id) { return has_flag(id, collections::AttrFlags::Inheritable); }
@@ -95,6 +97,11 @@ bool can_receive(Element group, Element child, ast::Context& context) {
 }  // namespace
 
 void HandDown::apply(Element group, Element child, AnimationTest is_animated) {
+  if (std::exchange(child_, child) != child) {
+    if (!positions_.empty()) positions_ = decltype(positions_)();
+    indexed_count_ = rounds_ = 0;
+  }
+  if (child.attributes().size() > kScanLimit && ++rounds_ > kRoundLimit) return;
   if (!can_receive(group, child, context_)) return;
   ast::Attributes& attributes = group.attributes();
   if (std::ranges::any_of(attributes, [&](auto& attr) { return clashes(attr, group, child); })) {
@@ -118,10 +125,6 @@ Attr* HandDown::find(Element child, const AttrName& name) {
   ast::Attributes& attributes = child.attributes();
   if (attributes.size() <= kScanLimit) return child.find_named(name);
 
-  if (std::exchange(indexed_, child) != child) {
-    positions_ = {};
-    indexed_count_ = 0;
-  }
   for (; indexed_count_ < attributes.size(); ++indexed_count_) {
     const AttrName& known = attributes[indexed_count_].name;
     positions_[known.prefix().ns().uri()].try_emplace(known.local_name(), indexed_count_);

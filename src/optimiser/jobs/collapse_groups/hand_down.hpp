@@ -30,9 +30,10 @@ class HandDown {
   void land(ast::Attr attr, ast::Element child);
 
   ast::Context& context_;
-  /// The child whose first `indexed_count_` attributes are in `positions_`, by namespace and local
-  /// name. Nested groups hand down to the same child one after the other.
-  std::optional<ast::Element> indexed_;
+  /// Nested groups hand down to the same child one after the other.
+  std::optional<ast::Element> child_;
+  std::size_t rounds_ = 0;
+  /// That many of its attributes are in `positions_`, by namespace and local name.
   std::size_t indexed_count_ = 0;
   parse::TextMap<parse::TextMap<std::size_t>> positions_;
 };
