@@ -9,6 +9,7 @@
 
 #include "ast/facts/sheets.hpp"
 #include "ast/namespace_declaration.hpp"
+#include "ast/tested_spellings.hpp"
 #include "css/input.hpp"
 #include "css/style_sheet.hpp"
 #include "xml/parser.hpp"
@@ -78,8 +79,10 @@ class Importer {
           break;
         case xml::Event::Error: return tl::unexpected(XmlParseError{parser_.error()});
         case xml::Event::End:
-          if (!first_too_deep_) return {};
-          return tl::unexpected(XmlParseError{"The depth of the document parsed was too deep"});
+          if (first_too_deep_)
+            return tl::unexpected(XmlParseError{"The depth of the document parsed was too deep"});
+          if (may_test_values_) keep_tested_spellings(document_);
+          return {};
       }
     }
   }
@@ -151,8 +154,10 @@ class Importer {
 
   void parse_style_sheet(Element style) {
     parse::Arena& arena = document_.arena();
-    auto sheet = css::parse_css<css::StyleSheet>(joined_text(style, arena), arena);
+    const std::string_view text = joined_text(style, arena);
+    auto sheet = css::parse_css<css::StyleSheet>(text, arena);
     if (!sheet || sheet->rules.empty()) return;
+    may_test_values_ |= text.find('=', text.find('[')) != std::string_view::npos;
     // The sheet is the only child, and the nodes that it replaces leave no gap in the ids.
     document_.discard_content(style);
     if (first_too_deep_ > style.node().id()) first_too_deep_.reset();
@@ -164,6 +169,7 @@ class Importer {
   NameRecords records_;
   boost::container::small_vector<Open, 16> open_;
   std::optional<NodeId> first_too_deep_;
+  bool may_test_values_ = false;
 };
 
 }  // namespace

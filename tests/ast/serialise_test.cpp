@@ -35,6 +35,14 @@ TEST(Serialise, CollapsesWhiteSpaceWithoutJoiningWords) {
   });
 }
 
+TEST(Serialise, KeepsTheSpellingThatASelectorTests) {
+  expect_round_trips({
+      {"<svg><g fill='#ff0000' stroke='#ff0000'/><style>[fill='#ff0000']{opacity:0}<b/></style><g "
+       "fill='#FFF'/></svg>",
+       R"(<svg><g fill="#ff0000" stroke="red"/><style>[fill="#ff0000"]{opacity:0}</style><g fill="#FFF"/></svg>)"},
+  });
+}
+
 TEST(Serialise, TreatsAdjacentTextsAsOne) {
   const auto document = load("<text> <!---->a <!----> b<!---->c<!----> </text>");
   for (Node& child : document->root_element()->children()) {
