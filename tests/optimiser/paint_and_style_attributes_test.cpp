@@ -44,6 +44,12 @@ TEST(ConvertOneStopGradients, PaintsWithTheColour) {
   });
 }
 
+TEST(ConvertOneStopGradients, DoesNotPaintALineThatTheGradientLeavesBlank) {
+  expect_unchanged(ConvertOneStopGradients{}, {
+      R"x(<linearGradient id="a"><stop stop-color="red"/></linearGradient><line x2="9" stroke="url(#a)"/><path d="M1 1h9" stroke="url(#a)"/>)x",
+  });
+}
+
 TEST(ConvertOneStopGradients, KeepsGradientsThatAreNoFlatColour) {
   for (const std::string stops : {
       R"(<stop stop-color="red"/><stop stop-color="tan"/>)",

@@ -7,6 +7,7 @@
 #include "ast/context.hpp"
 #include "ast/namespace_declaration.hpp"
 #include "css/input.hpp"
+#include "optimiser/utils/animated_prefix.hpp"
 #include "parse/text_map.hpp"
 
 namespace zuph::optimiser {
@@ -44,8 +45,20 @@ std::optional<css::Color> flat_color(Element stop, ast::Context& context) {
   return color;
 }
 
+/// Whether the path is one level or upright line.
+bool is_flat(const path::Path& data) {
+  if (data.size() != 2) return false;
+  const auto start = (*data.begin()).args;
+  const path::Command line = data.back();
+  const char letter = path::letter(line.id);
+  if (letter == 'L') return line.args[0] == start[0] || line.args[1] == start[1];
+  if (letter == 'l') return line.args[0] == 0 || line.args[1] == 0;
+  return line.args.size() == 1;
+}
+
 /// A gradient in the units of a bounding box paints nothing where the box has no area.
 bool is_level_or_upright_line(Element element) {
+  if (const auto* data = element.get<path::Path>(AttrId::D)) return is_flat(*data);
   const auto are_equal = [element](std::string_view first, std::string_view second) {
     const auto text_of = [element](std::string_view name) {
       const Attr* attr = element.find_local(name);
@@ -190,9 +203,7 @@ bool uses_xlink_prefix(Element element) {
   const ast::Attributes& attributes = element.attributes();
   return element.name().prefix().value() == kXLink ||
          std::any_of(attributes.begin(), attributes.end(), [](const Attr& attr) {
-           return attr.name.prefix().value() == kXLink ||
-                  (attr.name == AttrId::AttributeName &&
-                   attr.to_value_string().starts_with("xlink:"));
+           return attr.name.prefix().value() == kXLink || animated_prefix(attr) == kXLink;
          });
 }
 
