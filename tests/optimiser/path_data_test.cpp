@@ -39,6 +39,7 @@ TEST(ConvertPathData, KeepsWhatStrokesAndMarkersShow) {
       {"M0 0h5v5L0 0", R"(stroke="red")"},
       {"M5 5h0", R"(stroke="red" stroke-linecap="round")"},
       {"M5 5Z", R"(stroke="red" stroke-linecap="square")"},
+      {"M0 0h0M9 0h5v5Z", R"x(fill="url(#g)")x"},
       {"M0 0h5h0h5", R"x(style="marker:url(#m)")x"},
   };
   for (const auto& [data, attributes] : cases) {

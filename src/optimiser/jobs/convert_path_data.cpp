@@ -1,5 +1,6 @@
 #include "optimiser/jobs/convert_path_data.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -43,6 +44,13 @@ struct StyleInfo {
   }
 };
 
+/// Whether a gradient, a clip, a mask or a filter may be laid out in the element's bounding box.
+bool is_box_measured(const ast::ComputedStyles& styles, const Reuse& reuse) {
+  return reuse.paint_server || may_be_paint_server(styles.get(AttrId::Fill)) ||
+         may_be_paint_server(styles.get(AttrId::Stroke)) || may_have_clip(styles) ||
+         may_have_mask(styles) || may_have_filter(styles);
+}
+
 class PathConverter : public ast::Visitor {
  public:
   PathConverter(const ConvertPathData& options, ast::Context& context)
@@ -63,7 +71,12 @@ class PathConverter : public ast::Visitor {
     const StyleInfo info(*styles, placements_.reuse(element));
     const path::CommandOptions writing = writing_options(element, info);
     path::commands_to_segments(*data, segments_, writing.outline, writing.tolerance);
+    const auto drawn = count_drawn_subpaths();
     simplify(info, writing);
+    // The dot in `M0 0h0M9 0h5v5z` paints nothing, but it widens the box.
+    if (count_drawn_subpaths() < drawn && is_box_measured(*styles, placements_.reuse(element))) {
+      return {};
+    }
     if (path::segments_to_commands(segments_, writing, commands_)) {
       commands_.rest = data->rest;
       *data = commands_;
@@ -72,6 +85,12 @@ class PathConverter : public ast::Visitor {
   }
 
  private:
+  std::ptrdiff_t count_drawn_subpaths() const {
+    return std::ranges::count_if(segments_.subpaths, [](const path::Subpath& subpath) {
+      return subpath.size > 0 || subpath.closed;
+    });
+  }
+
   path::CommandOptions writing_options(ast::Element element, const StyleInfo& info) {
     const int extra = placements_.extra_digits(element);
     const Tolerance& tolerance = options_.tolerance;

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "collections/attribute/property_attr.hpp"
+#include "collections/element/content_model.hpp"
 #include "optimiser/utils/movable_attributes.hpp"
 
 namespace zuph::optimiser {
@@ -46,6 +47,14 @@ bool would_wake(std::string_view property, Element child) {
   return among(kOnAny) || (child.is(ElementId::Text) && among(kOnText));
 }
 
+/// Whether a property draws text differently from `child` than from its group. A decoration takes
+/// the paint of the element that declares it, and browsers reset `white-space` on each `<text>`.
+bool would_restyle_text(std::string_view property, Element child) {
+  if (property.starts_with("white-space")) return child.is(ElementId::Text);
+  return property.starts_with("text-decoration") &&
+         !in_category(child.id(), collections::ElementCategory::Shape);
+}
+
 /// Whether the element's `style` may set one of the properties that `other` has as attributes.
 bool style_overrides(Element element, Element other) {
   return std::ranges::any_of(other.attributes(), [element](const Attr& attr) {
@@ -70,7 +79,7 @@ bool style_clashes(const Attr& style, Element group, Element child, ast::Context
     return any_declaration(*block, compounds);
   }
   return any_declaration(*block, [&](const css::Declaration& declaration) {
-    return would_wake(declaration.name, child);
+    return would_wake(declaration.name, child) || would_restyle_text(declaration.name, child);
   });
 }
 
@@ -139,9 +148,11 @@ bool HandDown::clashes(const Attr& attr, Element group, Element child) {
   if (attr.id() == AttrId::Transform) return transform_clashes(group, child, context_);
   // A `<use>` gives its size to an `<svg>` that it names, but not to one in a group.
   if (attr.id() == AttrId::Id) return child.is(ElementId::Svg);
-  if (!is_presentation(attr.id())) return false;
+  if (attr.id() == AttrId::XmlSpace) return would_restyle_text("white-space", child);
 
   const std::string_view property = attr.name.local_name();
+  if (would_restyle_text(property, child)) return true;
+  if (!is_presentation(attr.id())) return false;
   if (would_wake(property, child) || context_.sheets().may_set(child, property)) return true;
   const Attr* own = find(child, attr.name);
   if (!is_inherited(attr.id())) return own || style_may_set(child, property);
