@@ -533,3 +533,169 @@ export class AttributeGroup {
   constructor(bits: number);
   toBits(): number;
 }
+
+/**
+ * The editor of one document. Its methods work on the selection, and pass over the nodes that they
+ * do not apply to. A failure throws a {@link ZuphError} and leaves the editor usable.
+ */
+export class Actor {
+  /** Opens a document, with the selection, the history and the clipboard that were saved in it. */
+  constructor(svg: string);
+
+  /** The document as text. It holds the editing state too, until `forget`. */
+  document(): string;
+  /** What an editing interface needs to draw itself. */
+  deriveState(): DerivedState;
+  /** Runs an action as the method of its name would. */
+  dispatch(action: Action): void;
+  /** Clears the selection and takes the editing state out of the document. */
+  forget(): void;
+  /** Sets the notice to a dialog about zuph. */
+  about(): void;
+
+  /** Selects by CSS selectors or, if `query` begins with a digit, by a list of node ids. */
+  select(query: string): void;
+  /** Adds to the selection. */
+  selectMore(query: string): void;
+  deselect(): void;
+  /** These five move the selection to a relative of each node. Texts and comments count. */
+  firstChild(): void;
+  lastChild(): void;
+  previousSibling(): void;
+  nextSibling(): void;
+  parent(): void;
+
+  /** Sets an attribute on the elements that have one of that name in SVG. */
+  attr(name: string, value: string): void;
+  /** Toggles a class. */
+  class(name: string): void;
+  /** Appends a declaration to `style`. `value` may end in `!important`. */
+  style(property: string, value: string): void;
+
+  /** These six append to `transform`. Angles are in degrees. */
+  matrix(a: number, b: number, c: number, d: number, e: number, f: number): void;
+  translate(x: number, y?: number | null): void;
+  scale(x: number, y?: number | null): void;
+  rotate(angle: number, centre?: readonly [number, number] | null): void;
+  skewX(angle: number): void;
+  skewY(angle: number): void;
+
+  /** Replaces the clipboard by the selected nodes. */
+  copy(): void;
+  /** Appends the clipboard to each selected element. */
+  paste(): void;
+  /** Puts a copy after each node. */
+  duplicate(): void;
+  /** Moves each node into a `<symbol>` and leaves a `<use>` in its place. */
+  clone(): void;
+  delete(): void;
+  /** Appends an empty element to each selected element. */
+  insert(name: string): void;
+  /** The same as `insert`. For another namespace, dispatch an `InsertNS` action. */
+  insertNS(name: string): void;
+  /** Puts each run of adjacent nodes into a new element. */
+  wrap(name: string): void;
+  /** Wraps in `<g>`. */
+  group(): void;
+  /** Wraps in `<a>`. */
+  anchorLink(href: string): void;
+  /** Replaces each element by its children. */
+  flatten(): void;
+
+  /** Makes each node the first of its siblings. */
+  front(): void;
+  /** Makes each node the last of its siblings. */
+  back(): void;
+  /** Moves each node one place later. */
+  push(): void;
+  /** Moves each node one place earlier. */
+  pull(): void;
+  /** Moves each node into its next sibling, if that is an element. */
+  stepIn(): void;
+  /** Moves each node to just before its parent. */
+  stepOut(): void;
+
+  /** These four combine the selected paths in order into the last, ignoring their transforms. */
+  pathUnion(): void;
+  pathIntersect(): void;
+  pathSubtract(): void;
+  pathXor(): void;
+}
+
+/** An editing action. `field0` and on are the arguments of the method of its name. */
+export type Action =
+  | { type: 'Attr'; name: string; value: string }
+  | { type: 'Style'; property: string; value: string }
+  | { type: 'Class' | 'Insert' | 'Wrap' | 'AnchorLink' | 'Select' | 'SelectMore'; field0: string }
+  /** A namespace URI and an element name. */
+  | { type: 'InsertNS'; field0: string; field1: string }
+  | {
+      type: 'Matrix';
+      field0: number;
+      field1: number;
+      field2: number;
+      field3: number;
+      field4: number;
+      field5: number;
+    }
+  | { type: 'Translate' | 'Scale'; field0: number; field1?: number }
+  | { type: 'Rotate'; field0: number; field1?: readonly [number, number] }
+  | { type: 'SkewX' | 'SkewY'; field0: number }
+  | { type: 'About' | 'Forget' | 'Copy' | 'Paste' | 'Duplicate' | 'Clone' | 'Delete' }
+  | { type: 'Group' | 'Flatten' | 'Front' | 'Back' | 'Push' | 'Pull' | 'StepIn' | 'StepOut' }
+  | { type: 'PathUnion' | 'PathIntersect' | 'PathSubtract' | 'PathXor' }
+  | {
+      type: 'FirstChild' | 'LastChild' | 'PreviousSibling' | 'NextSibling' | 'Parent' | 'Deselect';
+    };
+
+/** The state of an `Actor`. */
+export interface DerivedState {
+  /** Oldest first, with numbers in single precision. */
+  history: Action[];
+  /** Node ids. */
+  selection: number[];
+  /** Absent when anything other than an element is selected. */
+  info?: ElementInfo;
+  /** A notice, which lasts until the next action. The body is Markdown. */
+  ui?: { type: 'Copy' } | { type: 'Dialog'; heading: string; body: string };
+}
+
+/** What the selected elements have in common. */
+export interface ElementInfo {
+  contentModel: {
+    permittedElements: NameId[];
+    /** The bits of an `ElementCategory`. */
+    permittedCategories: number;
+  };
+  attributes: {
+    expectedAttributes: NameId[];
+    /** The bits of an `AttributeGroup`. */
+    expectedAttributeGroups: number;
+    /** The attributes that all have, with the same value. */
+    values: [NameId, string][];
+  };
+  /** Their name, if they have the same. */
+  elementId?: NameId;
+  /** The text of the last, if they hold nothing but text and the others hold none. */
+  text?: string;
+}
+
+/** The name of an element or an attribute. */
+export type NameId =
+  /** A name of SVG, such as "Rect" or "StrokeWidth". */
+  | { type: string }
+  /** The same under an unusual prefix. `name` is its type, and its local name in double quotes. */
+  | { type: 'Aliased'; prefix: Prefix; name: [string, string] }
+  | { type: 'Unknown'; field0: { prefix: Prefix; local: string } };
+
+export type KnownNamespace = 'SVG' | 'HTML' | 'XML' | 'XMLNS' | 'XLink' | 'MathML';
+
+/** The prefix of a name. Its text is absent in a default namespace. */
+export type Prefix =
+  | { type: KnownNamespace }
+  | { type: 'Aliased'; prefix: [KnownNamespace, KnownNamespace]; alias?: string }
+  | {
+      type: 'Unknown';
+      ns: { type: KnownNamespace } | { type: 'Unknown'; field0: string };
+      prefix?: string;
+    };

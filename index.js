@@ -20,6 +20,7 @@ const addon = load();
 // One assignment for each name, which is how Node.js finds them for `import { optimise }`.
 exports.ElementCategory = addon.ElementCategory;
 exports.AttributeGroup = addon.AttributeGroup;
+exports.Actor = addon.Actor;
 exports.extend = addon.extend;
 exports.optimise = addon.optimise;
 exports.convertQuibConfig = addon.convertQuibConfig;

@@ -20,6 +20,7 @@ const TARGETS = {
   css: { seeds: 'css', bytes: 512, runs: 50_000 },
   path: { seeds: 'path', bytes: 256, runs: 10_000 },
   attribute: { seeds: 'attribute', bytes: 256, runs: 5_000 },
+  actor: { seeds: 'svg', bytes: 1024, runs: 5_000 },
   default_preset: { seeds: 'svg', bytes: 2048, runs: 10_000 },
   all_jobs: { seeds: 'svg', bytes: 2048, runs: 5_000 },
 };

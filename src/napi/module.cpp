@@ -2,13 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "napi/actor_class.hpp"
 #include "napi/bit_set_classes.hpp"
 #include "napi/optimiser_functions.hpp"
 
 namespace zuph::napi {
 namespace {
 
-constexpr std::array kClasses{&kElementCategoryClass, &kAttributeGroupClass};
+constexpr std::array kClasses{&kElementCategoryClass, &kAttributeGroupClass, &kActorClass};
 
 constexpr std::array kFunctions{
     Method{"extend", extend},

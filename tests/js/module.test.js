@@ -8,6 +8,14 @@ const zuph = require('../..');
 test('`require` and `import` give the same names', async () => {
   const { default: whole, ...named } = await import('../../index.js');
   assert.deepEqual(named, { ...whole });
+  assert.deepEqual(Object.keys(named), [
+    'Actor',
+    'AttributeGroup',
+    'ElementCategory',
+    'convertQuibConfig',
+    'extend',
+    'optimise',
+  ]);
   for (const [name, value] of Object.entries(zuph)) assert.equal(value.name, name);
 });
 

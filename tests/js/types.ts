@@ -1,5 +1,5 @@
 // Never run: `tsc` checks that the declarations accept and refuse what the addon does.
-import { convertQuibConfig, extend, optimise, type Jobs } from '../..';
+import { Actor, convertQuibConfig, extend, optimise, type Jobs } from '../..';
 
 const jobs: Jobs = extend(
   { type: 'Default' },
@@ -26,3 +26,9 @@ optimise('<svg/>', { removeTitle: true });
 optimise('<svg/>', { removeDesc: {} });
 // @ts-expect-error: variants are capitalised.
 extend({ type: 'default' });
+
+const actor = new Actor('<svg/>');
+actor.rotate(45, [1, 2]);
+for (const action of actor.deriveState().history) actor.dispatch(action);
+// @ts-expect-error: the value is missing.
+actor.dispatch({ type: 'Attr', name: 'fill' });

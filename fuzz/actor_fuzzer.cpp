@@ -1,0 +1,103 @@
+// The input is a document, a NUL, and a list of actions. Whatever they do, the saved text loads.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "actions/actor.hpp"
+#include "actions/vocabulary.hpp"
+
+namespace {
+
+using namespace zuph::actions;
+
+constexpr std::string_view kFallback = R"svg(<?xml version="1.0"?><!--a-->
+<svg xmlns="http://www.w3.org/2000/svg">
+  <style>g { fill-rule: evenodd }</style>
+  <g xmlns:p="urn:p"><p:q p:r="s"/><path d="M0 0h9v9z"/><path d="M5 0a4 4 0 110 8z"/></g>
+  <text style="a;b" transform="rotate(1turn)">c <tspan>d</tspan></text>
+</svg><?e f?>)svg";
+
+constexpr std::array<std::string_view, 24> kWords{
+    "*",         "svg",        "g",     "path",  "text",       "style",
+    "0",         "1 2 3",      "p:q",   "xmlns", "xlink:href", "xml:space",
+    "transform", "fill",       "class", "d",     "urn:p",      "",
+    "red",       "zuph:state", "a",     "\"<&",  "xml:a",      "http://www.w3.org/2000/svg",
+};
+
+constexpr std::array kNumbers{
+    0.F, 1.F, -2.5F, 90.F, 1e-40F, 3e38F, std::numeric_limits<float>::infinity(), .1F,
+};
+
+/// Reads actions from bytes. Past the end, every byte is zero.
+class Script {
+ public:
+  explicit Script(std::string_view bytes) : rest_(bytes) {}
+
+  bool at_end() const { return rest_.empty(); }
+
+  Action next() {
+    Action action{static_cast<ActionKind>(byte() % kActionCount)};
+    const Signature& takes = signature(action.kind);
+    while (action.texts.size() < takes.texts) action.texts.emplace_back(text());
+    const bool has_more = takes.optional_numbers != 0 && byte() % 2 != 0;
+    action.numbers.resize(takes.numbers + (has_more ? takes.optional_numbers : 0));
+    for (float& number : action.numbers) number = kNumbers[byte() % kNumbers.size()];
+    return action;
+  }
+
+ private:
+  std::string_view take(std::size_t size) {
+    const std::string_view taken = rest_.substr(0, size);
+    rest_.remove_prefix(taken.size());
+    return taken;
+  }
+
+  std::size_t byte() { return at_end() ? 0 : static_cast<unsigned char>(take(1).front()); }
+
+  /// A word that is likely to mean something, or the next few bytes.
+  std::string_view text() {
+    const std::size_t choice = byte();
+    return choice < 192 ? kWords[choice % kWords.size()] : take(choice - 192);
+  }
+
+  std::string_view rest_;
+};
+
+[[noreturn]] void report(const ActorError& error, const std::string& text) {
+  std::fprintf(stderr, "%s\n%s\n", error.message.c_str(), text.c_str());
+  std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  const std::string_view source = input.substr(0, input.find('\0'));
+  auto actor = Actor::make(std::string(source));
+  Script script(actor ? input.substr(std::min(source.size() + 1, size)) : input);
+  if (!actor) actor = Actor::make(std::string(kFallback));
+
+  // Every `paste` can square the size of the document.
+  constexpr std::size_t kLargest = 1 << 16;
+  while (!script.at_end() && actor->memory_size() < kLargest) {
+    std::ignore = actor->dispatch(script.next());
+  }
+  std::ignore = actor->derive_state();
+
+  const auto text = actor->document();
+  if (!text) report(text.error(), {});
+  const auto reloaded = Actor::make(*text);
+  if (reloaded) return 0;
+  // A faulty state element that the input brought along may have ended up in the last place.
+  const bool is_brought_along = input.find(vocabulary::kUri) != std::string_view::npos &&
+                                reloaded.error().message.starts_with("Unexpected");
+  if (!is_brought_along) report(reloaded.error(), *text);
+  return 0;
+}

@@ -1,0 +1,193 @@
+#include "actions/actor.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "actions/attribute_edits.hpp"
+#include "actions/element_creation.hpp"
+#include "actions/path_boolean.hpp"
+#include "actions/structure.hpp"
+#include "actions/tree_rules.hpp"
+#include "ast/import.hpp"
+#include "xml/scanner.hpp"
+
+namespace zuph::actions {
+namespace {
+
+using ast::Node;
+using Kind = ActionKind;
+
+constexpr Ui::Dialog kAbout{
+    "About ZUPH",
+    "ZUPH (" ZUPH_VERSION
+    ") is a fast SVG optimiser and editor that never changes the picture.\n\n"
+    "It is written by the zuph developers.\n\n"
+    "- [Source](./)\n"
+    "- [Licence](./LICENSE)",
+};
+
+/// The element name of `Insert`, `InsertNS` or `Wrap`.
+GivenName name_in(const Action& action) {
+  if (action.kind == Kind::InsertNS) return {action.texts[1], action.texts[0]};
+  return {action.texts[0]};
+}
+
+Result<> check_element_name(const Action& action, const Nodes& nodes) {
+  const GivenName name = name_in(action);
+  Result<> result = name.check(nullptr);
+  for (const Node* node : nodes) {
+    const Node* parent = action.kind == Kind::Wrap ? node->parent() : node;
+    if (result && parent && parent->find_element()) result = name.check(parent);
+  }
+  return result;
+}
+
+/// Whether the action renumbers the tree even when nothing is selected.
+bool always_renumbers(Kind kind) {
+  constexpr Kind kCreating[] = {Kind::Insert, Kind::InsertNS,   Kind::Duplicate, Kind::Wrap,
+                                Kind::Group,  Kind::AnchorLink, Kind::Clone};
+  return std::ranges::find(kCreating, kind) == std::end(kCreating);
+}
+
+}  // namespace
+
+Result<Actor> Actor::make(std::string source) {
+  auto document = std::make_unique<ast::Document>(std::move(source));
+  if (const auto imported = ast::import_xml(*document); !imported) {
+    return ActorError::parse_item(imported.error().message);
+  }
+  const auto state = ActorState::load(*document);
+  if (!state) return Failure(state.error());
+  return Actor(std::move(document), *state);
+}
+
+Result<> Actor::dispatch(const Action& action) {
+  if (action.kind == Kind::About) {
+    state_.set_ui({kAbout});
+    return {};
+  }
+  return check_arguments(action).and_then([&] {
+    state_.clear_ui();
+    state_.record(action);
+    for (const std::string& text : action.texts) argument_bytes_ += text.size();
+    return run(action);
+  });
+}
+
+std::size_t Actor::memory_size() const {
+  // Parsed values, path data above all, take several times the room of their text.
+  constexpr std::size_t kBytesPerCharacter = 4;
+  return (document_->source().size() + argument_bytes_) * kBytesPerCharacter +
+         document_->node_count() * (sizeof(Node) + 2 * sizeof(ast::Attr));
+}
+
+Result<> Actor::check_arguments(const Action& action) const {
+  if (!std::ranges::all_of(action.numbers, [](float number) { return std::isfinite(number); })) {
+    return ActorError::parse_item("A number is not finite in single precision");
+  }
+  // Every text reaches the document, if only in the history.
+  if (!std::ranges::all_of(action.texts, xml::is_xml_text)) {
+    return ActorError::parse_item("A text holds a character that XML forbids");
+  }
+  // A selection that cannot be read fails the action itself.
+  const auto selected = [this] {
+    return state_.selected_nodes(state_.stored_selection().value_or(Ids()));
+  };
+  switch (action.kind) {
+    case Kind::Attr: return check_attr_name(selected(), action.texts[0]);
+    case Kind::Insert:
+    case Kind::InsertNS:
+    case Kind::Wrap: return check_element_name(action, selected());
+    default: return {};
+  }
+}
+
+Result<> Actor::run(const Action& action) {
+  switch (action.kind) {
+    case Kind::Forget: state_.forget(); return {};
+    case Kind::Deselect: state_.set_selection({}); return {};
+    case Kind::Select:
+    case Kind::SelectMore: return select(action);
+    case Kind::FirstChild: return navigate(&Node::first_child);
+    case Kind::PreviousSibling: return navigate(&Node::previous_sibling);
+    case Kind::NextSibling: return navigate(&Node::next_sibling);
+    case Kind::LastChild: return navigate(&Node::last_child);
+    case Kind::Parent: return navigate(&Node::parent);
+    default:
+      return state_.get_selection().and_then([&](const Ids& ids) { return edit(action, ids); });
+  }
+}
+
+Result<> Actor::select(const Action& action) {
+  state_.withdraw();
+  auto ids = action.kind == Kind::SelectMore ? state_.get_selection() : Ids();
+  if (!ids) return Failure(ids.error());
+  return query(*document_, action.texts[0]).map([&](const Ids& found) {
+    ids->insert(ids->end(), found.begin(), found.end());
+    state_.set_selection(*ids);
+  });
+}
+
+Result<> Actor::navigate(Relative relative) {
+  if (relative != &Node::parent) state_.withdraw();
+  return state_.get_selection().map([&](const Ids& ids) {
+    state_.set_selection(relatives(state_.selected_nodes(ids), relative));
+  });
+}
+
+Result<> Actor::edit(const Action& action, const Ids& ids) {
+  const std::vector<std::string>& texts = action.texts;
+  Nodes selected = state_.selected_nodes(ids);
+  switch (action.kind) {
+    case Kind::Copy: return copy(state_, distinct(selected));
+    case Kind::Attr: set_attr(*document_, distinct(selected), texts[0], texts[1]); return {};
+    case Kind::Class: toggle_class(*document_, distinct(selected), texts[0]); return {};
+    case Kind::Style: return add_style(*document_, distinct(selected), texts[0], texts[1]);
+    case Kind::Matrix:
+    case Kind::Translate:
+    case Kind::Scale:
+    case Kind::Rotate:
+    case Kind::SkewX:
+    case Kind::SkewY: apply_transform(*document_, distinct(selected), action); return {};
+    default:
+      if (ids.empty() && !always_renumbers(action.kind)) return {};
+      return restructure(action, std::move(selected)).map([&](const Nodes& nodes) {
+        state_.reindex(nodes);
+      });
+  }
+}
+
+Result<Nodes> Actor::restructure(const Action& action, Nodes selected) {
+  const Nodes nodes = distinct(selected);
+  const auto combine = [&](path::BoolOp op) {
+    return path_boolean(*document_, nodes, op).map([&](Node* result) {
+      return result ? Nodes{result} : selected;
+    });
+  };
+  switch (action.kind) {
+    case Kind::Paste: return paste(state_, nodes);
+    case Kind::PathIntersect: return combine(path::BoolOp::Intersect);
+    case Kind::PathUnion: return combine(path::BoolOp::Union);
+    case Kind::PathSubtract: return combine(path::BoolOp::Subtract);
+    case Kind::PathXor: return combine(path::BoolOp::Xor);
+    case Kind::Insert:
+    case Kind::InsertNS: return insert_ns(*document_, nodes, name_in(action));
+    case Kind::Duplicate: return duplicate(*document_, nodes);
+    case Kind::Wrap: return wrap_in(*document_, nodes, name_in(action));
+    case Kind::Group: return wrap_in(*document_, nodes, {"g"});
+    case Kind::AnchorLink: return anchor_link(*document_, nodes, action.texts[0]);
+    case Kind::Clone: return clone(*document_, nodes);
+    case Kind::Delete: delete_nodes(nodes); return Nodes();
+    case Kind::Flatten: return flatten(nodes);
+    case Kind::StepIn: return step_in(nodes).map([&] { return selected; });
+    case Kind::StepOut: step_out(nodes); break;
+    case Kind::Front: front(nodes); break;
+    case Kind::Back: back(nodes); break;
+    case Kind::Push: push(nodes); break;
+    case Kind::Pull: pull(nodes); break;
+    default: break;
+  }
+  return selected;
+}
+
+}  // namespace zuph::actions

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "actions/actor_state.hpp"
+
+/// The actions that change attributes. Each takes distinct nodes, and edits the elements among
+/// them.
+namespace zuph::actions {
+
+/// Refuses a name that is not a qualified one, or whose prefix is undeclared at an element.
+Result<> check_attr_name(const Nodes& nodes, std::string_view name);
+
+/// Sets the attribute on the elements that have one of that name in SVG.
+void set_attr(ast::Document& document, const Nodes& nodes, std::string_view name,
+              std::string_view value);
+
+void toggle_class(ast::Document& document, const Nodes& nodes, std::string_view name);
+
+/// Appends a declaration to `style`. `value` may end in `!important`.
+Result<> add_style(ast::Document& document, const Nodes& nodes, std::string_view property,
+                   std::string_view value);
+
+/// Appends to `transform` what one of the actions `Matrix` to `SkewY` describes.
+void apply_transform(ast::Document& document, const Nodes& nodes, const Action& action);
+
+}  // namespace zuph::actions

@@ -1,0 +1,69 @@
+#include "actions/path_boolean.hpp"
+
+#include <utility>
+#include <vector>
+
+#include "ast/context.hpp"
+#include "ast/selectors/matchable.hpp"
+#include "path/shortest_commands.hpp"
+
+namespace zuph::actions {
+namespace {
+
+using ast::AttrId;
+using ast::Element;
+
+/// A path that was deleted still has an id, but the result must not vanish into it.
+std::vector<Element> participants(const ast::Document& document, const Nodes& nodes) {
+  std::vector<Element> paths;
+  for (const ast::Node* node : nodes) {
+    const auto element = node->element();
+    if (element && element->is(ast::ElementId::Path) && !element->has_children() &&
+        element->get<path::Path>(AttrId::D) && document.root().contains(*node)) {
+      paths.push_back(*element);
+    }
+  }
+  return paths;
+}
+
+path::FilledPath region_of(Element element, ast::Context& context) {
+  path::FilledPath region;
+  path::commands_to_segments(*element.get<path::Path>(AttrId::D), region.path);
+  const auto* rule = context.styles(element)->get(AttrId::FillRule).underlying<css::Keyword>();
+  region.even_odd = rule && *rule == "evenodd";
+  return region;
+}
+
+Failure out_of_range() { return ActorError::parse_item("A coordinate is out of range"); }
+
+}  // namespace
+
+Result<ast::Node*> path_boolean(ast::Document& document, const Nodes& nodes, path::BoolOp op) {
+  std::vector<Element> paths = participants(document, nodes);
+  if (paths.empty()) return nullptr;
+  ast::Context context(document);
+  if (const auto* error = context.sheets().selector_error()) {
+    return Failure(ActorError{error->to_string()});
+  }
+
+  path::FilledPath shape = region_of(paths.front(), context);
+  for (const Element element : std::span(paths).subspan(1)) {
+    auto combined = path::combine(shape, region_of(element, context), op);
+    if (!combined) return out_of_range();
+    shape = {std::move(combined->path), /*even_odd=*/true};
+  }
+  path::Path commands;
+  if (!path::segments_to_commands(shape.path, {}, commands)) return out_of_range();
+
+  const Element last = paths.back();
+  paths.pop_back();
+  for (const Element element : paths) element.remove();
+  *last.get<path::Path>(AttrId::D) = std::move(commands);
+  // A lone non-zero path has not been normalised: even-odd would open holes where it overlaps.
+  if (shape.even_odd) {
+    last.set_attribute(ast::Attr::parse(AttrId::FillRule, "evenodd", document.arena()));
+  }
+  return &last.node();
+}
+
+}  // namespace zuph::actions

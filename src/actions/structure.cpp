@@ -1,0 +1,160 @@
+#include "actions/structure.hpp"
+
+#include <ranges>
+
+#include "actions/tree_rules.hpp"
+
+namespace zuph::actions {
+namespace {
+
+using ast::Node;
+using ast::NodeKind;
+
+/// A copy stands below the root element, the state element and the clipboard.
+constexpr std::size_t kClipboardDepth = 4;
+
+/// The document node is copied as its children.
+Nodes copyable(const Nodes& nodes) {
+  Nodes originals;
+  for (Node* node : nodes) {
+    if (node->is(NodeKind::Document)) {
+      for (Node& child : node->children()) originals.push_back(&child);
+    } else {
+      originals.push_back(node);
+    }
+  }
+  std::erase_if(originals, [](const Node* node) { return is_xml_declaration(*node); });
+  return originals;
+}
+
+bool is_indentation(const Node& node) {
+  return node.is(NodeKind::Text) && ast::is_blank(node.text());
+}
+
+/// Whether the children of the root element would make a document without it.
+bool holds_a_document(const Node& root) {
+  std::size_t elements = 0;
+  for (const Node& child : root.children()) {
+    if (child.is(NodeKind::Element)) {
+      ++elements;
+    } else if (!is_indentation(child) && !may_adopt(*root.parent(), child)) {
+      return false;
+    }
+  }
+  return elements == 1;
+}
+
+bool is_movable(const Node& node) { return node.parent() && !is_xml_declaration(node); }
+
+}  // namespace
+
+Result<> copy(ActorState& state, const Nodes& nodes) {
+  const Nodes originals = copyable(nodes);
+  for (const Node* node : originals) {
+    if (auto fits = check_depth(*node, kClipboardDepth); !fits) return fits;
+  }
+  Node& clipboard = state.clipboard();
+  clipboard.remove_children();
+  for (const Node* node : originals) clipboard.append_child(node->deep_clone(state.document()));
+  state.set_ui({Ui::Copy{}});
+  return {};
+}
+
+Result<Nodes> paste(ActorState& state, const Nodes& nodes) {
+  const Node& clipboard = state.clipboard();
+  Nodes copies;
+  for (Node* target : nodes) {
+    const std::size_t depth = depth_of(*target) + 1;
+    for (const Node& original : clipboard.children()) {
+      if (!may_adopt(*target, original)) continue;
+      if (const auto fits = check_depth(original, depth); !fits) return Failure(fits.error());
+      target->append_child(*copies.emplace_back(&original.deep_clone(state.document())));
+    }
+  }
+  return copies;
+}
+
+Nodes duplicate(ast::Document& document, const Nodes& nodes) {
+  Nodes copies;
+  for (Node* node : nodes) {
+    if (!node->parent() || !may_adopt(*node->parent(), *node)) continue;
+    node->insert_after(*copies.emplace_back(&node->deep_clone(document)));
+  }
+  return copies;
+}
+
+void delete_nodes(const Nodes& nodes) {
+  for (Node* node : nodes) {
+    if (!is_top_level(*node) || !node->is(NodeKind::Element)) node->remove();
+  }
+}
+
+Nodes flatten(const Nodes& nodes) {
+  Nodes children;
+  for (Node* node : nodes) {
+    if (!node->is(NodeKind::Element) || !node->parent()) continue;
+    const bool is_root = is_top_level(*node);
+    if (is_root && !holds_a_document(*node)) continue;
+    for (Node& child : node->children()) {
+      if (is_root && is_indentation(child)) {
+        child.remove();
+      } else {
+        children.push_back(&child);
+      }
+    }
+    node->replace_with_children();
+  }
+  return children;
+}
+
+void front(const Nodes& nodes) {
+  for (Node* node : nodes | std::views::reverse) {
+    if (!is_movable(*node)) continue;
+    Node& first = *node->parent()->first_child();
+    if (is_xml_declaration(first)) {
+      first.insert_after(*node);
+    } else {
+      first.insert_before(*node);
+    }
+  }
+}
+
+void back(const Nodes& nodes) {
+  for (Node* node : nodes) {
+    if (is_movable(*node)) node->parent()->append_child(*node);
+  }
+}
+
+void push(const Nodes& nodes) {
+  for (Node* node : nodes | std::views::reverse) {
+    if (is_movable(*node) && node->next_sibling()) node->next_sibling()->insert_after(*node);
+  }
+}
+
+void pull(const Nodes& nodes) {
+  for (Node* node : nodes) {
+    Node* previous = node->previous_sibling();
+    if (previous && is_movable(*previous)) previous->insert_before(*node);
+  }
+}
+
+Result<> step_in(const Nodes& nodes) {
+  for (Node* node : nodes) {
+    Node* next = node->next_sibling();
+    if (!next || !may_adopt(*next, *node)) continue;
+    if (auto fits = check_depth(*node, depth_of(*next) + 1); !fits) return fits;
+    next->prepend_child(*node);
+  }
+  return {};
+}
+
+void step_out(const Nodes& nodes) {
+  for (Node* node : nodes) {
+    Node* parent = node->parent();
+    if (parent && parent->parent() && may_adopt(*parent->parent(), *node)) {
+      parent->insert_before(*node);
+    }
+  }
+}
+
+}  // namespace zuph::actions

@@ -1,0 +1,57 @@
+#include "actions/tree_rules.hpp"
+
+#include <vector>
+
+#include "ast/import.hpp"
+
+namespace zuph::actions {
+namespace {
+
+using ast::Node;
+using ast::NodeKind;
+
+bool fits(const Node& node, std::size_t depth) {
+  if (depth > ast::kParseDepthLimit + 1) return false;
+  for (const Node& child : node.children()) {
+    if (!fits(child, depth + 1)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Nodes distinct(const Nodes& nodes) {
+  Nodes firsts;
+  std::vector<bool> seen;
+  for (Node* node : nodes) {
+    if (node->id() >= seen.size()) seen.resize(node->id() + 1);
+    if (!seen[node->id()]) firsts.push_back(node);
+    seen[node->id()] = true;
+  }
+  return firsts;
+}
+
+bool is_xml_declaration(const Node& node) { return node.target() == "xml"; }
+
+bool is_top_level(const Node& node) {
+  return node.parent() && node.parent()->is(NodeKind::Document);
+}
+
+bool may_adopt(const Node& parent, const Node& child) {
+  if (is_xml_declaration(child)) return false;
+  if (!parent.is(NodeKind::Document)) return parent.is(NodeKind::Element);
+  return child.is(NodeKind::Comment) || child.is(NodeKind::ProcessingInstruction);
+}
+
+std::size_t depth_of(const Node& node) {
+  std::size_t depth = 0;
+  for (const Node* above = node.parent(); above; above = above->parent()) ++depth;
+  return depth;
+}
+
+Result<> check_depth(const Node& subtree, std::size_t depth) {
+  if (fits(subtree, depth)) return {};
+  return ActorError::parse_item("The document would nest too deeply to be loaded again");
+}
+
+}  // namespace zuph::actions

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+
+#include "actions/actor_state.hpp"
+
+/// What every edit must keep true for the saved text to load again: one root element with no text
+/// beside it, the XML declaration first, and no more nesting than the import takes.
+namespace zuph::actions {
+
+/// `nodes` with only the first mention of each, for an edit that must not be made twice.
+Nodes distinct(const Nodes& nodes);
+
+bool is_xml_declaration(const ast::Node& node);
+
+/// Whether the node's parent is the document node.
+bool is_top_level(const ast::Node& node);
+
+/// Whether `child` may join the children that `parent` has.
+bool may_adopt(const ast::Node& parent, const ast::Node& child);
+
+/// The number of ancestors; 1 for the root element.
+std::size_t depth_of(const ast::Node& node);
+
+/// Refuses a subtree that would reach too deep if its top stood at `depth`.
+Result<> check_depth(const ast::Node& subtree, std::size_t depth);
+
+}  // namespace zuph::actions

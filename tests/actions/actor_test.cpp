@@ -1,0 +1,106 @@
+#include "actions/actor.hpp"
+
+#include <random>
+#include <string>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+namespace zuph::actions {
+namespace {
+
+using Kind = ActionKind;
+
+Actor open(std::string source) { return Actor::make(std::move(source)).value(); }
+
+void run(Actor& actor, std::initializer_list<Action> actions) {
+  for (const Action& action : actions) ASSERT_TRUE(actor.dispatch(action));
+}
+
+Result<DerivedState> state_of(const std::string& content) {
+  return Actor::make("<svg xmlns:s='urn:zuph:state'><s:state>" + content + "</s:state> </svg>")
+      .and_then([](const Actor& actor) { return actor.derive_state(); });
+}
+
+std::string entry(const std::string& name, std::initializer_list<std::string> args) {
+  std::string text = "<s:history><s:action s:id='" + name + "'>";
+  for (const std::string& arg : args) text += "<s:arg>" + arg + "</s:arg><!---->";
+  return text + "</s:action></s:history>";
+}
+
+TEST(Actor, SavesTheSelectionAsItWillBeNumbered) {
+  Actor actor = open("<svg>\n <a/>\n <b/>\n <c/>\n</svg>");
+  run(actor, {{Kind::Select, {"5 2 999"}}, {Kind::Translate, {}, {1e20F, 1e-7F}}});
+  const std::string saved = actor.document().value();
+  EXPECT_EQ(saved.substr(saved.find("<zuph:state>")),
+            "<zuph:state><zuph:history>"
+            R"(<zuph:action zuph:id="Select"><zuph:arg>5 2 999</zuph:arg></zuph:action>)"
+            R"(<zuph:action zuph:id="Translate"><zuph:arg>100000000000000000000</zuph:arg>)"
+            "<zuph:arg>0.0000001</zuph:arg></zuph:action>"
+            R"(</zuph:history><zuph:selection zuph:ids="3 999"/></zuph:state></svg>)");
+  EXPECT_EQ(actor.derive_state()->selection, (Ids{5, 2, 999}));
+
+  Actor resumed = open(saved);
+  run(resumed, {{Kind::Delete}, {Kind::Forget}});
+  EXPECT_EQ(resumed.document().value(), "<svg><a/><c/></svg>");
+}
+
+TEST(Actor, ReadsAStateThatWasWrittenByHand) {
+  EXPECT_EQ(state_of(entry("Rotate", {"+1e3", "-INF", "1e-99"}))->history[0].numbers,
+            (std::vector{1000.F, -std::numeric_limits<float>::infinity(), 0.F}));
+
+  const std::pair<std::string, std::string> faults[] = {
+      {"<g/>", "Unexpected xmlns"},
+      {"<s:other/>", "Unexpected element `other`"},
+      {"<s:history><s:action/></s:history>", "Missing `id` attribute"},
+      {entry("copy", {}), "Unexpected attribute `copy`"},
+      {entry("Rotate", {"1", "2"}), "Missing `arg` element"},
+      {entry("Scale", {" 1"}), "Invalid value ` 1` on `Scale` found"},
+      {"<s:ui s:action='dialog'/>", "Missing `dialog-heading` attribute"},
+      {"<s:ui s:action='x'/>", "Invalid value `x` on `action` found"},
+  };
+  for (const auto& [content, fault] : faults) {
+    const auto state = state_of(content);
+    ASSERT_FALSE(state) << content;
+    EXPECT_EQ(state.error().message, fault + " within `zuph:state` element.");
+  }
+}
+
+TEST(Actor, RefusesToNestBeyondWhatLoads) {
+  std::string source = "<a/><b/>";
+  for (int depth = 1; depth < 1024; ++depth) source = "<g>" + source + "</g>";
+  Actor actor = open("<svg>" + source + "</svg>");
+  run(actor, {{Kind::Select, {"a"}}, {Kind::Copy}});
+  for (const Action& action : {Action{Kind::Group}, Action{Kind::Paste}, Action{Kind::StepIn},
+                               Action{Kind::Insert, {"g"}}}) {
+    EXPECT_FALSE(actor.dispatch(action)) << signature(action.kind).name;
+  }
+  run(actor, {{Kind::Select, {"3"}}});
+  EXPECT_FALSE(actor.dispatch({Kind::Copy}));
+  run(actor, {{Kind::FirstChild}, {Kind::Copy}, {Kind::Select, {"2"}}});
+  EXPECT_FALSE(actor.dispatch({Kind::Clone}));
+  EXPECT_TRUE(Actor::make(actor.document().value()));
+}
+
+// Ids reach what selectors cannot: texts, the document node, deleted nodes and the state's own.
+TEST(Actor, SurvivesEveryActionOnAnyNodes) {
+  std::minstd_rand random(1);
+  for (int round = 0; round < 200; ++round) {
+    Actor actor = open(R"(<?xml version="1.0"?><!--a--><svg><style>g{fill:red}</style>)"
+                       R"(<g><path d="M0 0h9v9z"/><path d="M5 0a4 4 0 110 8z"/></g>b</svg><?c?>)");
+    for (int step = 0; step < 20; ++step) {
+      const std::string ids = std::to_string(random() % 12) + ' ' + std::to_string(random() % 60);
+      run(actor, {{Kind::Select, {ids}}});
+      Action action{static_cast<Kind>(random() % kActionCount)};
+      action.texts.assign(signature(action.kind).texts, "style");
+      action.numbers.assign(signature(action.kind).numbers, 2);
+      run(actor, {action});
+      ASSERT_TRUE(actor.derive_state());
+    }
+    const std::string saved = actor.document().value();
+    ASSERT_TRUE(Actor::make(saved)) << saved;
+  }
+}
+
+}  // namespace
+}  // namespace zuph::actions

@@ -1,0 +1,147 @@
+'use strict';
+
+const assert = require('node:assert/strict');
+const { test } = require('node:test');
+
+const { Actor } = require('../..');
+
+/** Runs a step: the name of a method, or an array of that and its arguments. */
+function call(actor, step) {
+  const [method, ...args] = [step].flat();
+  actor[method](...args);
+}
+
+/** Each case is the source, a query, the steps, and the text after them (unset: the source). */
+function expectEdits(cases, frame = (content) => `<svg>${content}</svg>`) {
+  for (const [source, query, steps, expected = source] of cases) {
+    const actor = new Actor(frame(source));
+    for (const step of [['select', query], ...steps, 'forget']) call(actor, step);
+    assert.equal(actor.document(), frame(expected), JSON.stringify([source, query, steps]));
+  }
+}
+
+// prettier-ignore
+test('structural actions', () => expectEdits([
+  ['<a/><b/>', 'a,b', ['duplicate', ['class', 'x']], '<a/><a class="x"/><b/><b class="x"/>'],
+  ['<a/><!--c--><b/><c/><d/>', 'a,b,d', ['group'], '<g><a/><b/></g><!--c--><c/><g><d/></g>'],
+  ['<a/><b/>', '3 2', [['wrap', 'mask']], '<mask><a/></mask><mask><b/></mask>'],
+  ['<g/>', 'g', [['anchorLink', 'a&b']], '<a href="a&amp;b"><g/></a>'],
+  ['<g/>t', '0 2 3', [['insert', 'rect'], ['attr', 'x', '1']], '<g><rect x="1"/></g>t'],
+  ['<a><b/></a><g/>', 'a', ['copy', 'delete', ['select', 'g'], 'paste'], '<g><a><b/></a></g>'],
+  ['<g><a/>t</g><g/>', 'g', ['flatten', ['class', 'x']], '<a class="x"/>t'],
+  ['<a/><b/><c/>', 'b,c', ['front'], '<b/><c/><a/>'],
+  ['<a/><b/><c/>', 'a,b', ['back'], '<c/><a/><b/>'],
+  ['<a/><b/><c/><d/>', 'a,b', ['push'], '<c/><a/><b/><d/>'],
+  ['<a/><b/><c/><d/>', 'c,d', ['pull'], '<a/><c/><d/><b/>'],
+  ['<a/><g><b/></g>', 'a', ['stepIn'], '<g><a/><b/></g>'],
+  ['<g><a/><b/></g>', 'b', ['stepOut'], '<b/><g><a/></g>'],
+  ['<a/><g><b/><c/></g>', 'a', ['nextSibling', 'lastChild', 'previousSibling', 'delete'], '<a/><g><c/></g>'],
+  // The state element is nobody's sibling, and its nodes cannot be edited.
+  ['<a/>', 'a', ['stepIn', 'push', 'nextSibling', ['class', 'x']], '<a class="x"/>'],
+  ['<a/>', 'a', ['front', ['select', '3 4 5 6'], 'copy', ['select', 'a'], 'paste']],
+  // Two siblings name their parent twice.
+  ['<g><a/><b/></g>', 'a,b', ['parent', ['translate', 5]], '<g transform="translate(5)"><a/><b/></g>'],
+  ['<g xmlns:p="urn:p"><p:a/></g>', '3', [['insert', 'p:b'], 'parent', 'stepOut'], '<p:a xmlns:p="urn:p"><p:b/></p:a><g xmlns:p="urn:p"/>'],
+  ['', 'svg', [['dispatch', { type: 'InsertNS', field0: 'urn:p', field1: 'p:a' }], ['insert', 'p:b']], '<p:a xmlns:p="urn:p"><p:b/></p:a>'],
+]));
+
+// prettier-ignore
+test('a document keeps one root element, and its declaration first', () => expectEdits([
+  ...['duplicate', 'flatten', 'clone', 'front'].map((step) => ['<?xml version="1.0"?><svg/>', '0 1 2', [step]]),
+  ['<svg/><!--c-->', '0 1 2', ['delete'], '<svg/>'],
+  ['<svg><a/>t</svg>', '2 3', ['stepOut']],
+  ['<svg><a/></svg>', 'a', ['copy', ['select', '0'], 'paste']],
+  ['<!--c--><svg/>', '1', ['group']],
+  ['<?xml version="1.0"?><svg/>', 'svg', ['pull', 'group'], '<?xml version="1.0"?><g><svg/></g>'],
+  ['<svg> <svg/> </svg>', ':root', ['flatten'], '<svg/>'],
+], (source) => source));
+
+// prettier-ignore
+test('attributes, classes, styles and transforms', () => expectEdits([
+  ['<g fill="red" id="a"/>', 'g', [['attr', 'fill', '?'], ['attr', 'data-a', 'b']], '<g fill="?" id="a"/>'],
+  ['<g class="a"/><g class="b"/>', 'g', [['class', 'a']], '<g/><g class="b a"/>'],
+  ['<g/>', 'g', [['style', ' fill ', 'red !important  '], ['style', 'fill', 'tan']], '<g style="fill:tan;fill:red!important"/>'],
+  ['<g style="fill:red;oops"/>', 'g', [['style', 'a', 'b']], '<g style="fill:red;oops;a:b"/>'],
+  ['<g/><x/>', 'g,x', [['scale', 2], ['rotate', 9, [1, 2]], ['skewX', 3], ['skewY', 4], ['matrix', 1, 2, 3, 4, 5, 6]], '<g transform="scale(2)rotate(9 1 2)skewX(3)skewY(4)matrix(1 2 3 4 5 6)"/><x/>'],
+  ['<g transform="oops"/>', 'g', [['translate', 1, 2]], '<g transform="translate(1 2)"/>'],
+  ['<g transform="translate(1em)"/>', 'g', [['rotate', 9]], '<g transform="translate(1em) rotate(9deg)"/>'],
+  ['<g transform="rotate(1turn) scale(2)"/>', 'g', [['translate', 1]], '<g transform="rotate(1turn) scale(2) translate(1px)"/>'],
+]));
+
+test('clone shows each node through a symbol', () => {
+  const actor = new Actor('<svg><a/><b/></svg>');
+  for (const step of [['select', 'a,b'], 'clone']) call(actor, step);
+  assert.deepEqual(actor.deriveState().selection, [7, 6]);
+  assert.match(
+    actor.document(),
+    /><symbol id="(clone\d+)"><a\/><\/symbol><symbol id="(clone\d+)"><b\/><\/symbol><use href="#\1"\/><use href="#\2"\/>/,
+  );
+});
+
+const SQUARES = '<path d="M0 0h2v2H0z"/><path id="b" d="M1 0h2v2H1z"/>';
+const combined = (d) => `<path id="b" d="${d}" fill-rule="evenodd"/>`;
+
+// prettier-ignore
+test('boolean path operations', () => expectEdits([
+  [SQUARES, 'path', ['pathUnion'], combined('M0 0h3v2H0Z')],
+  [SQUARES, 'path', ['pathIntersect'], combined('M2 2H1V0h1Z')],
+  [SQUARES, '2 3 3', ['pathSubtract'], combined('M1 2H0V0h1Z')],
+  [SQUARES, 'path', ['pathXor'], combined('M1 2H0V0h1ZM2 0h1v2H2Z')],
+  ['<path d="M0 0h2v2Z"/>', 'path', ['pathUnion']],
+  ['<g fill-rule="evenodd"><path d="M0 0h2v2Z"/></g>', 'path', ['pathXor'], '<g fill-rule="evenodd"><path d="M0 0h2v2Z" fill-rule="evenodd"/></g>'],
+]));
+
+test('an argument that the document could not hold changes nothing', () => {
+  const actor = new Actor('<svg><g/></svg>');
+  for (const step of [['select', 'g'], 'copy']) call(actor, step);
+  const before = actor.document();
+  for (const step of [
+    ['insert', 'g><x'],
+    ['wrap', 'p:g'],
+    ['attr', 'p:fill', 'red'],
+    ['attr', 'a:b:c', ''],
+    ['class', '\0'],
+    ['translate', NaN],
+    ['scale', 1, 1e39],
+    ['dispatch', { type: 'InsertNS', field0: '', field1: 'p:a' }],
+    ['dispatch', { type: 'InsertNS', field0: 'urn:zuph:state', field1: 'state' }],
+  ]) {
+    const refusal = { code: 'GenericFailure', message: /^Could not parse item: / };
+    assert.throws(() => call(actor, step), refusal);
+    assert.equal(actor.document(), before);
+  }
+});
+
+test('after any calls, the saved text loads with the same history and selection', () => {
+  const source = `<?xml version="1.0"?><!--a--><svg xmlns="http://www.w3.org/2000/svg">
+    <g xmlns:p="urn:p"><p:q p:r="s"/>${SQUARES}</g>
+    <text style="a;b">c <tspan>d</tspan></text></svg><?e f?>`;
+  const words = `* svg g path text 0 1 2 3 5,6,7 p:q xmlns xlink:href fill transform urn:p
+    zuph:state "<&]]> \u0001 \ud800`.split(/\s+/);
+  const others = ['', 0, 1.5, -90, 1e38, NaN, null, [1, 2], {}];
+  const methods = Object.keys(Actor.prototype);
+  let seed = 1;
+  const pick = (list) => list[(seed = (seed * 48271) % 0x7fffffff) % list.length];
+  const summary = (actor) => {
+    actor.class('selected');
+    actor.forget();
+    const tags = actor.document().split('<');
+    return [actor.deriveState().history, tags.map((tag) => tag.includes('selected'))];
+  };
+
+  for (let round = 0; round < 300; round++) {
+    const actor = new Actor(source);
+    for (let step = 0; step < 24; step++) {
+      const pool = pick([words, words, others]);
+      try {
+        actor[step % 4 ? pick(methods) : 'select'](...Array.from('abcdef', () => pick(pool)));
+      } catch (error) {
+        assert.ok(error instanceof Error && error.code, error);
+      }
+    }
+    new Actor(actor.document());
+    actor.select(pick(['text', 'path', ':root']));
+    actor.about();
+    assert.deepEqual(summary(new Actor(actor.document())), summary(actor));
+  }
+});
