@@ -39,8 +39,12 @@ bool is_top_level(const Node& node) {
 
 bool may_adopt(const Node& parent, const Node& child) {
   if (is_xml_declaration(child)) return false;
-  if (!parent.is(NodeKind::Document)) return parent.is(NodeKind::Element);
-  return child.is(NodeKind::Comment) || child.is(NodeKind::ProcessingInstruction);
+  if (parent.is(NodeKind::Document)) {
+    return child.is(NodeKind::Comment) || child.is(NodeKind::ProcessingInstruction);
+  }
+  // The import keeps nothing of a `<style>` but its sheet, so an element there would be lost.
+  const auto element = parent.element();
+  return element && !(element->is(ast::ElementId::Style) && child.is(NodeKind::Element));
 }
 
 std::size_t depth_of(const Node& node) {

@@ -36,6 +36,7 @@ test('structural actions', () => expectEdits([
   ['<a/><g><b/></g>', 'a', ['stepIn'], '<g><a/><b/></g>'],
   ['<g><a/><b/></g>', 'b', ['stepOut'], '<b/><g><a/></g>'],
   ['<a/><g><b/><c/></g>', 'a', ['nextSibling', 'lastChild', 'previousSibling', 'delete'], '<a/><g><c/></g>'],
+  ['<a/><style>a{fill:red}</style>', 'a', ['stepIn']],
   // The state element is nobody's sibling, and its nodes cannot be edited.
   ['<a/>', 'a', ['stepIn', 'push', 'nextSibling', ['class', 'x']], '<a class="x"/>'],
   ['<a/>', 'a', ['front', ['select', '3 4 5 6'], 'copy', ['select', 'a'], 'paste']],
