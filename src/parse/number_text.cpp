@@ -89,14 +89,6 @@ std::optional<std::int64_t> exact_scaled(Float value, int places) noexcept {
   return scaled;
 }
 
-char* write_float(char* out, float value, PlainRange range, int most_digits) noexcept {
-  if (const float magnitude = std::abs(value); magnitude < 1e6F) {
-    const int places = magnitude < 1 ? 6 : magnitude < 1e3F ? 3 : 0;
-    if (const auto scaled = exact_scaled(value, places)) return write_decimal(out, *scaled, places);
-  }
-  return write_shortest(out, value, range, most_digits);
-}
-
 constexpr int kAllDigits = 17;
 
 /// The text of a number below 1000 on either side of the point.
@@ -126,7 +118,8 @@ constexpr auto kDigitGroups = [] {
 
 /// Writes fewer than 10^9 thousandths, as nearly all of optimised path data is. Signs and lengths
 /// are unpredictable, so it stores every part and advances over those that belong.
-char* write_thousandths(char* out, bool negative, std::uint32_t count) noexcept {
+[[gnu::always_inline]] inline char* write_thousandths(char* out, bool negative,
+                                                      std::uint32_t count) noexcept {
   *out = '-';
   out += negative;
   *out = '0';
@@ -146,6 +139,22 @@ char* write_thousandths(char* out, bool negative, std::uint32_t count) noexcept 
   *out = '.';
   std::memcpy(out + 1, fraction.fraction, 3);
   return out + fraction.fraction_size;
+}
+
+char* write_float(char* out, float value, PlainRange range, int most_digits) noexcept {
+  const float magnitude = std::abs(value);
+  if (magnitude < 1e3F) {
+    if (const auto count = exact_scaled(magnitude, 3)) {
+      return write_thousandths(out, value < 0, static_cast<std::uint32_t>(*count));
+    }
+  }
+  if (magnitude < 1e6F) {
+    // As many places as make six digits, which a float always preserves.
+    int places = 6;
+    for (float bound = 1; magnitude >= bound; bound *= 10) --places;
+    if (const auto scaled = exact_scaled(value, places)) return write_decimal(out, *scaled, places);
+  }
+  return write_shortest(out, value, range, most_digits);
 }
 
 char* write_double(char* out, double value) noexcept {

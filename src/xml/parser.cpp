@@ -50,6 +50,20 @@ std::string describe(BindingFault fault, const std::string& place) {
   return "expected a namespace URI not '' at " + place;
 }
 
+// The scope keeps one copy of each URI, so its address tells a namespace.
+struct SameName {
+  bool operator()(const Attribute* a, const Attribute* b) const noexcept {
+    return a->uri.data() == b->uri.data() && a->name.local == b->name.local;
+  }
+};
+
+struct NameHash {
+  std::size_t operator()(const Attribute* attribute) const noexcept {
+    return parse::TextHash()(attribute->name.local) ^
+           reinterpret_cast<std::uintptr_t>(attribute->uri.data());
+  }
+};
+
 /// The first attribute whose namespace and local name an earlier one has too.
 const Attribute* find_repeat(std::span<const Attribute> attributes) {
   constexpr std::size_t kWorthHashing = 48;
@@ -58,22 +72,16 @@ const Attribute* find_repeat(std::span<const Attribute> attributes) {
       const Attribute& later = attributes[i];
       for (const Attribute& earlier : attributes.first(i)) {
         // The last bytes settle most pairs, such as x1 and x2, without a call.
-        if (earlier.name.local.back() == later.name.local.back() &&
-            earlier.uri.data() == later.uri.data() && earlier.name.local == later.name.local) {
+        if (earlier.name.local.back() == later.name.local.back() && SameName()(&earlier, &later)) {
           return &later;
         }
       }
     }
     return nullptr;
   }
-  parse::Arena keys;
-  parse::TextSet seen;
-  std::string key;
+  boost::unordered_flat_set<const Attribute*, NameHash, SameName> seen(attributes.size());
   for (const Attribute& attribute : attributes) {
-    const auto address = reinterpret_cast<std::uintptr_t>(attribute.uri.data());
-    key.assign(reinterpret_cast<const char*>(&address), sizeof address);
-    key += attribute.name.local;
-    if (!seen.insert(keys.keep(key)).second) return &attribute;
+    if (!seen.insert(&attribute).second) return &attribute;
   }
   return nullptr;
 }

@@ -1,7 +1,11 @@
 #include "ast/facts/sheets.hpp"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <vector>
+
+#include <boost/container/small_vector.hpp>
 
 #include "ast/selectors/matchable.hpp"
 #include "ast/selectors/matcher.hpp"
@@ -48,6 +52,8 @@ bool may_be_css(Element style) {
   return text.empty() || parse::equals_ignoring_case(text.substr(0, kCss.size()), kCss);
 }
 
+using RuleSpan = std::span<const SheetRule* const>;
+
 /// Where a rule stands.
 struct Nesting {
   bool is_conditional = false;
@@ -83,7 +89,9 @@ struct Sheets::Index {
   std::vector<SheetRule> rules;
   SelectorIndex candidates;
   Matcher matcher;
-  boost::unordered_flat_map<const Node*, std::vector<const SheetRule*>> rules_by_node;
+  /// By node id, for the elements that were asked about. The lists lie in `matches`.
+  std::vector<std::optional<RuleSpan>> rules_by_node;
+  parse::Arena matches;
 
   void add_content(Element style) {
     for (const Node& child : style.children()) {
@@ -143,15 +151,18 @@ struct Sheets::Index {
                component);
   }
 
-  std::vector<const SheetRule*> match(Element element) {
-    std::vector<const SheetRule*> matched;
+  RuleSpan match(Element element) {
+    boost::container::small_vector<const SheetRule*, 16> matched;
     candidates.visit_candidates(element, [&](std::size_t entry) {
       if (matcher.may_match(*rules[entry].selector, element)) matched.push_back(&rules[entry]);
     });
+    if (matched.empty()) return {};
     std::sort(matched.begin(), matched.end(), [](const SheetRule* a, const SheetRule* b) {
       return std::pair(a->specificity, a) < std::pair(b->specificity, b);
     });
-    return matched;
+    auto* kept = static_cast<const SheetRule**>(matches.allocate(
+        std::span(matched.data(), matched.size()).size_bytes(), alignof(const SheetRule*)));
+    return {kept, std::uninitialized_copy(matched.begin(), matched.end(), kept)};
   }
 
   bool keyframes_set(std::string_view property) {
@@ -209,9 +220,11 @@ bool Sheets::mentions_attribute(std::string_view name) const {
 
 std::span<const SheetRule* const> Sheets::rules_for(Element element) {
   if (!any()) return {};
-  const auto [known, is_new] = index_->rules_by_node.try_emplace(&element.node());
-  if (is_new) known->second = index_->match(element);
-  return known->second;
+  const NodeId id = element.node().id();
+  if (id >= index_->rules_by_node.size()) index_->rules_by_node.resize(id + 1);
+  std::optional<RuleSpan>& known = index_->rules_by_node[id];
+  if (!known) known = index_->match(element);
+  return *known;
 }
 
 bool Sheets::may_set(Element element, std::string_view property) {

@@ -9,25 +9,33 @@ namespace {
 
 using css::PropertyId;
 
-/// Whether a typed property is a shorthand, or has one that is typed too.
-bool has_typed_relatives(PropertyId id) {
-  return (id >= PropertyId::Font && id <= PropertyId::FontWeight) ||
-         (id >= PropertyId::Marker && id <= PropertyId::MarkerStart);
+struct PropertyRange {
+  PropertyId first;
+  PropertyId last;
+};
+
+/// The typed properties whose declarations may bear on `id`. A shorthand precedes its longhands.
+PropertyRange typed_rivals(PropertyId id) {
+  constexpr PropertyRange kFamilies[] = {{PropertyId::Font, PropertyId::FontWeight},
+                                         {PropertyId::Marker, PropertyId::MarkerStart}};
+  for (const PropertyRange family : kFamilies) {
+    if (id >= family.first && id <= family.last) return family;
+  }
+  return {id == PropertyId::Other ? PropertyId{} : id, id};
 }
 
 /// Finds the winner among declarations that are offered from the weakest to the strongest.
 class Contest {
  public:
   Contest(std::string_view name, PropertyId property)
-      : name_(name),
-        property_(property),
-        is_loner_(property != PropertyId::Other && !has_typed_relatives(property)) {}
+      : name_(name), property_(property), rivals_(typed_rivals(property)) {}
 
   void offer(const std::vector<css::Declaration>& list, StyleOrigin origin, bool is_conditional) {
     for (const css::Declaration& declaration : list) {
       const bool is_typed = declaration.id != PropertyId::Other;
+      if (is_typed && (declaration.id < rivals_.first || declaration.id > rivals_.last)) continue;
       const bool is_same = is_typed ? declaration.id == property_ : declaration.name == name_;
-      if (!is_same && ((is_typed && is_loner_) || !sets_indirectly(declaration))) continue;
+      if (!is_same && !sets_indirectly(declaration)) continue;
       winner.declaration = is_same ? &declaration : nullptr;
       winner.origin = origin;
       if (is_conditional) winner.mode = StyleMode::Dynamic;
@@ -47,7 +55,7 @@ class Contest {
 
   std::string_view name_;
   PropertyId property_;
-  bool is_loner_;
+  PropertyRange rivals_;
 };
 
 }  // namespace

@@ -25,6 +25,12 @@ bool draws_anything(const ast::Node& root) {
   return false;
 }
 
+std::size_t count_ids(const ast::Node& root) {
+  std::size_t count = 0;
+  for (const Element element : root.descendants()) count += element.has_attribute(AttrId::Id);
+  return count;
+}
+
 /// Counts `a` to `z`, `A` to `Z`, `aa`, `ba` and so on: the first letter is the lowest digit.
 void advance(std::string& name) {
   for (char& letter : name) {
@@ -43,6 +49,7 @@ class IdCleaner {
   }
 
   void run() {
+    ids_.reserve(count_ids(context_.root()));
     for (const Element element : context_.root().descendants()) note_id(element);
     if (ids_.empty()) return;
     for (const Element element : context_.root().descendants()) note_references(element);
@@ -63,7 +70,8 @@ class IdCleaner {
 
   bool must_keep(std::string_view id) const {
     const auto begins_it = [id](const std::string& prefix) { return id.starts_with(prefix); };
-    return preserved_.contains(id) || context_.references().is_pinned(id) ||
+    return (!preserved_.empty() && preserved_.contains(id)) ||
+           context_.references().is_pinned(id) ||
            (options_.preserve_prefixes &&
             std::ranges::any_of(*options_.preserve_prefixes, begins_it));
   }

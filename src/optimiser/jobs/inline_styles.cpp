@@ -1,5 +1,6 @@
 #include "optimiser/jobs/inline_styles.hpp"
 
+#include <algorithm>
 #include <bitset>
 
 #include "ast/visitor.hpp"
@@ -8,7 +9,6 @@
 #include "css/renderer_support.hpp"
 #include "optimiser/jobs/inline_styles/plan.hpp"
 #include "optimiser/utils/style_elements.hpp"
-#include "parse/text_map.hpp"
 
 namespace zuph::optimiser {
 namespace {
@@ -36,6 +36,7 @@ bool is_cascade_known(ast::Context& context) {
 /// An element that has been given declarations, with the names by which their selectors found it.
 struct Styled {
   Element element;
+  /// Sorted.
   std::vector<std::string_view> classes;
   bool by_id = false;
 };
@@ -56,6 +57,7 @@ Styled apply(const Target& target) {
       styled.by_id |= std::holds_alternative<css::IdSelector>(part);
     }
   }
+  std::ranges::sort(styled.classes);
   if (const auto old = target.element.remove_attribute(AttrId::Style)) {
     append(*old->get<css::DeclarationBlock>(), block);
   }
@@ -103,9 +105,8 @@ void remove_spent_names(const Styled& styled, ast::Context& context) {
   const ast::Sheets& sheets = context.sheets();
   auto* classes = element.get<collections::TextList>(AttrId::Class);
   if (classes && !styled.classes.empty()) {
-    const parse::TextSet spent(styled.classes.begin(), styled.classes.end());
     std::erase_if(*classes, [&](std::string_view name) {
-      return spent.contains(name) && !sheets.mentions_class(name);
+      return std::ranges::binary_search(styled.classes, name) && !sheets.mentions_class(name);
     });
     if (classes->empty()) element.remove_attribute(AttrId::Class);
   }

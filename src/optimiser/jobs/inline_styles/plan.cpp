@@ -31,7 +31,9 @@ bool drop_those_that_stay(Target& target) {
 
 class Planner {
  public:
-  Planner(std::span<Candidate> candidates, ast::Context& context) : context_(context) {
+  Planner(std::span<Candidate> candidates, ast::Context& context)
+      : context_(context), target_of_(context.document().node_count()) {
+    by_selector_.reserve(candidates.size());
     for (Candidate& candidate : candidates) by_selector_.emplace(candidate.selector, &candidate);
     for (const Element element : context.root().descendants()) match(element);
   }
@@ -51,7 +53,7 @@ class Planner {
       const Candidate& candidate = *held_back_.back();
       held_back_.pop_back();
       for (const Element element : candidate.matches) {
-        contest(target_of_.at(&element.node()), candidate.rule->declarations);
+        contest(target_of_[element.node().id()], candidate.rule->declarations);
       }
     }
     for (Target& target : targets_) drop_those_that_stay(target);
@@ -78,7 +80,7 @@ class Planner {
     if (!takes_declarations(element)) {
       for (Candidate* candidate : target.candidates) candidate->is_inlined = false;
     }
-    target_of_.emplace(&element.node(), targets_.size());
+    target_of_[element.node().id()] = targets_.size();
     targets_.push_back(std::move(target));
   }
 
@@ -117,7 +119,8 @@ class Planner {
   ast::Matcher matcher_;
   boost::unordered_flat_map<const css::Selector*, Candidate*> by_selector_;
   std::vector<Target> targets_;
-  boost::unordered_flat_map<const ast::Node*, std::size_t> target_of_;
+  /// By node id, the place in `targets_` of an element that a candidate matches.
+  std::vector<std::size_t> target_of_;
   /// For each target, the properties that rules which stay may set on it.
   std::vector<parse::TextSet> contested_;
   std::vector<const Candidate*> held_back_;
