@@ -63,6 +63,8 @@ TEST(PrefixIds, LeavesNamesThatMustStay) {
       R"x(<g id="a"/><use href="#a"/><set to="url(#a)"/>)x",
       R"(<g id="a"/><g id="prefix__a"/>)",
       R"(<style>.x{fill:red</style><g class="x"/>)",
+      R"(<style>[id^=a]{fill:red}</style><g id="ab"/>)",
+      R"(<style>[href="#a"]{fill:red}</style><g id="a"/><use href="#a"/>)",
       R"(<style>[class=x]{fill:red}</style><g class="x"/>)",
   });
 }

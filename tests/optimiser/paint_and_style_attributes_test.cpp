@@ -47,6 +47,7 @@ TEST(ConvertOneStopGradients, PaintsWithTheColour) {
 TEST(ConvertOneStopGradients, DoesNotPaintALineThatTheGradientLeavesBlank) {
   expect_unchanged(ConvertOneStopGradients{}, {
       R"x(<linearGradient id="a"><stop stop-color="red"/></linearGradient><line x2="9" stroke="url(#a)"/><path d="M1 1h9" stroke="url(#a)"/>)x",
+      R"x(<linearGradient id="a"><stop stop-color="red"/></linearGradient><g stroke="url(#a)"><polyline points="0 1 9 1"/></g>)x",
   });
 }
 

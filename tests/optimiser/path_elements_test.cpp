@@ -64,6 +64,7 @@ TEST(RemoveOffCanvasPaths, RemovesOnlyWhatCannotShow) {
                    {
                        canvas(R"(<path d="M200 50L-200 50"/>)"),
                        canvas("<defs>" + outside + "</defs>"),
+                       canvas(R"x(<g clip-path="url(#c)">)x" + outside + "</g>"),
                        canvas(R"x(<g transform="scale(.1)">)x" + outside + "</g>"),
                        canvas(R"(<g stroke="red" stroke-width="40">)" + outside + "</g>"),
                        canvas(R"(<g id="a">)" + outside + R"(</g><use href="#a" x="-99"/>)"),

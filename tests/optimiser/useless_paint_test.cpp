@@ -21,6 +21,7 @@ TEST(RemoveUselessStrokeAndFill, KeepsPaintThatMayShow) {
       R"(<style>a{fill:red}</style><path stroke-width="2"/>)",
       R"x(<path stroke-width="2" onclick="a()"/>)x",
       R"x(<path marker-end="url(#m)" stroke="none"/>)x",
+      R"x(<marker id="m" markerUnits="userSpaceOnUse"/><path marker-mid="url(#m)" stroke="red" stroke-width="0"/>)x",
       R"(<path style="fill:red" fill-opacity="0"/><path style="stroke:red" stroke-width="0"/>)",
       R"(<path fill-opacity="0"><set attributeName="fill"/></path>)",
       R"(<g><set attributeName="stroke"/><path stroke-width="2"/></g>)",

@@ -6,6 +6,7 @@
 
 #include "ast/context.hpp"
 #include "ast/namespace_declaration.hpp"
+#include "collections/element/content_model.hpp"
 #include "css/input.hpp"
 #include "optimiser/utils/animated_prefix.hpp"
 #include "parse/text_map.hpp"
@@ -59,6 +60,7 @@ bool is_flat(const path::Path& data) {
 /// A gradient in the units of a bounding box paints nothing where the box has no area.
 bool is_level_or_upright_line(Element element) {
   if (const auto* data = element.get<path::Path>(AttrId::D)) return is_flat(*data);
+  if (const auto* points = element.get<path::Points>(AttrId::Points)) return is_flat(points->path);
   const auto are_equal = [element](std::string_view first, std::string_view second) {
     const auto text_of = [element](std::string_view name) {
       const Attr* attr = element.find_local(name);
@@ -78,6 +80,9 @@ class Converter {
       if (is_gradient(element)) gradients_.push_back(survey(element));
     }
     if (gradients_.empty()) return;
+    for (const Element element : context_.root().descendants()) {
+      has_flat_line_ = has_flat_line_ || is_level_or_upright_line(element);
+    }
     index_ids();
     for (Gradient& gradient : gradients_) decide(gradient);
     for (const Element element : context_.root().descendants()) replace_references(element);
@@ -132,19 +137,23 @@ class Converter {
   void replace_references(Element element) const {
     for (Attr& attr : element.attributes()) {
       if (attr.name == AttrId::Fill || attr.name == AttrId::Stroke) {
-        replace(attr.get<css::Paint>(), element);
+        replace(attr.get<css::Paint>(), attr.name == AttrId::Stroke, element);
       } else if (auto* block = attr.get<css::DeclarationBlock>()) {
         for (auto* list : {&block->normal, &block->important}) {
           for (css::Declaration& declaration : *list) {
-            replace(declaration.get<css::Paint>(), element);
+            replace(declaration.get<css::Paint>(), declaration.id == css::PropertyId::Stroke,
+                    element);
           }
         }
       }
     }
   }
 
-  void replace(css::Paint* paint, Element element) const {
+  void replace(css::Paint* paint, bool is_stroke, Element element) const {
     if (!paint || !paint->url()) return;
+    // A group or a `<use>` may pass its stroke on to a line that the gradient leaves blank.
+    const bool is_shape = in_category(element.id(), collections::ElementCategory::Shape);
+    if (is_stroke && has_flat_line_ && !is_shape) return;
     const Gradient* gradient = find(ast::local_id(paint->url()->text, context_.arena()));
     if (gradient && gradient->color && !is_level_or_upright_line(element)) {
       paint->value = *gradient->color;
@@ -195,6 +204,7 @@ class Converter {
   ast::Context& context_;
   std::vector<Gradient> gradients_;
   parse::TextMap<Gradient*> by_id_;
+  bool has_flat_line_ = false;
 };
 
 constexpr std::string_view kXLink = "xlink";

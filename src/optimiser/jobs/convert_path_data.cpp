@@ -44,11 +44,24 @@ struct StyleInfo {
   }
 };
 
-/// Whether a gradient, a clip, a mask or a filter may be laid out in the element's bounding box.
-bool is_box_measured(const ast::ComputedStyles& styles, const Reuse& reuse) {
-  return reuse.paint_server || may_be_paint_server(styles.get(AttrId::Fill)) ||
-         may_be_paint_server(styles.get(AttrId::Stroke)) || may_have_clip(styles) ||
-         may_have_mask(styles) || may_have_filter(styles);
+/// Whether a clip, a mask, a filter or a transform may be laid out in the element's bounding box.
+bool has_boxed_effect(ast::Element element, ast::Context& context) {
+  const auto styles = context.styles(element);
+  return !styles || may_have_clip(*styles) || may_have_mask(*styles) || may_have_filter(*styles) ||
+         styles->get_property("transform-box");
+}
+
+/// Whether the picture may depend on the bounding box of the path.
+bool is_box_measured(ast::Element path, const ast::ComputedStyles& styles, const Reuse& reuse,
+                     ast::Context& context) {
+  if (reuse.paint_server || may_be_paint_server(styles.get(AttrId::Fill)) ||
+      may_be_paint_server(styles.get(AttrId::Stroke))) {
+    return true;
+  }
+  for (const ast::Element ancestor : path.ancestors()) {
+    if (has_boxed_effect(ancestor, context)) return true;
+  }
+  return has_boxed_effect(path, context);
 }
 
 class PathConverter : public ast::Visitor {
@@ -74,7 +87,8 @@ class PathConverter : public ast::Visitor {
     const auto drawn = count_drawn_subpaths();
     simplify(info, writing);
     // The dot in `M0 0h0M9 0h5v5z` paints nothing, but it widens the box.
-    if (count_drawn_subpaths() < drawn && is_box_measured(*styles, placements_.reuse(element))) {
+    if (count_drawn_subpaths() < drawn &&
+        is_box_measured(element, *styles, placements_.reuse(element), context)) {
       return {};
     }
     if (path::segments_to_commands(segments_, writing, commands_)) {

@@ -24,31 +24,42 @@ bool is_written_as(const Attr& attr, std::string_view name) {
   return attr.name.local_name() == name && attr.name.prefix().value().empty();
 }
 
-/// Whether text that cannot be rewritten may name a class: a sheet that did not parse, a selector
-/// such as `[class~=a]`, or an animation. An imported sheet is most often a web font's.
-bool has_fixed_classes(ast::Context& context) {
-  bool found = context.animations().animates(AttrId::Class);
-  const auto test = [&found](const css::Component& component) {
+/// The kinds of name that text which cannot be rewritten may mention.
+struct FixedNames {
+  bool ids = false;
+  bool classes = false;
+};
+
+/// Such text is a sheet that did not parse, a selector such as `[id^=a]`, or an animation. An
+/// imported sheet is most often a web font's.
+FixedNames find_fixed_names(ast::Context& context) {
+  FixedNames fixed{.classes = context.animations().animates(AttrId::Class)};
+  const auto test = [&fixed](const css::Component& component) {
     const auto* selector = std::get_if<css::AttributeSelector>(&component);
-    found = found || (selector && selector->name == "class");
+    if (!selector || selector->op == css::AttributeSelector::Operator::Exists) return;
+    fixed.ids |=
+        selector->name == "id" || (selector->name == "href" && selector->value.starts_with('#'));
+    fixed.classes |= selector->name == "class";
   };
   for (const Element element : context.root().descendants()) {
     if (element.name().local_name() != "style" || element.only_whitespace_children()) continue;
-    const css::StyleSheet* sheet = element.node().first_child()->style_sheet();
-    if (!sheet) return true;
-    css::visit_selectors(sheet->rules, [&](auto& selector) { visit_components(selector, test); });
+    if (const css::StyleSheet* sheet = element.node().first_child()->style_sheet()) {
+      css::visit_selectors(sheet->rules, [&](auto& selector) { visit_components(selector, test); });
+    } else {
+      fixed.classes = true;
+    }
   }
-  return found;
+  return fixed;
 }
 
 class Prefixer {
  public:
-  Prefixer(const PrefixIds& options, ast::Context& context)
+  Prefixer(const PrefixIds& options, FixedNames fixed, ast::Context& context)
       : prefix_(generate_prefix(options)),
         arena_(context.arena()),
         references_(context.references()),
-        prefixes_ids_(options.prefix_ids),
-        prefixes_classes_(options.prefix_class_names && !has_fixed_classes(context)) {}
+        prefixes_ids_(options.prefix_ids && !fixed.ids),
+        prefixes_classes_(options.prefix_class_names && !fixed.classes) {}
 
   void run(const ast::Node& root) {
     for (const Element element : root.descendants()) note_taken_names(element);
@@ -148,7 +159,7 @@ class Prefixer {
 JobResult run(const PrefixIds& options, ast::Context& context) {
   if (options.prefix.type != PrefixGenerator::Type::None &&
       (options.prefix_ids || options.prefix_class_names)) {
-    Prefixer(options, context).run(context.root());
+    Prefixer(options, find_fixed_names(context), context).run(context.root());
   }
   return {};
 }

@@ -6,6 +6,7 @@
 #include "ast/visitor.hpp"
 #include "collections/element/content_model.hpp"
 #include "optimiser/utils/movable_attributes.hpp"
+#include "parse/function_ref.hpp"
 
 namespace zuph::optimiser {
 namespace {
@@ -45,8 +46,17 @@ bool begins_with(const Attr& attr, std::string_view start) {
          attr.name.prefix().ns_eq(collections::Namespace::SVG);
 }
 
+/// Whether a marker may have a size of its own, and so show on a stroke without width.
+bool has_unscaled_marker(const ast::Node& root) {
+  for (const Element element : root.descendants()) {
+    if (element.is(ElementId::Marker) && element.has_attribute(AttrId::MarkerUnits)) return true;
+  }
+  return false;
+}
+
 /// Tells whether the shape is now known to have no stroke.
-bool clear_stroke(Element shape, const ComputedStyles& styles) {
+bool clear_stroke(Element shape, const ComputedStyles& styles,
+                  parse::FunctionRef<bool()> may_marker_be_unscaled) {
   const ComputedValue stroke = styles.get(AttrId::Stroke);
   const bool is_unpainted = !stroke || is_none(stroke);
   if (stroke.is_dynamic() || (stroke.origin == ast::StyleOrigin::Inline && !stroke.is_inherited)) {
@@ -67,6 +77,7 @@ bool clear_stroke(Element shape, const ComputedStyles& styles) {
   if (!is_zero(width) && (styles.get(AttrId::MarkerEnd) || (has_marker && !is_unpainted))) {
     return is_unpainted;
   }
+  if (has_marker && !is_unpainted && may_marker_be_unscaled()) return false;
   shape.remove_attributes_if([&](const Attr& attr) {
     return is_stroke(attr) && !(has_marker && attr.id() == AttrId::StrokeWidth);
   });
@@ -106,7 +117,7 @@ struct PaintRemover : ast::Visitor {
     if (element.has_attribute(AttrId::Id)) {
       context.flags.skip_children = true;
     } else if (in_category(element.id(), collections::ElementCategory::Shape)) {
-      if (const auto styles = context.styles(element)) clear(element, *styles);
+      if (const auto styles = context.styles(element)) clear(element, *styles, context);
     } else if (options.remove_none && !outermost_effect && has_effect(element, context)) {
       outermost_effect = element;
     }
@@ -116,8 +127,12 @@ struct PaintRemover : ast::Visitor {
     if (outermost_effect == element) outermost_effect.reset();
   }
 
-  void clear(Element shape, const ComputedStyles& styles) const {
-    const bool no_stroke = options.stroke && clear_stroke(shape, styles);
+  void clear(Element shape, const ComputedStyles& styles, ast::Context& context) {
+    const auto may_marker_be_unscaled = [&] {
+      if (!unscaled_marker) unscaled_marker = has_unscaled_marker(context.root());
+      return *unscaled_marker;
+    };
+    const bool no_stroke = options.stroke && clear_stroke(shape, styles, may_marker_be_unscaled);
     const bool no_fill = options.fill && clear_fill(shape, styles);
     if (options.remove_none && no_stroke && no_fill && !outermost_effect &&
         !matters_unpainted(shape, styles)) {
@@ -128,6 +143,8 @@ struct PaintRemover : ast::Visitor {
   const RemoveUselessStrokeAndFill& options;
   /// Below it, even an unpainted shape is part of the box that the effect is laid over.
   std::optional<Element> outermost_effect;
+  /// Looked for when it first matters.
+  std::optional<bool> unscaled_marker;
 };
 
 }  // namespace
