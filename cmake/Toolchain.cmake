@@ -19,6 +19,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wno-missing-field-initial
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # g++ 12 reports both falsely inside std::string, std::optional and std::variant.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+else()
+  # Clang reports what std::stable_sort calls inside libstdc++ 12.
+  add_compile_options(-Wno-deprecated-declarations)
 endif()
 if(ZUPH_WERROR)
   add_compile_options(-Werror)

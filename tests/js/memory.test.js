@@ -6,7 +6,7 @@ const { test } = require('node:test');
 const v8 = require('node:v8');
 const vm = require('node:vm');
 
-const { optimise } = require('../..');
+const { Actor, optimise } = require('../..');
 
 v8.setFlagsFromString('--expose-gc');
 const collectGarbage = vm.runInNewContext('gc');
@@ -37,3 +37,5 @@ test('memory stays flat over 50,000 calls, and as many that fail', () =>
     optimise(source);
     assert.throws(() => optimise(`${source}<`));
   }));
+
+test('memory stays flat over 50,000 dropped actors', () => assertFlat(() => new Actor(source)));
