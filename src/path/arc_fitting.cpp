@@ -25,6 +25,17 @@ std::optional<Point> circle_centre(Point start, Point middle, Point end) {
   return midpoint(start, middle) + (along_first / turn) * Point{-first.y, first.x};
 }
 
+/// How many tolerances a curve may lie off a circle and still be meant as an arc of it. The usual
+/// cubic for a quarter turn is off by .0003 of the radius, and one for a gentler bend by far less:
+/// allowed a share of its length, a long, nearly straight edge would visibly move.
+double tolerances_off_circle(double radius, double chord) {
+  constexpr double kForRounding = 4;
+  constexpr double kForQuarterTurn = 0.3;
+  const double size = std::min(radius, chord);
+  const double bend = size / radius;
+  return std::min(size, kForRounding + kForQuarterTurn * size * bend * bend);
+}
+
 double angle_of(Point vector) { return std::atan2(vector.y, vector.x); }
 
 /// The direction of travel at `angle`.
@@ -38,10 +49,23 @@ double equivalent_sweep(const Arc& arc, const Arc& onto) {
   return arc.sweep * (arc.rx + arc.ry) / std::max(onto.rx + onto.ry, 1e-9);
 }
 
+/// Whether a curve leaves and arrives in the directions that its arc does. A short handle turns the
+/// end of a curve without moving it, and with the end a stroke's join or cap, or a marker.
+bool has_same_headings(const Cubic& cubic, Point start, const Arc& arc) {
+  constexpr double kMostTurn = 0.05;
+  const auto is_tangent = [&](Point end, Point control) {
+    return std::abs(dot(control - end, end - arc.centre)) <=
+           kMostTurn * distance(control, end) * arc.rx;
+  };
+  return is_tangent(start, cubic.control1) && is_tangent(cubic.end, cubic.control2);
+}
+
 /// The arc that a segment is or could become.
-std::optional<Arc> as_arc(const Segment& segment, Point start, double tolerance) {
+std::optional<Arc> as_arc(const Segment& segment, Point start, double tolerance, Outline outline) {
   if (const auto* cubic = std::get_if<Cubic>(&segment)) {
-    return cubic_to_arc(*cubic, start, tolerance);
+    const auto arc = cubic_to_arc(*cubic, start, tolerance);
+    const bool fits = arc && (outline == Outline::Bare || has_same_headings(*cubic, start, *arc));
+    return fits ? arc : std::nullopt;
   }
   if (const auto* arc = std::get_if<Arc>(&segment)) return *arc;
   return std::nullopt;
@@ -56,6 +80,7 @@ class ArcReplacer {
         segments_(segments),
         tolerance_(options.tolerance),
         angular_tolerance_(angular_tolerance),
+        outline_(options.outline),
         chooser_(options) {}
 
   void run() {
@@ -80,7 +105,8 @@ class ArcReplacer {
   }
 
   std::optional<Arc> candidate(std::size_t i) const {
-    return i < segments_.size() ? as_arc(segments_[i], start_of(i), tolerance_) : std::nullopt;
+    return i < segments_.size() ? as_arc(segments_[i], start_of(i), tolerance_, outline_)
+                                : std::nullopt;
   }
 
   bool joins(const std::optional<Arc>& a, const std::optional<Arc>& b) const {
@@ -111,6 +137,7 @@ class ArcReplacer {
   std::span<Segment> segments_;
   double tolerance_;
   double angular_tolerance_;
+  Outline outline_;
   CommandChooser chooser_;
   std::size_t chosen_ = 0;  // The chooser stands before this segment.
 };
@@ -129,8 +156,7 @@ std::optional<Arc> cubic_to_arc(const Cubic& cubic, Point start, double toleranc
   const auto centre = circle_centre(start, middle, cubic.end);
   if (!centre) return std::nullopt;
   const double radius = distance(*centre, start);
-  // The radius of a gentle curve is huge, and says nothing of how far it may stray.
-  const double allowed = tolerance * std::min(radius, length(chord));
+  const double allowed = tolerance * tolerances_off_circle(radius, length(chord));
   const auto is_on_circle = [&](double t) {
     return std::abs(distance(cubic.point_at(start, t), *centre) - radius) <= allowed;
   };

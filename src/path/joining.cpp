@@ -17,7 +17,10 @@ constexpr double kMostDrift = 10;
 
 /// How many tolerances a joint may lie off a small joined arc. Arcs that were fitted to rounded
 /// curves agree no better.
-constexpr double kArcSlack = 20;
+constexpr double kArcSlack = 10;
+
+/// The same for a large one, for each unit of its size.
+constexpr double kArcSlackPerUnit = 0.3;
 
 /// The parameter at which a curve would have been split to give `first` and `second`.
 double split_parameter(Point start, const Cubic& first, const Cubic& second) {
@@ -129,8 +132,8 @@ class Joiner {
   bool join(Arc& first, Arc& second) {
     if (!arcs_on_same_ellipse(first, second, tolerance_, angular_tolerance_)) return false;
     const Arc whole = merged_arc(start_, first, second, tolerance_);
-    const double allowed =
-        tolerance_ * std::max(kArcSlack, std::min(mean_radius(whole), arc_chord_length(whole)));
+    const double size = std::min(mean_radius(whole), arc_chord_length(whole));
+    const double allowed = tolerance_ * std::max(kArcSlack, kArcSlackPerUnit * size);
     for (const Point point : {start_, first.end, second.end}) {
       if (!(distance_from_ellipse(whole, point) <= allowed)) return false;
     }

@@ -34,6 +34,18 @@ TEST(ConvertPathData, KeepsShapesWithShortChords) {
   EXPECT_NE(converted("M5 5a4 4 0 1 0 .0001 0").find_first_of("aA"), std::string::npos);
 }
 
+TEST(ConvertPathData, KeepsCurvesThatAnArcWouldNotMatch) {
+  expect_unchanged(ConvertPathData{},
+                   {
+                       // Long and gentle, but lopsided.
+                       R"(<path d="M0 0c100.125 1.5 200.125 1 400.125 0"/>)",
+                       // The short first handle sets the direction of the cap.
+                       R"(<path d="M0 0c-.536 0-42.086 115.21-51.083 143.613" stroke="red"/>)",
+                       R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 900 900">
+                            <path d="M10 0c0 5.523-4.477 10-10 10" stroke="red"/></svg>)",
+                   });
+}
+
 TEST(ConvertPathData, KeepsWhatStrokesAndMarkersShow) {
   const Rewrite cases[] = {
       {"M0 0h5v5L0 0", R"(stroke="red")"},

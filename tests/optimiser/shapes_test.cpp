@@ -35,6 +35,9 @@ TEST(ConvertShapeToPath, KeepsShapesThatAPathWouldNotMatch) {
                        R"x(<g marker-mid="url(#m)"><rect width="1" height="1"/></g>)x",
                        R"(<style>[width]{fill:red}</style><rect width="1" height="1"/>)",
                        R"(<style>g PATH{fill:red}</style><line x2="1"/>)",
+                       R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 900 900">
+                            <rect width="90" height="90" stroke="red"/><rect width="90" height="1"/>
+                            <rect width="900" height="70.5"/></svg>)",
                        R"(<ellipse rx="1"/>)",
                        R"(<circle r="1" stroke-dasharray="1"/>)",
                    });

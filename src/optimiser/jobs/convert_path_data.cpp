@@ -85,7 +85,10 @@ class PathConverter : public ast::Visitor {
     const path::CommandOptions writing = writing_options(element, info);
     path::commands_to_segments(*data, segments_, writing.outline, writing.tolerance);
     const auto drawn = count_drawn_subpaths();
-    simplify(info, writing);
+    // Browsers trace a stroke thinner than a pixel through other pixels for an arc than for a
+    // curve.
+    simplify(info, writing,
+             options_.arc_curves && !placements_.has_hairline_stroke(element, *styles));
     // The dot in `M0 0h0M9 0h5v5z` paints nothing, but it widens the box.
     if (count_drawn_subpaths() < drawn &&
         is_box_measured(element, *styles, placements_.reuse(element), context)) {
@@ -116,7 +119,7 @@ class PathConverter : public ast::Visitor {
     };
   }
 
-  void simplify(const StyleInfo& info, const path::CommandOptions& writing) {
+  void simplify(const StyleInfo& info, const path::CommandOptions& writing, bool fits_arcs) {
     const double tolerance = writing.tolerance;
     const double angular = options_.tolerance.angular;
     const bool marks_after_start = info.has_marker_mid || info.has_marker_end;
@@ -125,7 +128,7 @@ class PathConverter : public ast::Visitor {
       path::close_subpaths(segments_);
     }
     if (options_.straight_curves) path::straighten_curves(segments_, tolerance);
-    if (options_.arc_curves) path::replace_cubics_by_arcs(segments_, writing, angular);
+    if (fits_arcs) path::replace_cubics_by_arcs(segments_, writing, angular);
     if (options_.remove_zero_segments && !info.stroke_has_caps && !info.has_markers()) {
       path::remove_zero_segments(segments_, tolerance);
     }

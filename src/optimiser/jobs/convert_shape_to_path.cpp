@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "ast/visitor.hpp"
@@ -103,7 +104,8 @@ class ShapeConverter : public ast::Visitor {
     const auto lengths = read_lengths(rect, kRect);
     if (!lengths) return;
     const auto [x, y, width, height] = *lengths;
-    if (width > 0 && height > 0 && may_convert(rect, kRect) && !markers_reach(rect)) {
+    if (width > 0 && height > 0 && may_convert(rect, kRect) && !markers_reach(rect) &&
+        !needs_exact_shading(rect, y, width, height)) {
       replace(rect, kRect, rect_outline(x, y, width, height));
     }
   }
@@ -149,6 +151,20 @@ class ShapeConverter : public ast::Visitor {
   bool markers_reach(Element shape) {
     const auto styles = context_.styles(shape);
     return !styles || may_have_markers(*styles) || placements_.reuse(shape).markers;
+  }
+
+  /// Browsers shade partly covered pixels exactly for a rectangle, but roughly for a path. That
+  /// shows in what is thinner than a pixel, and between stripes that run across the picture.
+  bool needs_exact_shading(Element rect, double y, double width, double height) {
+    constexpr double kStripePixels = 50;
+    const double pixel = placements_.thumbnail_pixel(rect);
+    if (pixel == 0) return false;
+    const bool is_on_grid = y == std::floor(y) && height == std::floor(height);
+    if (std::min(width, height) < pixel || (width > kStripePixels * pixel && !is_on_grid)) {
+      return true;
+    }
+    const auto styles = context_.styles(rect);
+    return !styles || placements_.has_hairline_stroke(rect, *styles);
   }
 
   bool shows_a_point(Element shape) {

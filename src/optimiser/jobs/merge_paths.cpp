@@ -83,12 +83,19 @@ bool strokes_may_overlap(const ComputedStyles& styles) {
 }
 
 /// How far apart the outlines of two paths with these styles must stay, if that is known.
-std::optional<double> clearance(const ComputedStyles& styles, const Reuse& reuse) {
+std::optional<double> clearance(const ComputedStyles& styles, const Reuse& reuse, double pixel) {
   const bool has_stroke = may_have_stroke(styles);
   if (reuse.is_reused && (has_stroke || reuse.stroke)) return std::nullopt;
-  if (!has_stroke || strokes_may_overlap(styles)) return 0;
+  // Fills that share pixels show a seam when they are drawn one by one, and none when drawn at
+  // once.
+  constexpr double kLeastSeam = 0.002;
+  const double seam = std::max(kLeastSeam, pixel / 2);
+  if (!has_stroke) return seam;
+  if (strokes_may_overlap(styles)) return 0;
+  // Browsers shade a hairline around a lone box otherwise than one around several.
+  if (stroke_width(styles) < pixel) return std::nullopt;
   const auto reach = stroke_reach(styles);
-  return reach ? std::optional(2 * *reach) : std::nullopt;
+  return reach ? std::optional(2 * *reach + seam) : std::nullopt;
 }
 
 class PathMerger : public ast::Visitor {
@@ -136,7 +143,8 @@ class PathMerger : public ast::Visitor {
     path::Path& data = *later.get<path::Path>(AttrId::D);
     if (!merged.empty() && path::is_move(merged.back().id)) merged.pop_back();
     if (!force_) {
-      const auto margin = clearance(styles, placements_.reuse(later));
+      const auto margin =
+          clearance(styles, placements_.reuse(later), placements_.thumbnail_pixel(later));
       if (!margin) return false;
       if (!in_run) {
         outlines_.clear();

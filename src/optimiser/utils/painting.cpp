@@ -83,15 +83,18 @@ bool may_have_css_transform(const ComputedStyles& styles) {
   });
 }
 
+std::optional<float> stroke_width(const ComputedStyles& styles) {
+  const ComputedValue computed = styles.get(AttrId::StrokeWidth);
+  if (!computed) return 1;
+  const auto* length = computed.get<css::LengthPercentage>();
+  return length && length->dimension() ? length->dimension()->to_px() : std::nullopt;
+}
+
 std::optional<double> stroke_reach(const ComputedStyles& styles) {
   const ComputedValue effect = styles.get_own(AttrId::VectorEffect);
   if (effect && !effect.is_keyword("none")) return std::nullopt;
 
-  std::optional<float> width = 1;
-  if (const ComputedValue computed = styles.get(AttrId::StrokeWidth)) {
-    const auto* length = computed.get<css::LengthPercentage>();
-    width = length && length->dimension() ? length->dimension()->to_px() : std::nullopt;
-  }
+  const auto width = stroke_width(styles);
   if (!width || *width < 0) return std::nullopt;
 
   double corner = std::numbers::sqrt2;  // Of a square cap.

@@ -32,6 +32,9 @@ bool may_have_clip(const ast::ComputedStyles& styles);
 /// Whether CSS may transform the element, by any of the properties that can.
 bool may_have_css_transform(const ast::ComputedStyles& styles);
 
+/// The width of a stroke in user units, if that is known.
+std::optional<float> stroke_width(const ast::ComputedStyles& styles);
+
 /// How far a stroke may reach from the outline, corners and caps included, if that is known.
 std::optional<double> stroke_reach(const ast::ComputedStyles& styles);
 

@@ -21,6 +21,8 @@ constexpr float kLikelySize = 400;
 /// Up to here, three decimal places keep a point within a twentieth of a pixel.
 constexpr float kHarmlessMagnification = 100;
 
+constexpr float kThumbnailSize = 100;
+
 constexpr int kMostExtraDigits = 12;
 
 float scale_of(const collections::SVGTransformList& list) {
@@ -53,6 +55,14 @@ float magnify(Element element, float outer) {
                   kLikelySize / std::max(view_box->width, view_box->height));
 }
 
+float extent_of(Element root) {
+  if (const auto* box = root.get<collections::ViewBox>(AttrId::ViewBox)) {
+    return std::max(box->width, box->height);
+  }
+  return std::max(absolute_length(root.find(AttrId::WidthSvg)).value_or(0),
+                  absolute_length(root.find(AttrId::HeightSvg)).value_or(0));
+}
+
 }  // namespace
 
 int Placements::extra_digits(Element element) {
@@ -67,6 +77,18 @@ int Placements::extra_digits(Element element) {
     magnification /= 10;
   }
   return digits;
+}
+
+double Placements::thumbnail_pixel(Element element) {
+  const float magnification = place_of(element).magnification;
+  const double pixel = extent_ / kThumbnailSize * (at_root_ / magnification);
+  return std::isfinite(pixel) && pixel > 0 ? pixel : 0;
+}
+
+bool Placements::has_hairline_stroke(Element element, const ast::ComputedStyles& styles) {
+  if (!may_have_stroke(styles)) return false;
+  const auto width = stroke_width(styles);
+  return width && *width < thumbnail_pixel(element);
 }
 
 Reuse Placements::reuse(Element element) {
@@ -91,7 +113,10 @@ void Placements::survey() {
     place.in_symbol |= element.is(ElementId::Symbol);
     places_[element.node().id()] = place;
 
-    if (!element.parent_element()) at_root_ = place.magnification;
+    if (!element.parent_element()) {
+      at_root_ = place.magnification;
+      extent_ = extent_of(element);
+    }
     if (!place.in_resource) largest_ = std::max(largest_, place.magnification);
     if (element.is(ElementId::Use)) {
       largest_at_use_ = std::max(largest_at_use_, place.magnification);

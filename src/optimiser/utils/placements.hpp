@@ -28,6 +28,12 @@ class Placements {
   /// drawn so large that rounding would show: under `scale(1000)`, or in `viewBox="0 0 1 1"`.
   int extra_digits(ast::Element element);
 
+  /// How many of the element's units one pixel covers in a thumbnail of the picture; 0 if unknown.
+  double thumbnail_pixel(ast::Element element);
+
+  /// Whether the element has a stroke that is thinner than that.
+  bool has_hairline_stroke(ast::Element element, const ast::ComputedStyles& styles);
+
   /// What any `<use>` of the document passes down is taken to reach every reused element.
   Reuse reuse(ast::Element element);
 
@@ -49,6 +55,8 @@ class Placements {
   std::vector<Place> places_;
   Reuse from_uses_;
   float at_root_ = 1;
+  /// The longer side of the picture in the root's units, or 0 if it has none.
+  float extent_ = 0;
   float largest_ = 0;
   float largest_at_use_ = 0;
 };
