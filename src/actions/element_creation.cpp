@@ -95,8 +95,8 @@ std::vector<Nodes> runs_of(const Nodes& nodes) {
 
 /// At the top level, a wrapper must take the place of the root element.
 bool may_wrap(const Nodes& run) {
-  return !is_top_level(*run.front()) ||
-         std::ranges::any_of(run, [](const Node* node) { return node->is(NodeKind::Element); });
+  if (!is_top_level(*run.front())) return holds_elements(*run.front()->parent());
+  return std::ranges::any_of(run, [](const Node* node) { return node->is(NodeKind::Element); });
 }
 
 Result<Element> wrap_run(ast::Document& document, const Nodes& run, const GivenName& name) {
@@ -127,7 +127,7 @@ Result<Nodes> insert_ns(ast::Document& document, const Nodes& nodes, const Given
   const GivenName lasting = kept(name, document);
   Nodes inserted;
   for (Node* parent : nodes) {
-    if (!parent->is(NodeKind::Element)) continue;
+    if (!holds_elements(*parent)) continue;
     const auto done = create_child(document, *parent, lasting).and_then([&](Element element) {
       return check_depth(element, depth_of(*parent) + 1).map([&] {
         parent->append_child(*inserted.emplace_back(&element.node()));
@@ -169,7 +169,7 @@ Result<Nodes> clone(ast::Document& document, const Nodes& nodes) {
 
   Nodes uses;
   for (Node* node : nodes | std::views::reverse) {
-    if (!node->parent() || is_top_level(*node)) continue;
+    if (!node->parent() || !holds_elements(*node->parent())) continue;
     const auto reference = check_depth(*node, kDepthInSymbol).and_then(random_reference);
     if (!reference) return Failure(reference.error());
 

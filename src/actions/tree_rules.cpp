@@ -37,14 +37,17 @@ bool is_top_level(const Node& node) {
   return node.parent() && node.parent()->is(NodeKind::Document);
 }
 
+bool holds_elements(const Node& node) {
+  const auto element = node.element();
+  return element && !element->is(ast::ElementId::Style);
+}
+
 bool may_adopt(const Node& parent, const Node& child) {
   if (is_xml_declaration(child)) return false;
   if (parent.is(NodeKind::Document)) {
     return child.is(NodeKind::Comment) || child.is(NodeKind::ProcessingInstruction);
   }
-  // The import keeps nothing of a `<style>` but its sheet, so an element there would be lost.
-  const auto element = parent.element();
-  return element && !(element->is(ast::ElementId::Style) && child.is(NodeKind::Element));
+  return child.is(NodeKind::Element) ? holds_elements(parent) : parent.is(NodeKind::Element);
 }
 
 std::size_t depth_of(const Node& node) {

@@ -16,6 +16,10 @@ bool is_xml_declaration(const ast::Node& node);
 /// Whether the node's parent is the document node.
 bool is_top_level(const ast::Node& node);
 
+/// Whether the node is an element other than `<style>`. The import keeps nothing of that but its
+/// sheet, so an element put there would be lost.
+bool holds_elements(const ast::Node& node);
+
 /// Whether `child` may join the children that `parent` has.
 bool may_adopt(const ast::Node& parent, const ast::Node& child);
 

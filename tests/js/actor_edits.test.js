@@ -37,6 +37,8 @@ test('structural actions', () => expectEdits([
   ['<g><a/><b/></g>', 'b', ['stepOut'], '<b/><g><a/></g>'],
   ['<a/><g><b/><c/></g>', 'a', ['nextSibling', 'lastChild', 'previousSibling', 'delete'], '<a/><g><c/></g>'],
   ['<a/><style>a{fill:red}</style>', 'a', ['stepIn']],
+  ['<style>a{fill:red}</style>', 'style', [['insert', 'g']]],
+  ['<style>a{fill:red}</style>', 'style', ['firstChild', 'group']],
   // The state element is nobody's sibling, and its nodes cannot be edited.
   ['<a/>', 'a', ['stepIn', 'push', 'nextSibling', ['class', 'x']], '<a class="x"/>'],
   ['<a/>', 'a', ['front', ['select', '3 4 5 6'], 'copy', ['select', 'a'], 'paste']],
