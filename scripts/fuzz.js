@@ -48,6 +48,7 @@ function fuzz(name, minutes) {
     ...(minutes ? [`-max_total_time=${Math.ceil(minutes * 60)}`] : brief),
     `-max_len=${bytes}`,
     '-timeout=25',
+    '-print_funcs=0',
     '-dict=fuzz/svg.dict',
     `-artifact_prefix=.cache/fuzz/findings/${name}-`,
     corpus,
