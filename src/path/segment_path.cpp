@@ -108,6 +108,7 @@ void SegmentPath::move_to_end(Subpath& subpath) {
 
 void commands_to_segments(const Path& path, SegmentPath& out, Outline outline, double tolerance) {
   out.clear();
+  out.reserve(path.size());
   Tracer tracer(out, outline);
   for (const Command command : path) tracer.trace(command);
 

@@ -66,6 +66,7 @@ class SegmentPath {
     subpaths.clear();
     segments_.clear();
   }
+  void reserve(std::size_t segments) { segments_.reserve(segments); }
 
  private:
   void move_to_end(Subpath& subpath);

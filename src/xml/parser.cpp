@@ -207,6 +207,8 @@ bool Parser::read_start_tag() {
 }
 
 bool Parser::read_attribute() {
+  // The container's own small steps would copy a huge tag onto fresh pages again and again.
+  if (attributes_.size() == attributes_.capacity()) attributes_.reserve(4 * attributes_.size());
   Attribute& attribute = attributes_.emplace_back();
   if (!scanner_.read_name(attribute.name) || !scanner_.read_value(attribute.value)) return false;
   if (!is_declaration(attribute.name)) return true;

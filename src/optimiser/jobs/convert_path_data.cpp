@@ -94,6 +94,7 @@ class PathConverter : public ast::Visitor {
         is_box_measured(element, *styles, placements_.reuse(element), context)) {
       return {};
     }
+    commands_.reserve(data->size(), data->args().size());
     if (path::segments_to_commands(segments_, writing, commands_)) {
       commands_.rest = data->rest;
       *data = commands_;
