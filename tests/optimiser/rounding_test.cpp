@@ -33,6 +33,7 @@ TEST(CleanupNumericValues, KeepsDigitsThatShow) {
           R"svg(<g transform="scale(1000)"><circle cx=".12345"/></g>)svg",
           R"(<clipPath clipPathUnits="objectBoundingBox"><rect x=".12345"/></clipPath>)",
           R"(<linearGradient x1="5.0001" x2="5.0004" y1="2" y2="2"/>)",
+          R"(<linearGradient x1=".4996" x2=".5004"/>)",
           R"(<pattern x=".0014" width=".33333"/>)",
           R"(<filter><feTurbulence baseFrequency=".1234"/><feComposite k1=".0004"/></filter>)",
       });

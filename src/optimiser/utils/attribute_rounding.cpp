@@ -213,8 +213,10 @@ bool has_short_vector(Element gradient) {
     return start && end && start->dimension() && end->dimension() &&
            std::abs(end->dimension()->value - start->dimension()->value) < kSmall;
   };
+  const bool is_level = !gradient.has_attribute(AttrId::Y1LinearGradient) &&
+                        !gradient.has_attribute(AttrId::Y2LinearGradient);
   return is_short(AttrId::X1LinearGradient, AttrId::X2LinearGradient) &&
-         is_short(AttrId::Y1LinearGradient, AttrId::Y2LinearGradient);
+         (is_level || is_short(AttrId::Y1LinearGradient, AttrId::Y2LinearGradient));
 }
 
 /// Whether the element's numbers may be fractions of a bounding box, or factors of a filter.
