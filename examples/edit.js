@@ -1,6 +1,6 @@
 'use strict';
 
-// node examples/edit.js: cuts a crescent out of two discs, saves the session and carries on with it.
+// node examples/edit.js: cuts a crescent out of two discs, saves the text and carries on from it.
 
 const { Actor } = require('..');
 
