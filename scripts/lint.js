@@ -14,13 +14,15 @@ const files = process.argv.length > 2 ? process.argv.slice(2) : filesUnder(['src
 ensureDebianPackages('lint');
 configure('dev');
 
-// The compile commands are those of g++, some of whose warnings clang does not know.
+// The compile commands are those of g++, some of whose warnings clang does not know, and the
+// `std::stable_sort` of libstdc++ 12 calls a function that it has deprecated itself.
 const tidy = [
   'clang-tidy-19',
   '-p',
   'build/dev',
   '--quiet',
   '--extra-arg=-Wno-unknown-warning-option',
+  '--extra-arg=-Wno-deprecated-declarations',
 ];
 run(['xargs', '-0', '-n1', `-P${os.availableParallelism()}`, ...tidy], {
   input: files.join('\0'),
