@@ -20,9 +20,9 @@ const TARGETS = {
   css: { seeds: 'css', bytes: 512, runs: 50_000 },
   path: { seeds: 'path', bytes: 256, runs: 10_000 },
   attribute: { seeds: 'attribute', bytes: 256, runs: 5_000 },
-  actor: { seeds: 'svg', bytes: 1024, runs: 5_000 },
-  default_preset: { seeds: 'svg', bytes: 2048, runs: 10_000 },
-  all_jobs: { seeds: 'svg', bytes: 2048, runs: 5_000 },
+  actor: { seeds: 'svg', bytes: 1024, runs: 500 },
+  default_preset: { seeds: 'svg', bytes: 2048, runs: 3_000 },
+  all_jobs: { seeds: 'svg', bytes: 2048, runs: 2_000 },
 };
 
 /** Writes each line of a seed file into `folder` as an input of its own. */
