@@ -28,23 +28,6 @@ class IdSet {
 
   constexpr bool contains(Id id) const { return (words_[word(id)] & bit(id)) != 0; }
   constexpr void insert(Id id) { words_[word(id)] |= bit(id); }
-  constexpr void erase(Id id) { words_[word(id)] &= ~bit(id); }
-
-  constexpr bool empty() const { return *this == IdSet(); }
-  constexpr bool intersects(const IdSet& other) const { return !(*this & other).empty(); }
-
-  constexpr IdSet& operator|=(const IdSet& other) {
-    for (std::size_t i = 0; i < kWords; ++i) words_[i] |= other.words_[i];
-    return *this;
-  }
-  constexpr IdSet& operator&=(const IdSet& other) {
-    for (std::size_t i = 0; i < kWords; ++i) words_[i] &= other.words_[i];
-    return *this;
-  }
-  friend constexpr IdSet operator|(IdSet a, const IdSet& b) { return a |= b; }
-  friend constexpr IdSet operator&(IdSet a, const IdSet& b) { return a &= b; }
-
-  constexpr bool operator==(const IdSet&) const = default;
 
  private:
   static constexpr std::size_t word(Id id) { return index_of(id) / 64; }
