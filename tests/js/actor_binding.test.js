@@ -31,7 +31,8 @@ test('the history shows actions as `dispatch` takes them, also after saving', ()
 
 test('the derived state tells what the selected elements share', () => {
   const actor = new Actor(`<svg xmlns:s="http://www.w3.org/2000/svg" xmlns:p="urn:p">
-    <rect p:a="b" x="1" fill="red"/><rect x="2" fill="red" p:a="b"/><s:text>word</s:text></svg>`);
+    <rect p:a="b" x="1" fill="red"/><rect x="2" fill="red" p:a="b"/><s:text>word</s:text>
+    <q xmlns="urn:q"/><p xmlns="http://www.w3.org/1999/xhtml"/></svg>`);
   const infoOf = (query) => (actor.select(query), actor.deriveState().info);
 
   assert.deepEqual(infoOf('none'), {
@@ -49,6 +50,15 @@ test('the derived state tells what the selected elements share', () => {
     type: 'Aliased',
     prefix: { type: 'Aliased', prefix: ['SVG', 'SVG'], alias: 's' },
     name: ['Text', '"text"'],
+  });
+  // A prefix without text leaves its key out.
+  assert.deepEqual(infoOf('q').elementId, {
+    type: 'Unknown',
+    field0: { prefix: { type: 'Unknown', ns: { type: 'Unknown', field0: 'urn:q' } }, local: 'q' },
+  });
+  assert.deepEqual(infoOf('p').elementId, {
+    type: 'Unknown',
+    field0: { prefix: { type: 'Aliased', prefix: ['HTML', 'HTML'] }, local: 'p' },
   });
   assert.equal(infoOf('text').text, 'word');
   assert.deepEqual(Object.keys(infoOf('*')), ['contentModel', 'attributes']);
