@@ -96,6 +96,18 @@ test('boolean path operations', () => expectEdits([
   ['<g fill-rule="evenodd"><path d="M0 0h2v2Z"/></g>', 'path', ['pathXor'], '<g fill-rule="evenodd"><path d="M0 0h2v2Z" fill-rule="evenodd"/></g>'],
 ]));
 
+test('paths whose fill rule a sheet may set but we cannot match stay as they are', () => {
+  const source = `<svg><style>:host{fill-rule:evenodd}</style>${SQUARES}</svg>`;
+  const actor = new Actor(source);
+  actor.select('path');
+  assert.throws(() => actor.pathUnion(), {
+    code: 'GenericFailure',
+    message: 'UnsupportedPseudoClassOrElement(":host") for ":host"',
+  });
+  actor.forget();
+  assert.equal(actor.document(), new Actor(source).document());
+});
+
 test('an argument that the document could not hold changes nothing', () => {
   const actor = new Actor('<svg><g/></svg>');
   for (const step of [['select', 'g'], 'copy']) call(actor, step);
