@@ -89,7 +89,8 @@ TEST(Actor, SurvivesEveryActionOnAnyNodes) {
   std::minstd_rand random(1);
   for (int round = 0; round < 200; ++round) {
     Actor actor = open(R"(<?xml version="1.0"?><!--a--><svg><style>g{fill:red}</style>)"
-                       R"(<g><path d="M0 0h9v9z"/><path d="M5 0a4 4 0 110 8z"/></g>b</svg><?c?>)");
+                       R"(<g class="a\ x"><path d="M0 0h9v9z"/><path d="M5 0a4 4 0 110 8z"/>)"
+                       R"(</g>b</svg><?c?>)");
     for (int step = 0; step < 20; ++step) {
       const std::string ids = std::to_string(random() % 12) + ' ' + std::to_string(random() % 60);
       run(actor, {{Kind::Select, {ids}}});
