@@ -66,6 +66,16 @@ TEST(Actor, ReadsAStateThatWasWrittenByHand) {
     ASSERT_FALSE(state) << content;
     EXPECT_EQ(state.error().message, fault + " within `zuph:state` element.");
   }
+
+  // A selection that does not parse fails what reads it, until a new one replaces it.
+  Actor actor =
+      open("<svg xmlns:s='urn:zuph:state'><s:state><s:selection s:ids='1 x'/></s:state></svg>");
+  const auto unreadable = actor.derive_state();
+  ASSERT_FALSE(unreadable);
+  EXPECT_TRUE(unreadable.error().message.starts_with("Could not parse item: "));
+  EXPECT_FALSE(actor.dispatch({Kind::Delete}));
+  run(actor, {{Kind::Select, {"svg"}}});
+  EXPECT_EQ(actor.derive_state()->selection, Ids{1});
 }
 
 TEST(Actor, RefusesToNestBeyondWhatLoads) {
