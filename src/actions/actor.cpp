@@ -7,7 +7,6 @@
 #include "actions/element_creation.hpp"
 #include "actions/path_boolean.hpp"
 #include "actions/structure.hpp"
-#include "actions/tree_rules.hpp"
 #include "ast/import.hpp"
 #include "xml/scanner.hpp"
 

@@ -1,6 +1,7 @@
 #include "actions/actor_state.hpp"
 
 #include <utility>
+#include <vector>
 
 #include "actions/history.hpp"
 #include "actions/vocabulary.hpp"
@@ -89,6 +90,17 @@ Ids node_ids(const Nodes& nodes) {
   ids.reserve(nodes.size());
   for (const Node* node : nodes) ids.push_back(static_cast<std::uint32_t>(node->id()));
   return ids;
+}
+
+Nodes distinct(const Nodes& nodes) {
+  Nodes firsts;
+  std::vector<bool> seen;
+  for (Node* node : nodes) {
+    if (node->id() >= seen.size()) seen.resize(node->id() + 1);
+    if (!seen[node->id()]) firsts.push_back(node);
+    seen[node->id()] = true;
+  }
+  return firsts;
 }
 
 Result<Ids> parse_ids(std::string_view text) {

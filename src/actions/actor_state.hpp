@@ -18,6 +18,8 @@ using Ids = std::vector<std::uint32_t>;
 using Nodes = std::vector<ast::Node*>;
 
 Ids node_ids(const Nodes& nodes);
+/// `nodes` with only the first mention of each, for an edit that must not be made twice.
+Nodes distinct(const Nodes& nodes);
 
 /// A notice for the user interface, which lasts until the next action.
 struct Ui {

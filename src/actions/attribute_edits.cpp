@@ -66,6 +66,35 @@ void append_style(Element element, const css::DeclarationBlock& added, parse::Ar
   element.set_attribute(AttrId::Style, collections::Unparsed{arena.keep(text)});
 }
 
+/// Toggles a token in a `class` that is kept as it was written, as a token list would lose the
+/// tokens that it could not read back.
+void toggle_in_text(Element element, std::string_view* written, std::string_view token,
+                    parse::Arena& arena) {
+  std::string text;
+  bool found = false;
+  const auto add = [&](std::string_view word) {
+    text.append(text.empty() ? "" : " ").append(word);
+  };
+  for (std::size_t at = 0; at < written->size();) {
+    const std::size_t end =
+        std::find_if(written->begin() + at, written->end(), parse::is_ascii_whitespace) -
+        written->begin();
+    const std::string_view word = written->substr(at, end - at);
+    if (word == token) {
+      found = true;
+    } else if (!word.empty()) {
+      add(word);
+    }
+    at = end + 1;
+  }
+  if (!found) add(token);
+  if (text.empty()) {
+    element.remove_attribute(AttrId::Class);
+  } else {
+    *written = arena.keep(text);
+  }
+}
+
 SVGTransform transform_of(const Action& action) {
   const std::vector<float>& n = action.numbers;
   const auto given = [&](std::size_t at, float otherwise) {
@@ -140,7 +169,14 @@ void set_attr(ast::Document& document, const Nodes& nodes, std::string_view name
 void toggle_class(ast::Document& document, const Nodes& nodes, std::string_view name) {
   const std::string_view token = document.alloc_str(name);
   for (const ast::Node* node : nodes) {
-    if (const auto element = node->element()) ast::ClassList(*element).toggle(token);
+    const auto element = node->element();
+    if (!element) continue;
+    Attr* written = element->find(AttrId::Class);
+    if (written && written->is_unparsed()) {
+      toggle_in_text(*element, written->text(), token, document.arena());
+    } else {
+      ast::ClassList(*element).toggle(token);
+    }
   }
 }
 

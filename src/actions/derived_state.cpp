@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <span>
 
-#include "actions/tree_rules.hpp"
 #include "parse/text_map.hpp"
 
 namespace zuph::actions {

@@ -1,7 +1,5 @@
 #include "actions/tree_rules.hpp"
 
-#include <vector>
-
 #include "ast/import.hpp"
 
 namespace zuph::actions {
@@ -19,17 +17,6 @@ bool fits(const Node& node, std::size_t depth) {
 }
 
 }  // namespace
-
-Nodes distinct(const Nodes& nodes) {
-  Nodes firsts;
-  std::vector<bool> seen;
-  for (Node* node : nodes) {
-    if (node->id() >= seen.size()) seen.resize(node->id() + 1);
-    if (!seen[node->id()]) firsts.push_back(node);
-    seen[node->id()] = true;
-  }
-  return firsts;
-}
 
 bool is_xml_declaration(const Node& node) { return node.target() == "xml"; }
 

@@ -8,9 +8,6 @@
 /// beside it, the XML declaration first, and no more nesting than the import takes.
 namespace zuph::actions {
 
-/// `nodes` with only the first mention of each, for an edit that must not be made twice.
-Nodes distinct(const Nodes& nodes);
-
 bool is_xml_declaration(const ast::Node& node);
 
 /// Whether the node's parent is the document node.

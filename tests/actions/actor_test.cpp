@@ -40,7 +40,9 @@ TEST(Actor, SavesTheSelectionAsItWillBeNumbered) {
             R"(</zuph:history><zuph:selection zuph:ids="3 999"/></zuph:state></svg>)");
   EXPECT_EQ(actor.derive_state()->selection, (Ids{5, 2, 999}));
 
+  // The state is out of the document until an action places it.
   Actor resumed = open(saved);
+  EXPECT_EQ(resumed.document().value(), R"(<svg xmlns:zuph="urn:zuph:state"><a/><b/><c/></svg>)");
   run(resumed, {{Kind::Delete}, {Kind::Forget}});
   EXPECT_EQ(resumed.document().value(), "<svg><a/><c/></svg>");
 }
@@ -64,6 +66,16 @@ TEST(Actor, ReadsAStateThatWasWrittenByHand) {
     ASSERT_FALSE(state) << content;
     EXPECT_EQ(state.error().message, fault + " within `zuph:state` element.");
   }
+
+  // A selection that does not parse fails what reads it, until a new one replaces it.
+  Actor actor =
+      open("<svg xmlns:s='urn:zuph:state'><s:state><s:selection s:ids='1 x'/></s:state></svg>");
+  const auto unreadable = actor.derive_state();
+  ASSERT_FALSE(unreadable);
+  EXPECT_TRUE(unreadable.error().message.starts_with("Could not parse item: "));
+  EXPECT_FALSE(actor.dispatch({Kind::Delete}));
+  run(actor, {{Kind::Select, {"svg"}}});
+  EXPECT_EQ(actor.derive_state()->selection, Ids{1});
 }
 
 TEST(Actor, RefusesToNestBeyondWhatLoads) {
@@ -87,7 +99,8 @@ TEST(Actor, SurvivesEveryActionOnAnyNodes) {
   std::minstd_rand random(1);
   for (int round = 0; round < 200; ++round) {
     Actor actor = open(R"(<?xml version="1.0"?><!--a--><svg><style>g{fill:red}</style>)"
-                       R"(<g><path d="M0 0h9v9z"/><path d="M5 0a4 4 0 110 8z"/></g>b</svg><?c?>)");
+                       R"(<g class="a\ x"><path d="M0 0h9v9z"/><path d="M5 0a4 4 0 110 8z"/>)"
+                       R"(</g>b</svg><?c?>)");
     for (int step = 0; step < 20; ++step) {
       const std::string ids = std::to_string(random() % 12) + ' ' + std::to_string(random() % 60);
       run(actor, {{Kind::Select, {ids}}});

@@ -63,6 +63,8 @@ test('a document keeps one root element, and its declaration first', () => expec
 test('attributes, classes, styles and transforms', () => expectEdits([
   ['<g fill="red" id="a"/>', 'g', [['attr', 'fill', '?'], ['attr', 'data-a', 'b']], '<g fill="?" id="a"/>'],
   ['<g class="a"/><g class="b"/>', 'g', [['class', 'a']], '<g/><g class="b a"/>'],
+  // A class list kept as it was written is toggled in its text.
+  ['<g class="a\\ x"/>', 'g', [['class', 'y'], ['class', 'x']], '<g class="a\\ y"/>'],
   ['<g/>', 'g', [['style', ' fill ', 'red !important  '], ['style', 'fill', 'tan']], '<g style="fill:tan;fill:red!important"/>'],
   ['<g style="fill:red;oops"/>', 'g', [['style', 'a', 'b']], '<g style="fill:red;oops;a:b"/>'],
   ['<g/><x/>', 'g,x', [['scale', 2], ['rotate', 9, [1, 2]], ['skewX', 3], ['skewY', 4], ['matrix', 1, 2, 3, 4, 5, 6]], '<g transform="scale(2)rotate(9 1 2)skewX(3)skewY(4)matrix(1 2 3 4 5 6)"/><x/>'],
@@ -93,6 +95,18 @@ test('boolean path operations', () => expectEdits([
   ['<path d="M0 0h2v2Z"/>', 'path', ['pathUnion']],
   ['<g fill-rule="evenodd"><path d="M0 0h2v2Z"/></g>', 'path', ['pathXor'], '<g fill-rule="evenodd"><path d="M0 0h2v2Z" fill-rule="evenodd"/></g>'],
 ]));
+
+test('paths whose fill rule a sheet may set but we cannot match stay as they are', () => {
+  const source = `<svg><style>:host{fill-rule:evenodd}</style>${SQUARES}</svg>`;
+  const actor = new Actor(source);
+  actor.select('path');
+  assert.throws(() => actor.pathUnion(), {
+    code: 'GenericFailure',
+    message: 'UnsupportedPseudoClassOrElement(":host") for ":host"',
+  });
+  actor.forget();
+  assert.equal(actor.document(), new Actor(source).document());
+});
 
 test('an argument that the document could not hold changes nothing', () => {
   const actor = new Actor('<svg><g/></svg>');
