@@ -82,8 +82,8 @@ TEST(Import, ParsesAStyleElementAsOneSheet) {
       {"<style type='text/css'>a > b { <!--x--> c: d }<g/><![CDATA[e { f: g }]]></style>",
        R"(<style type="text/css">a&gt;b{c:d}e{f:g}</style>)"},
       {"<style type='text/less'> a { b: c }</style>",
-       R"(<style type="text/less">a { b: c }</style>)"},
-      {"<style>a { b: c }<!--x-->}  {</style>", "<style>a { b: c }<!--x-->} {</style>"},
+       R"(<style type="text/less"> a { b: c }</style>)"},
+      {"<style>a { b: c }<!--x-->}  {</style>", "<style>a { b: c }<!--x-->}  {</style>"},
       {"<style>/* a */<!--x--></style>", "<style>/* a */<!--x--></style>"},
   });
   const auto document = load("<svg><style> <!---->a{b:c}</style> <g/></svg>");
