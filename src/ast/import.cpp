@@ -90,8 +90,10 @@ class Importer {
  private:
   struct Open {
     Node* node;
-    /// Unlike the parser's, this outlasts `xmlns=""`, which the import ignores.
     std::string_view default_uri;
+    /// Whether `xmlns=""` has taken unprefixed names out of a default namespace. A document that
+    /// declares none is read as SVG, as it is when inlined in HTML.
+    bool no_namespace = false;
   };
 
   // Reading goes on past the limit, because a syntax error further on is the one to report.
@@ -101,24 +103,29 @@ class Importer {
   }
 
   void open_element() {
-    std::string_view default_uri = open_.back().default_uri;
+    Open scope{nullptr, open_.back().default_uri, open_.back().no_namespace};
     Attributes attributes;
     attributes.reserve(parser_.declarations().size() + parser_.attributes().size());
     for (const auto& [prefix, uri] : parser_.declarations()) {
       if (prefix.empty()) {
-        if (uri.empty() || uri.data() == default_uri.data()) continue;
-        default_uri = uri;
+        if (uri.empty() ? scope.default_uri.empty() : uri.data() == scope.default_uri.data()) {
+          continue;
+        }
+        // The writer declares `xmlns=""` wherever the names need it.
+        scope.no_namespace = uri.empty();
+        scope.default_uri = uri;
+        if (uri.empty()) continue;
       }
       attributes.push_back(NamespaceDeclaration{prefix, uri}.to_attr(document_.arena()));
     }
-    const ElementName name = element_name(default_uri);
+    const ElementName name = element_name(scope);
     for (const xml::Attribute& attribute : parser_.attributes()) {
       attributes.push_back(
           Attr::parse(attribute_name(name.id(), attribute), attribute.value, document_.arena()));
     }
-    Node& node = document_.create_element(name, std::move(attributes));
-    append(node);
-    open_.push_back({&node, default_uri});
+    scope.node = &document_.create_element(name, std::move(attributes)).node();
+    append(*scope.node);
+    open_.push_back(scope);
   }
 
   void close_element() {
@@ -127,8 +134,14 @@ class Importer {
     if (element.is(ElementId::Style) && has_css_type(element)) parse_style_sheet(element);
   }
 
-  ElementName element_name(std::string_view default_uri) {
+  ElementName element_name(const Open& scope) {
     const std::string_view local = parser_.name().local;
+    const std::string_view default_uri = scope.default_uri;
+    if (scope.no_namespace && parser_.uri().empty()) {
+      // Outside every namespace, where nothing is drawn.
+      const Prefix none(collections::Namespace::make({}), {});
+      return {ElementId::Unknown, document_.arena().make<QualName>(none, local)};
+    }
     const std::string_view uri = parser_.uri().empty() ? default_uri : parser_.uri();
     const bool is_default = uri.data() == default_uri.data();
     if (is_default &&

@@ -52,8 +52,9 @@ SpacingContext SpacingContext::inside(Element element) const {
     }
   }
 
+  // Script, and a sheet that did not parse, may hold strings in which every space counts.
   const Namespace& ns = element.name().prefix().ns();
-  if (ns == Namespace::XHTML || element.is(ElementId::Script) ||
+  if (ns == Namespace::XHTML || element.is(ElementId::Script, ElementId::Style) ||
       (role_ == Spacing::Exact && ns != Namespace::SVG)) {
     inner.role_ = Spacing::Exact;
   } else if (in_text_) {

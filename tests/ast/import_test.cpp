@@ -36,13 +36,22 @@ TEST(Import, LimitsDepth) {
   EXPECT_EQ(error_of(nested(2000, "&")), "malformed entity reference at 1:6001");
 }
 
+std::vector<ElementId> element_ids(const Document& document) {
+  std::vector<ElementId> elements;
+  for (const Element element : document.root().descendants()) elements.push_back(element.id());
+  return elements;
+}
+
 TEST(Import, ResolvesNamesByNamespace) {
   const auto document = load(
       R"(<s:svg xmlns:s="http://www.w3.org/2000/svg" xmlns:l="http://www.w3.org/1999/xlink">)"
       R"(<use l:href="#a" xml:space="default" href="#b" xmlns:o="o" o:href=""/><g xmlns="o"/></s:svg>)");
-  std::vector<ElementId> elements;
-  for (const Element element : document->root().descendants()) elements.push_back(element.id());
-  EXPECT_EQ(elements, (std::vector{ElementId::Svg, ElementId::Use, ElementId::Unknown}));
+  EXPECT_EQ(element_ids(*document),
+            (std::vector{ElementId::Svg, ElementId::Use, ElementId::Unknown}));
+  // Nothing outside the SVG namespace is drawn, so `xmlns=""` must not be lost.
+  EXPECT_EQ(element_ids(*load(R"(<svg xmlns="http://www.w3.org/2000/svg"><g xmlns="">)"
+                              R"(<rect/><rect xmlns="http://www.w3.org/2000/svg"/></g></svg>)")),
+            (std::vector{ElementId::Svg, ElementId::Unknown, ElementId::Unknown, ElementId::Rect}));
   std::vector<AttrId> attributes;
   for (const Attr& attr : document->root_element()->node().first_child()->element()->attributes()) {
     attributes.push_back(attr.name.id());
@@ -55,7 +64,9 @@ TEST(Import, KeepsEachNameInItsNamespace) {
   expect_round_trips({
       {"<a b='' xmlns:p='u' xmlns='v'><p:c xmlns='v' xmlns:p='u'/></a>",
        R"(<a xmlns:p="u" xmlns="v" b=""><p:c/></a>)"},
-      {"<a xmlns='u'><b xmlns=''><c xmlns='u'/></b></a>", R"(<a xmlns="u"><b><c/></b></a>)"},
+      {"<a xmlns='u'><b xmlns=''><c xmlns='u'/></b></a>",
+       R"(<a xmlns="u"><b xmlns=""><c xmlns="u"/></b></a>)"},
+      {"<a><b xmlns=''/></a>", "<a><b/></a>"},
       {"<p:a xmlns='u' xmlns:p='u' b='1' p:b='2'/>", R"(<a xmlns="u" xmlns:p="u" b="1" p:b="2"/>)"},
       {"<p:a xmlns:p='u' xmlns:q='u'><p:b xmlns:q='v'/></p:a>",
        R"(<q:a xmlns:p="u" xmlns:q="u"><p:b xmlns:q="v"/></q:a>)"},
@@ -71,8 +82,8 @@ TEST(Import, ParsesAStyleElementAsOneSheet) {
       {"<style type='text/css'>a > b { <!--x--> c: d }<g/><![CDATA[e { f: g }]]></style>",
        R"(<style type="text/css">a&gt;b{c:d}e{f:g}</style>)"},
       {"<style type='text/less'> a { b: c }</style>",
-       R"(<style type="text/less">a { b: c }</style>)"},
-      {"<style>a { b: c }<!--x-->}  {</style>", "<style>a { b: c }<!--x-->} {</style>"},
+       R"(<style type="text/less"> a { b: c }</style>)"},
+      {"<style>a { b: c }<!--x-->}  {</style>", "<style>a { b: c }<!--x-->}  {</style>"},
       {"<style>/* a */<!--x--></style>", "<style>/* a */<!--x--></style>"},
   });
   const auto document = load("<svg><style> <!---->a{b:c}</style> <g/></svg>");

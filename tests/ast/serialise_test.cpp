@@ -59,6 +59,9 @@ TEST(Serialise, KeepsWhiteSpaceThatMatters) {
        "</a></text><text>x</text></g>"},
       {"<script xml:space='preserve'> // a\n b&lt;c&#13;</script>",
        "<script xml:space=\"preserve\"> // a\n b&lt;c&#13;</script>"},
+      // A sheet that does not parse is not ours to touch: browsers still read its first rule.
+      {"<style>[title='a  b']{fill:red} @a {</style>",
+       "<style>[title='a  b']{fill:red} @a {</style>"},
       {"<pre xmlns='http://www.w3.org/1999/xhtml'> a\n<g xmlns='http://www.w3.org/2000/svg'> "
        "</g></pre>",
        "<pre xmlns=\"http://www.w3.org/1999/xhtml\"> a\n<g "

@@ -8,6 +8,7 @@
 #include "ast/document.hpp"
 #include "ast/reloaded_ids.hpp"
 #include "ast/support.hpp"
+#include "ast/visitor.hpp"
 
 namespace zuph::ast {
 namespace {
@@ -96,6 +97,39 @@ TEST(Tree, ForeseesTheIdsAfterReloading) {
   const std::optional<NodeId> gone;
   EXPECT_EQ(reloaded_ids(*document),
             (std::vector<std::optional<NodeId>>{0, 1, gone, 2, 3, gone, 3, 4, gone, gone, 5}));
+}
+
+/// Writes down the hooks that the walk calls, `*` marking those inside a `<foreignObject>`.
+struct Tracer : Visitor {
+  using Result = tl::expected<void, std::string>;
+
+  Result element(Element element, Context& context) {
+    const std::string_view name = element.name().local_name();
+    note(name, context);
+    if (name == "s") context.flags.skip_children = true;
+    if (name == "d") element.remove();
+    if (name == "e") return tl::unexpected(std::string("stopped at e"));
+    return {};
+  }
+  void exit_element(Element /*element*/, Context& context) { note("/", context); }
+  void comment(Node& /*node*/, Context& context) { note("!", context); }
+
+  void note(std::string_view what, const Context& context) {
+    (*trace += what) += context.flags.in_foreign_object ? "* " : " ";
+  }
+
+  std::string* trace;
+};
+
+TEST(Walk, GoesOnAfterADetachedNodeAndStopsAtAFailure) {
+  const auto document = load(
+      "<r><s><x/></s><foreignObject><foreignObject><y/></foreignObject><z/></foreignObject>"
+      "<d><w/></d><!----><e><v/></e><f/></r>");
+  Context context(*document);
+  std::string trace;
+  EXPECT_EQ(visit<Tracer::Result>(Tracer{{}, &trace}, context).error(), "stopped at e");
+  EXPECT_EQ(trace, "r s / foreignObject* foreignObject* y* /* /* z* /* /* d w / / ! e ");
+  EXPECT_FALSE(context.flags.in_foreign_object || context.flags.skip_children);
 }
 
 TEST(Element, RenamesUnderItsPrefixAndKeepsItsChildren) {

@@ -83,9 +83,9 @@ TEST(RemoveDeprecatedAttrs, SparesWhatASelectorTests) {
   expect_rewrites(
       RemoveDeprecatedAttrs{true},
       {{R"(<rect x="1" xml:space="preserve"/><glyphRef x="1"/>)", R"(<rect x="1"/><glyphRef/>)"}});
-  expect_unchanged(
-      RemoveDeprecatedAttrs{},
-      {R"(<svg version="1.1"><style>@media print{[version]{fill:red}}</style></svg>)"});
+  expect_unchanged(RemoveDeprecatedAttrs{},
+                   {R"(<svg version="1.1"><style>@media print{[version]{fill:red}}</style></svg>)",
+                    R"(<text lang="en" xml:lang="ja">a</text>)"});
 }
 
 TEST(CleanupAttrs, AppliesEachStep) {

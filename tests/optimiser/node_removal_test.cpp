@@ -2,6 +2,7 @@
 #include "optimiser/jobs/precheck.hpp"
 #include "optimiser/jobs/remove_comments.hpp"
 #include "optimiser/jobs/remove_desc.hpp"
+#include "optimiser/jobs/remove_doctype.hpp"
 #include "optimiser/jobs/remove_elements_by_attr.hpp"
 #include "optimiser/jobs/remove_metadata.hpp"
 #include "optimiser/jobs/remove_raster_images.hpp"
@@ -43,6 +44,8 @@ TEST(RemoveComments, KeepsThoseThatMatchAPattern) {
 TEST(RemoveXMLProcInst, RemovesOnlyTheDeclaration) {
   expect_rewrites(RemoveXMLProcInst{}, {{R"(<?xml version="1.0"?><?xml-stylesheet a?><svg/>)",
                                          "<?xml-stylesheet a?><svg/>"}});
+  // No document type reaches the tree, so there is nothing for its job to remove.
+  expect_unchanged(RemoveDoctype{}, {R"(<?xml version="1.0"?><!--a--><svg/>)"});
 }
 
 TEST(RemoveByKind, RemovesTheElementWhereverItStands) {

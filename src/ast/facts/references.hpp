@@ -28,8 +28,6 @@ class References {
   /// Whether raw text may name the id. Such a reference cannot be rewritten, so no job may remove
   /// or rename the id.
   bool is_pinned(std::string_view id) const { return has(id, kInRawText); }
-  /// Whether a `url()` in a parsed sheet names the id.
-  bool is_referenced_by_sheet(std::string_view id) const { return has(id, kInSheet); }
   /// Whether a `<use>` names the id.
   bool is_use_target(std::string_view id) const { return has(id, kByUse); }
 

@@ -9,13 +9,16 @@ using collections::AttrFlags;
 
 JobResult run(const RemoveDeprecatedAttrs& options, ast::Context& context) {
   for (const ast::Element element : context.root().descendants()) {
-    const bool has_lang = element.has_attribute(AttrId::Lang);
+    const auto lang = element.text_of(AttrId::Lang);
     element.remove_attributes_if([&](const ast::Attr& attr) {
       const bool is_deprecated =
           !attr.name.is_aliased() &&
           (has_flag(attr.id(), AttrFlags::DeprecatedSafe) ||
            (options.remove_any && has_flag(attr.id(), AttrFlags::DeprecatedUnsafe)));
-      return (is_deprecated || (has_lang && attr.name == AttrId::XmlLang)) &&
+      // Where the two differ, renderers go by `xml:lang`.
+      const bool repeats_lang =
+          lang && attr.name == AttrId::XmlLang && attr.text() && *attr.text() == *lang;
+      return (is_deprecated || repeats_lang) &&
              !context.sheets().mentions_attribute(attr.name.local_name());
     });
   }
