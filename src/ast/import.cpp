@@ -90,8 +90,11 @@ class Importer {
  private:
   struct Open {
     Node* node;
-    /// Unlike the parser's, this outlasts `xmlns=""`, which the import ignores.
+    /// Unlike the parser's, this outlasts a `xmlns=""` that changes nothing.
     std::string_view default_uri;
+    /// Whether a `xmlns=""` has taken the content out of the namespace that it was in. Renderers
+    /// draw none of it, whereas unprefixed names are SVG's in a document that declares none.
+    bool in_no_namespace = false;
   };
 
   // Reading goes on past the limit, because a syntax error further on is the one to report.
@@ -102,23 +105,28 @@ class Importer {
 
   void open_element() {
     std::string_view default_uri = open_.back().default_uri;
+    bool in_no_namespace = open_.back().in_no_namespace;
     Attributes attributes;
     attributes.reserve(parser_.declarations().size() + parser_.attributes().size());
     for (const auto& [prefix, uri] : parser_.declarations()) {
       if (prefix.empty()) {
+        // The writer declares it again where the names need it.
+        if (uri.empty()) in_no_namespace |= !default_uri.empty();
         if (uri.empty() || uri.data() == default_uri.data()) continue;
         default_uri = uri;
+        in_no_namespace = false;
       }
       attributes.push_back(NamespaceDeclaration{prefix, uri}.to_attr(document_.arena()));
     }
-    const ElementName name = element_name(default_uri);
+    if (in_no_namespace) default_uri = {};
+    const ElementName name = element_name(default_uri, in_no_namespace);
     for (const xml::Attribute& attribute : parser_.attributes()) {
       attributes.push_back(
           Attr::parse(attribute_name(name.id(), attribute), attribute.value, document_.arena()));
     }
     Node& node = document_.create_element(name, std::move(attributes));
     append(node);
-    open_.push_back({&node, default_uri});
+    open_.push_back({&node, default_uri, in_no_namespace});
   }
 
   void close_element() {
@@ -127,10 +135,15 @@ class Importer {
     if (element.is(ElementId::Style) && has_css_type(element)) parse_style_sheet(element);
   }
 
-  ElementName element_name(std::string_view default_uri) {
+  ElementName element_name(std::string_view default_uri, bool in_no_namespace) {
     const std::string_view local = parser_.name().local;
     const std::string_view uri = parser_.uri().empty() ? default_uri : parser_.uri();
     const bool is_default = uri.data() == default_uri.data();
+    if (is_default && in_no_namespace) {
+      // Not `Prefix::make`, for which a name without URI or prefix is SVG's.
+      const Prefix none(collections::Namespace::make({}), {});
+      return {ElementName::resolve(none, local), document_.arena().make<QualName>(none, local)};
+    }
     if (is_default &&
         (uri.empty() || uri == collections::Namespace(collections::Namespace::SVG).uri())) {
       const ElementId id = ElementName::resolve(Prefix::SVG, local);
