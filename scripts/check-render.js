@@ -23,7 +23,10 @@ const { ensureDebianPackages, ensureNpmPackages } = require('./lib/packages');
 const { root, fail } = require('./lib/shell');
 const { filesUnder } = require('./lib/sources');
 
-/** For the name of a file, the `job` that changes its picture as intended, and the `cause`. */
+/**
+ * For the name of a file, the `job` that changes its picture as intended (or a list of jobs that do
+ * it alike), and the `cause`.
+ */
 const knownDifferences = require('../tests/render/known-differences.json');
 
 /** When the documents in a folder named "animated" are compared, in seconds. */
@@ -91,7 +94,7 @@ async function check(checker, file, jobs) {
   const fault = await checker.fault(svg, jobs, moments);
   if (!fault) return 'same';
   const { job, input } = await checker.firstBreakingJob(svg, jobs, moments);
-  if (knownDifferences[name]?.job === job) return 'listed';
+  if ([knownDifferences[name]?.job].flat().includes(job)) return 'listed';
 
   const folder = writeDocuments(name, { before: svg, 'before-job': input, after: fault.output });
   if (fault.output !== undefined) await checker.writePictures(folder, svg, fault);

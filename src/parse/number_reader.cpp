@@ -31,7 +31,7 @@ ScannedNumber detail::finish_number(const char* begin, const char* digits_end, c
     for (; at != end && is_digit(*at); number_end = ++at) {
       exponent = std::min(exponent * 10 + (*at - '0'), kHugeExponent);
     }
-    if (number_end == digits_end && syntax == NumberSyntax::Svg && !unit) return {};
+    if (number_end == digits_end && syntax != NumberSyntax::Css && !unit) return {};
     if (negative) exponent = -exponent;
   }
 

@@ -11,9 +11,12 @@
 namespace zuph::parse {
 
 enum class NumberSyntax : std::uint8_t {
-  /// `5.` is a number, and an `e` that begins neither an exponent nor `em` or `ex` is an error.
+  /// `5.` is no number, as renderers read SVG's own grammars, and an `e` that begins neither an
+  /// exponent nor `em` or `ex` is an error.
   Svg,
-  /// A point needs a digit after it, and an `e` that begins no exponent begins a unit.
+  /// As `Svg`, but `5.` is a number, as renderers read clock values and key times.
+  Timing,
+  /// `5.` is the number 5 before a point, and an `e` that begins no exponent begins a unit.
   Css,
 };
 
@@ -48,10 +51,13 @@ inline ScannedNumber scan_number(const char* begin, const char* end) noexcept {
   };
   const std::size_t whole = read_digits();
   std::size_t places = 0;
-  if (at != end && *at == '.' &&
-      (Syntax == NumberSyntax::Svg || (at + 1 != end && is_digit(at[1])))) {
-    ++at;
-    places = read_digits();
+  if (at != end && *at == '.') {
+    const bool has_places = at + 1 != end && is_digit(at[1]);
+    if (Syntax == NumberSyntax::Svg && !has_places) return {};
+    if (has_places || Syntax == NumberSyntax::Timing) {
+      ++at;
+      places = read_digits();
+    }
   }
   if (whole + places == 0) return {};
 

@@ -45,17 +45,20 @@ bool Parser::eat_ident(std::string_view name) noexcept {
   return true;
 }
 
-std::optional<double> Parser::number() noexcept {
+std::optional<double> Parser::number(NumberSyntax syntax) noexcept {
   skip_whitespace();
-  const auto [value, end] =
-      scan_number<NumberSyntax::Svg>(rest_.data(), rest_.data() + rest_.size());
+  const char* begin = rest_.data();
+  const char* rest_end = begin + rest_.size();
+  const auto [value, end] = syntax == NumberSyntax::Timing
+                                ? scan_number<NumberSyntax::Timing>(begin, rest_end)
+                                : scan_number<NumberSyntax::Svg>(begin, rest_end);
   if (end == nullptr || !std::isfinite(value)) return std::nullopt;
-  rest_.remove_prefix(static_cast<std::size_t>(end - rest_.data()));
+  rest_.remove_prefix(static_cast<std::size_t>(end - begin));
   return value;
 }
 
-std::optional<float> Parser::number32() noexcept {
-  const auto value = number();
+std::optional<float> Parser::number32(NumberSyntax syntax) noexcept {
+  const auto value = number(syntax);
   return value ? narrow(*value) : std::nullopt;
 }
 

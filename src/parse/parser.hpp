@@ -8,6 +8,7 @@
 #include <tl/expected.hpp>
 
 #include "parse/characters.hpp"
+#include "parse/number_reader.hpp"
 #include "parse/parse_error.hpp"
 
 namespace zuph::parse {
@@ -59,11 +60,12 @@ class Parser {
   /// Consumes the XML name at the cursor if it is exactly `name`.
   bool eat_ident(std::string_view name) noexcept;
 
-  /// A finite number after optional white space. The cursor stays before text that is none.
-  std::optional<double> number() noexcept;
+  /// A finite number after optional white space, in the `Svg` or the `Timing` syntax. The cursor
+  /// stays before text that is none.
+  std::optional<double> number(NumberSyntax syntax = NumberSyntax::Svg) noexcept;
 
   /// As `number`, for values held in single precision, in which it must be finite too.
-  std::optional<float> number32() noexcept;
+  std::optional<float> number32(NumberSyntax syntax = NumberSyntax::Svg) noexcept;
 
   /// An integer after optional white space. Signs and digits are consumed even when they fail.
   tl::expected<std::int32_t, ParseError> integer() noexcept;

@@ -60,6 +60,20 @@ TEST(Import, ResolvesNamesByNamespace) {
                                      AttrId::Href, AttrId::Unknown}));
 }
 
+// Renderers draw nothing that `xmlns=""` takes out of SVG's namespace.
+TEST(Import, KeepsContentInNoNamespaceOutOfSvg) {
+  const auto document =
+      load(R"(<svg xmlns="http://www.w3.org/2000/svg"><g xmlns=""><rect/><svg:rect xmlns:svg=)"
+           R"("http://www.w3.org/2000/svg"/><g xmlns="http://www.w3.org/2000/svg"/></g></svg>)");
+  std::vector<ElementId> elements;
+  for (const Element element : document->root().descendants()) elements.push_back(element.id());
+  EXPECT_EQ(elements, (std::vector{ElementId::Svg, ElementId::Unknown, ElementId::Unknown,
+                                   ElementId::Rect, ElementId::G}));
+  EXPECT_EQ(
+      test::round_trip(R"(<svg xmlns="http://www.w3.org/2000/svg"><g xmlns=""><rect/></g></svg>)"),
+      R"(<svg xmlns="http://www.w3.org/2000/svg"><g xmlns=""><rect/></g></svg>)");
+}
+
 TEST(Import, KeepsEachNameInItsNamespace) {
   expect_round_trips({
       {"<a b='' xmlns:p='u' xmlns='v'><p:c xmlns='v' xmlns:p='u'/></a>",
@@ -67,6 +81,7 @@ TEST(Import, KeepsEachNameInItsNamespace) {
       {"<a xmlns='u'><b xmlns=''><c xmlns='u'/></b></a>",
        R"(<a xmlns="u"><b xmlns=""><c xmlns="u"/></b></a>)"},
       {"<a><b xmlns=''/></a>", "<a><b/></a>"},
+      {"<a><b xmlns=''><c/></b></a>", "<a><b><c/></b></a>"},
       {"<p:a xmlns='u' xmlns:p='u' b='1' p:b='2'/>", R"(<a xmlns="u" xmlns:p="u" b="1" p:b="2"/>)"},
       {"<p:a xmlns:p='u' xmlns:q='u'><p:b xmlns:q='v'/></p:a>",
        R"(<q:a xmlns:p="u" xmlns:q="u"><p:b xmlns:q="v"/></q:a>)"},

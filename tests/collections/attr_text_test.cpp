@@ -2,6 +2,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -101,7 +102,7 @@ TEST(AttrText, OnlyAsciiWhiteSpaceSeparatesIdsAndClasses) {
 }
 
 TEST(AttrText, Numbers) {
-  expect_written(AccentHeight, {{" +0.1234567 ", ".123457"}, {"1234567", "1234570"}, {"5.", "5"}});
+  expect_written(AccentHeight, {{" +0.1234567 ", ".123457"}, {"1234567", "1234570"}});
   expect_verbatim(AccentHeight, {"1.5.5", "1em", "1e39", "1e400", ""});
   expect_written(Seed, {{"1234567", "1234567"}});
   expect_written(AriaValueNow, {{"0.1234567", ".1234567"}});
@@ -126,7 +127,7 @@ TEST(AttrText, Lengths) {
                              {"50%", "50%"},
                              {"calc(1px + 2em)", "calc(1px + 2em)"}});
   expect_verbatim(WidthRect, {"5 px", "5.", "1 2", "1e39", "auto", ""});
-  expect_written(FX, {{"5.", "5"}, {"5px ", "5"}, {"5%", "5%"}});
+  expect_written(FX, {{"5px ", "5"}, {"5%", "5%"}});
   expect_verbatim(FX, {"1e", "calc(1px + 2em)"});
   expect_written(RX, {{"auto", "auto"}, {"3px", "3"}});
   expect_verbatim(RX, {"Auto"});
@@ -149,7 +150,7 @@ TEST(AttrText, Tuples) {
 TEST(AttrText, Lists) {
   expect_written(XText, {{"1 2px,3em , 4% ", "1 2 3em 4%"}, {"  ", ""}});
   expect_verbatim(XText, {"1 2,", ",1", "1, ,2", "1-2", "1 a"});
-  expect_written(DXText, {{"1. 2px", "1 2"}});
+  expect_written(DXText, {{"1.0 2px", "1 2"}});
   expect_written(TableValues, {{"0.1234567,,1\n2", ".123457 1 2"}});
   expect_written(Panose1, {{"2  11 6", "2 11 6"}});
   expect_verbatim(Panose1, {"2,11"});
@@ -157,6 +158,38 @@ TEST(AttrText, Lists) {
   expect_verbatim(KeyTimes, {"0 ;1", "0;1;", "0; ;1", "0 1"});
   expect_written(KeySplines, {{"0,,0,1,1; .5 0 .5 1", "0 0 1 1;.5 0 .5 1"}});
   expect_verbatim(KeySplines, {"0 0 1"});
+}
+
+// Renderers refuse `6.` but in timing values, and stop path data there; SVG 1.1 reads it.
+TEST(AttrText, ANumberThatEndsInAPointIsReadOnlyInTimingValues) {
+  const std::pair<AttrId, std::string_view> refused[] = {
+      {D, "M0 0L10 10L6. 5"},
+      {D, "M0 0L5 6.L7 8"},
+      {D, "M0 0h1.e1"},
+      {Points, "0 0 10 10 6. 5"},
+      {Transform, "translate(6. 5)"},
+      {PatternTransform, "rotate(6.)"},
+      {ViewBox, "0 0 6. 5"},
+      {FX, "5."},
+      {WidthRect, "5."},
+      {DXText, "1. 2px"},
+      {RotateText, "6. 5"},
+      {AccentHeight, "5."},
+      {K1, "1."},
+      {StrokeMiterlimit, "4."},
+      {StdDeviationFeGaussianBlur, "6. 5"},
+      {ValuesFeColorMatrix, "1. 0"},
+      {OffsetStop, "1."},
+      {Orient, "45."},
+      {Clip, "rect(1. 2 3 4)"},
+      {KeySplines, "0 0 1. 1"},
+  };
+  for (const auto& [id, text] : refused) expect_verbatim(id, {text});
+  expect_written(Dur, {{"4.", "4"}});
+  expect_written(Begin, {{"1.s", "1"}});
+  expect_written(RepeatCount, {{"2.", "2"}});
+  expect_written(KeyTimes, {{"0;1.", "0;1"}});
+  expect_written(KeyPoints, {{"0;1.", "0;1"}});
 }
 
 TEST(AttrText, AnimationValuesKeepEmptyItems) {

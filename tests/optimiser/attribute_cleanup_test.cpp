@@ -68,6 +68,8 @@ TEST(RemoveViewBox, RemovesOneThatRepeatsTheSize) {
       RemoveViewBox{},
       {
           R"(<svg viewBox="1 0 1 2" width="1" height="2"/>)",
+          R"(<svg viewBox="0 0 118.418 476" width="118.418" height="476"/>)",
+          R"(<svg viewBox="0 0 72 9.5" width=".75in" height="9.5"/>)",
           R"(<svg viewBox="0 0 1 2" width="1" height="2" style="width:100%"/>)",
           R"(<g><svg viewBox="0 0 1 2" width="1" height="2"/></g>)",
           R"(<pattern viewBox="0 0 1 2" width="1" height="2"/>)",

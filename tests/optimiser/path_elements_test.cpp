@@ -1,4 +1,5 @@
 #include "job_testing.hpp"
+#include "optimiser/jobs.hpp"
 #include "optimiser/jobs/merge_paths.hpp"
 #include "optimiser/jobs/remove_off_canvas_paths.hpp"
 #include "optimiser/jobs/reuse_paths.hpp"
@@ -16,6 +17,28 @@ std::string two_squares(const std::string& attributes) {
 std::string document(const std::string& content, const std::string& attributes = "") {
   return R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )" +
          attributes + ">" + content + "</svg>";
+}
+
+// Renderers stop at `6.`, where SVG 1.1 reads on, so every job keeps such data as it was written.
+TEST(PathElements, DataThatStopsAtAPointStaysAsWritten) {
+  Jobs all;
+  Jobs::describe(all, [](const char*, auto& slot) { slot.emplace(); });
+  constexpr std::string_view kHeld[] = {
+      R"(d="M0 0L10 10L6. 5")",
+      R"(d="M20 0L30 10L6.")",
+      R"(points="0 0 10 10 6. 5")",
+      R"(points="0 0 6.")",
+  };
+  const std::string source = document(R"(<path d="M0 0L10 10L6. 5" stroke="red"/>)"
+                                      R"(<path d="M20 0L30 10L6." stroke="red"/>)"
+                                      R"(<polyline points="0 0 10 10 6. 5" stroke="red"/>)"
+                                      R"(<polygon points="0 0 6." stroke="red"/>)");
+  for (const Jobs& jobs : {Jobs::from_extends(Extends::Default), all}) {
+    const auto output = optimise(source, jobs);
+    ASSERT_TRUE(output.has_value()) << output.error().message;
+    for (const std::string_view held : kHeld)
+      EXPECT_NE(output->find(held), std::string::npos) << held << '\n' << *output;
+  }
 }
 
 TEST(MergePaths, MergesRunsThatDoNotOverlap) {

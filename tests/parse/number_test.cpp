@@ -24,19 +24,11 @@ TEST(Number, ReadsAsFarAsTheNumberGoes) {
     double value;
     const char* rest;
   } cases[] = {
-      {"  +7 ", 7, " "},
-      {"1.5.5", 1.5, ".5"},
-      {"-.5", -0.5, ""},
-      {"5.", 5, ""},
-      {"10em", 10, "em"},
-      {"10Ex", 10, "Ex"},
-      {"1..5", 1, ".5"},
-      {"1e-3.5", 1e-3, ".5"},
-      {"1e-400", 0, ""},
-      {"5.e1", 50, ""},
-      {"0e99999", 0, ""},
-      {"\u00a02", 2, ""},
-      {"0.1234567890123456789", 0.1234567890123456789, ""},
+      {"  +7 ", 7, " "},  {"1.5.5", 1.5, ".5"},
+      {"-.5", -0.5, ""},  {"10em", 10, "em"},
+      {"10Ex", 10, "Ex"}, {"1e-3.5", 1e-3, ".5"},
+      {"1e-400", 0, ""},  {"0e99999", 0, ""},
+      {"\u00a02", 2, ""}, {"0.1234567890123456789", 0.1234567890123456789, ""},
   };
   for (const auto& [text, value, rest] : cases) {
     Parser parser(text);
@@ -47,6 +39,27 @@ TEST(Number, ReadsAsFarAsTheNumberGoes) {
     EXPECT_FALSE(Parser(text).number()) << text;
   }
   EXPECT_FALSE(Parser("1e39").number32());
+}
+
+// Renderers refuse `5.` in path data, transforms, lists and the like, but not in timing values.
+TEST(Number, EndsInAPointOnlyInTimingValues) {
+  const struct {
+    const char* text;
+    double timing;
+    const char* rest;
+  } cases[] = {
+      {"5.", 5, ""}, {"-5. 6", -5, " 6"}, {"1..5", 1, ".5"}, {"5.e1", 50, ""}, {"5.s", 5, "s"},
+  };
+  for (const auto& [text, timing, rest] : cases) {
+    Parser svg(text);
+    EXPECT_FALSE(svg.number()) << text;
+    EXPECT_EQ(svg.rest(), text) << text;
+    Parser parser(text);
+    EXPECT_EQ(parser.number(NumberSyntax::Timing), timing) << text;
+    EXPECT_EQ(parser.rest(), rest) << text;
+  }
+  EXPECT_EQ(Parser("5.5").number(), 5.5);
+  EXPECT_FALSE(Parser(".").number(NumberSyntax::Timing));
 }
 
 TEST(NumberText, IsMinimal) {

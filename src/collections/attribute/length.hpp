@@ -13,7 +13,7 @@ namespace zuph::collections {
 std::optional<css::LengthPercentage> parse_length_percentage(std::string_view text,
                                                              parse::Arena& arena);
 
-/// As above for SVG's own lengths (`dx`, `fx`), which may be spelt `5.` and hold no `calc()`.
+/// As above for SVG's own lengths (`dx`, `fx`), which hold no `calc()`.
 std::optional<css::LengthPercentage> parse_length(std::string_view text, parse::Arena& arena);
 
 /// Writes a length as an attribute holds it: pixels lose their unit and keep all their digits.

@@ -23,8 +23,15 @@ std::optional<css::Number> parse_number(Parser& parser) {
   return css::Number{*number};
 }
 
-std::optional<css::Number> parse_positive_number(Parser& parser) {
-  const auto number = parse_number(parser);
+/// A key time, a key point or a repeat count, which renderers read as they read clock values.
+std::optional<css::Number> parse_timing_number(Parser& parser) {
+  const auto number = parser.number32(parse::NumberSyntax::Timing);
+  if (!number) return std::nullopt;
+  return css::Number{*number};
+}
+
+std::optional<css::Number> parse_repeat_count(Parser& parser) {
+  const auto number = parse_timing_number(parser);
   return number && number->value > 0 ? number : std::nullopt;
 }
 
@@ -77,6 +84,12 @@ class Reader {
   template <class T>
   bool store(std::optional<T> held) {
     return held && store(std::move(*held));
+  }
+
+  /// Path data or points, unless they stop where renderers disagree.
+  bool store_path(path::Path data) { return !path::stops_at_point(data) && store(std::move(data)); }
+  bool store_path(path::Points points) {
+    return !path::stops_at_point(points.path) && store(std::move(points));
   }
 
   /// Reads with one of SVG's own grammars.
@@ -181,7 +194,7 @@ bool Reader::read_single() {
     case Kind::Integer:              return svg(parse_integer);
     case Kind::Number:
     case Kind::ExactNumber:          return svg(parse_number);
-    case Kind::RepeatCount:          return svg(parse_positive_number);
+    case Kind::RepeatCount:          return svg(parse_repeat_count);
     case Kind::Opacity:              return css<css::Alpha>();
     case Kind::NumberOptionalNumber: return svg<NumberOptionalNumber>();
     case Kind::NumberOrPercentage:   return svg(parse_number) || css<css::Percentage>();
@@ -196,8 +209,8 @@ bool Reader::read_single() {
 
     case Kind::SVGTransformList:     return svg<SVGTransformList>();
     case Kind::Position:             return css<css::Position>();
-    case Kind::Path:                 return store(path::parse_path_data(text_));
-    case Kind::Points:               return store(path::parse_points(text_));
+    case Kind::Path:                 return store_path(path::parse_path_data(text_));
+    case Kind::Points:               return store_path(path::parse_points(text_));
 
     case Kind::ClockValue:           return svg<ClockValue>();
     case Kind::TimingValue:
@@ -255,7 +268,9 @@ bool Reader::read_list() {
     case Kind::LengthPercentage:
       return list([this](Item item) { return parse_length_percentage(item, arena_); });
     case Kind::Integer: return svg_list(parse_integer);
-    case Kind::Number: return svg_list(parse_number);
+    case Kind::Number:
+      if (id_ == AttrId::KeyTimes || id_ == AttrId::KeyPoints) return svg_list(parse_timing_number);
+      return svg_list(parse_number);
     case Kind::TimingValue: return svg_list(TimingValue::parse);
     case Kind::KeySpline: return svg_list(KeySpline::parse);
     default: return false;

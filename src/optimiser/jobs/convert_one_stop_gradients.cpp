@@ -61,6 +61,8 @@ bool is_flat(const path::Path& data) {
 bool is_level_or_upright_line(Element element) {
   if (const auto* data = element.get<path::Path>(AttrId::D)) return is_flat(*data);
   if (const auto* points = element.get<path::Points>(AttrId::Points)) return is_flat(points->path);
+  // Held as written, they may be flat too.
+  if (element.has_attribute(AttrId::D) || element.has_attribute(AttrId::Points)) return true;
   const auto are_equal = [element](std::string_view first, std::string_view second) {
     const auto text_of = [element](std::string_view name) {
       const Attr* attr = element.find_local(name);

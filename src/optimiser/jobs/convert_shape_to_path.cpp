@@ -119,6 +119,8 @@ class ShapeConverter : public ast::Visitor {
   void points_to_path(Element shape) {
     if (!may_convert(shape, kPoints)) return;
     const auto* points = shape.get<path::Points>(AttrId::Points);
+    // Points held as written draw what a renderer reads of them.
+    if (points == nullptr && shape.has_attribute(AttrId::Points)) return;
     const std::size_t count = points != nullptr ? points->path.size() : 0;
     if (count < 2) {
       if (!context_.references().is_referenced(shape) && (count == 0 || !shows_a_point(shape))) {

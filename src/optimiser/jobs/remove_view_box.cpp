@@ -1,5 +1,7 @@
 #include "optimiser/jobs/remove_view_box.hpp"
 
+#include <cmath>
+
 #include "ast/context.hpp"
 #include "optimiser/utils/pixel_size.hpp"
 #include "parse/text_map.hpp"
@@ -19,6 +21,11 @@ bool is_in_user_space(Element pattern) {
   return units != nullptr && units->is_keyword("userSpaceOnUse") &&
          (content_units == nullptr || content_units->is_keyword("userSpaceOnUse")) &&
          !pattern.has_attribute(AttrId::Href) && !pattern.has_attribute(AttrId::XLinkHref);
+}
+
+/// A browser draws the root into whole pixels, into which only a `viewBox` fits a fractional size.
+bool is_whole(const collections::ViewBox& size) {
+  return size.width == std::trunc(size.width) && size.height == std::trunc(size.height);
 }
 
 bool may_lose_view_box(Element element) {
@@ -61,6 +68,7 @@ JobResult run(const RemoveViewBox&, ast::Context& context) {
     if (!may_lose_view_box(element)) continue;
     const auto* box = element.get<collections::ViewBox>(AttrId::ViewBox);
     if (box == nullptr || pixel_size(element) != *box || may_be_resized(element, context)) continue;
+    if (element.is(ElementId::Svg) && !is_whole(*box)) continue;
     if (const auto id = element.text_of(AttrId::Id)) {
       if (!sized_elsewhere) sized_elsewhere = ids_sized_elsewhere(context);
       if (sized_elsewhere->contains(*id)) continue;

@@ -22,7 +22,7 @@ std::optional<std::int32_t> whole_field(float number) {
 /// The field after a colon.
 std::optional<float> later_field(parse::Parser& parser) {
   if (!parser.expect_char(':')) return std::nullopt;
-  const auto number = parser.number32();
+  const auto number = parser.number32(parse::NumberSyntax::Timing);
   if (!number || *number < 0) return std::nullopt;
   return std::abs(*number);
 }
@@ -75,7 +75,7 @@ void write_field(std::int32_t field, css::Printer& printer) {
 std::optional<ClockValue> ClockValue::parse(parse::Parser& parser) {
   parser.skip_whitespace();
   const bool has_minus = !parser.expect_char('+') && parser.expect_char('-');
-  const auto first = parser.number32();
+  const auto first = parser.number32(parse::NumberSyntax::Timing);
   if (!first) return std::nullopt;
   auto clock = parser.peek() == ':' ? parse_clock(parser, std::abs(*first))
                                     : parse_timecount(parser, std::abs(*first));

@@ -36,7 +36,9 @@ struct ShapeTests {
     const auto* data = element.get<path::Path>(AttrId::D);
     if (!option.value_or(true) || (data && data->size() > 1)) return false;
     if (!is_settled(AttrId::D) || context.sheets().is_opaque()) return false;
-    if (!data || data->empty()) return true;
+    // Data held as written draws what a renderer reads of it.
+    if (!data) return !element.has_attribute(AttrId::D);
+    if (data->empty()) return true;
     return !styles.get(AttrId::MarkerStart) && !styles.get(AttrId::MarkerEnd) &&
            !styles.get(AttrId::Marker) && !context.references().is_reused(element);
   }
