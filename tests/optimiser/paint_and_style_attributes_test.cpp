@@ -14,6 +14,8 @@ TEST(ConvertColors, MakesColoursOutsideMasksCurrent) {
        R"x(<mask fill="red"><g fill="red"/></mask><g fill="currentColor" stroke="url(#a) red" color="currentColor" style="stop-color:currentColor!important"/>)x"},
   });
   expect_unchanged(ConvertColors{}, {R"(<g fill="red"/>)"});
+  expect_unchanged(ConvertColors{Method::Napi}, {R"(<g fill="red"/>)"});
+  expect_unchanged(ConvertColors{Method::CurrentColor}, {"<style>g{fill:red}</style><g/>"});
 }
 
 TEST(ConvertStyleToAttrs, MovesDeclarations) {
@@ -30,6 +32,7 @@ TEST(ConvertStyleToAttrs, KeepsDeclarationsThatAnAttributeCannotReplace) {
       R"(<g style="font:9px a;font-size:20px;marker:none"/>)",
       R"x(<pattern style="transform:scale(2)"/>)x",
       R"(<animate style="fill:red"/>)",
+      R"(<g style="fill:red;{"/>)",
       R"(<g style="fill:red!important"><set attributeName="fill" to="tan"/></g>)",
   });
 }

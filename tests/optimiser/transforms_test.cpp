@@ -48,6 +48,8 @@ TEST(ApplyTransforms, KeepsATransformThatMoreDependsOn) {
       });
   expect_unchanged(ApplyTransforms{.transform_precision = 0},
                    {R"x(<path transform="scale(2)" d="M1 1" stroke="red"/>)x"});
+  expect_unchanged(ApplyTransforms{.apply_transforms_stroked = false},
+                   {R"x(<path transform="scale(2)" d="M1 1" stroke="red"/>)x"});
 }
 
 TEST(ConvertTransform, Shortens) {
@@ -76,6 +78,7 @@ TEST(ConvertTransform, KeepsWhatRoundingOrRemovalWouldChange) {
                        R"x(<linearGradient href="#a" gradientTransform="scale(1)"/>)x",
                        R"(<g transform="inherit"/>)",
                    });
+  expect_unchanged(ConvertTransform{.remove_useless = false}, {R"x(<g transform="rotate(0)"/>)x"});
 }
 
 }  // namespace
