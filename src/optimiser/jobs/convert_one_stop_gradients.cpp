@@ -196,8 +196,9 @@ class Converter {
       }
     }
     for (const Element defs : parents) {
-      if (defs.child_elements().empty() && !context_.references().is_referenced(defs))
+      if (defs.child_elements().empty() && !context_.references().is_referenced(defs)) {
         defs.remove();
+      }
     }
   }
 

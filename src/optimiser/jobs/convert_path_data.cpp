@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "ast/visitor.hpp"
 #include "optimiser/utils/painting.hpp"

@@ -112,8 +112,9 @@ class ShapeConverter : public ast::Visitor {
 
   void convert_line(Element line) {
     const auto lengths = read_lengths(line, kLine);
-    if (lengths && may_convert(line, kLine))
+    if (lengths && may_convert(line, kLine)) {
       replace(line, kLine, std::apply(line_outline, *lengths));
+    }
   }
 
   void points_to_path(Element shape) {
