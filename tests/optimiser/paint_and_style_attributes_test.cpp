@@ -42,6 +42,8 @@ TEST(ConvertOneStopGradients, PaintsWithTheColour) {
       {R"x(<defs><linearGradient id="a"><stop style="stop-color:red;stop-opacity:1"/></linearGradient><radialGradient id="b" xlink:href="#a"/></defs><rect fill="url(#a) tan" style="stroke:url(#b)"/>)x",
        R"(<svg xmlns="http://www.w3.org/2000/svg"><rect fill="red" style="stroke:red"/></svg>)"},
       {R"(<linearGradient id="a" href="#gone"/><g xlink:title="t"/>)", R"(<g xlink:title="t"/>)"},
+      {R"x(<linearGradient id="a"><stop stop-color="red"/></linearGradient><path d="M0 0h9c0 1 1 1 0 0" stroke="url(#a)"/>)x",
+       R"(<path d="M0 0h9c0 1 1 1 0 0" stroke="red"/>)"},
       {R"x(<style>a{fill:url(#b)}</style><linearGradient id="a"><stop stop-color="red"/></linearGradient><linearGradient id="b" href="#a"/><g fill="url(#b)"/>)x",
        R"x(<style>a{fill:url(#b)}</style><linearGradient id="a"><stop stop-color="red"/></linearGradient><linearGradient id="b" href="#a"/><g fill="red"/>)x"},
   });
@@ -51,6 +53,7 @@ TEST(ConvertOneStopGradients, DoesNotPaintALineThatTheGradientLeavesBlank) {
   expect_unchanged(ConvertOneStopGradients{}, {
       R"x(<linearGradient id="a"><stop stop-color="red"/></linearGradient><line x2="9" stroke="url(#a)"/><path d="M1 1h9" stroke="url(#a)"/>)x",
       R"x(<linearGradient id="a"><stop stop-color="red"/></linearGradient><g stroke="url(#a)"><polyline points="0 1 9 1"/></g>)x",
+      R"x(<linearGradient id="a"><stop stop-color="red"/></linearGradient><path d="M0 1h5 4M9 9" stroke="url(#a)"/><path d="M5 5Z" stroke="url(#a)" stroke-linecap="round"/>)x",
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "ast/context.hpp"
@@ -10,6 +11,7 @@
 #include "css/input.hpp"
 #include "optimiser/utils/animated_prefix.hpp"
 #include "parse/text_map.hpp"
+#include "path/segment_path.hpp"
 
 namespace zuph::optimiser {
 namespace {
@@ -46,19 +48,30 @@ std::optional<css::Color> flat_color(Element stop, ast::Context& context) {
   return color;
 }
 
-/// Whether the path is one level or upright line.
+/// Whether what the path draws has no width or no height, as a level line or a dot has. A lone
+/// move draws nothing, and so is left out.
 bool is_flat(const path::Path& data) {
-  if (data.size() != 2) return false;
-  const auto start = (*data.begin()).args;
-  const path::Command line = data.back();
-  const char letter = path::letter(line.id);
-  if (letter == 'L') return line.args[0] == start[0] || line.args[1] == start[1];
-  if (letter == 'l') return line.args[0] == 0 || line.args[1] == 0;
-  return line.args.size() == 1;
+  path::SegmentPath segments;
+  path::commands_to_segments(data, segments);
+  path::BoundingBox box;
+  for (const path::Subpath& subpath : segments.subpaths) {
+    if (subpath.size == 0 && !subpath.closed) continue;
+    box.include(subpath.start);
+    for (const path::Segment& segment : segments.segments(subpath)) {
+      // An arc that has not become a line bends in both directions.
+      if (std::holds_alternative<path::Arc>(segment)) return false;
+      if (const auto* cubic = std::get_if<path::Cubic>(&segment)) {
+        box.include(cubic->control1);
+        box.include(cubic->control2);
+      }
+      box.include(path::end_of(segment));
+    }
+  }
+  return box.min.x == box.max.x || box.min.y == box.max.y;
 }
 
 /// A gradient in the units of a bounding box paints nothing where the box has no area.
-bool is_level_or_upright_line(Element element) {
+bool has_flat_box(Element element) {
   if (const auto* data = element.get<path::Path>(AttrId::D)) return is_flat(*data);
   if (const auto* points = element.get<path::Points>(AttrId::Points)) return is_flat(points->path);
   const auto are_equal = [element](std::string_view first, std::string_view second) {
@@ -81,7 +94,7 @@ class Converter {
     }
     if (gradients_.empty()) return;
     for (const Element element : context_.root().descendants()) {
-      has_flat_line_ = has_flat_line_ || is_level_or_upright_line(element);
+      any_flat_box_ = any_flat_box_ || has_flat_box(element);
     }
     index_ids();
     for (Gradient& gradient : gradients_) decide(gradient);
@@ -153,9 +166,9 @@ class Converter {
     if (!paint || !paint->url()) return;
     // A group or a `<use>` may pass its stroke on to a line that the gradient leaves blank.
     const bool is_shape = in_category(element.id(), collections::ElementCategory::Shape);
-    if (is_stroke && has_flat_line_ && !is_shape) return;
+    if (is_stroke && any_flat_box_ && !is_shape) return;
     const Gradient* gradient = find(ast::local_id(paint->url()->text, context_.arena()));
-    if (gradient && gradient->color && !is_level_or_upright_line(element)) {
+    if (gradient && gradient->color && !has_flat_box(element)) {
       paint->value = *gradient->color;
     }
   }
@@ -205,7 +218,7 @@ class Converter {
   ast::Context& context_;
   std::vector<Gradient> gradients_;
   parse::TextMap<Gradient*> by_id_;
-  bool has_flat_line_ = false;
+  bool any_flat_box_ = false;
 };
 
 constexpr std::string_view kXLink = "xlink";
