@@ -65,6 +65,7 @@ TEST(ConvertPathData, KeepsWhatStrokesAndMarkersShow) {
           R"(<path id="a" d="M5 5Z"/><use href="#a" stroke="red" stroke-linecap="round"/>)",
           R"(<style>@media print{path{stroke-linecap:round}}</style><path stroke="red" d="M5 5Z"/>)",
           R"x(<g clip-path="url(#c)"><path d="M0 0h0M9 0h5v5Z"/></g>)x",
+          R"x(<path d="M0 0 5 .0004 9 0" stroke="url(#g)"/>)x",
           R"(<path d="M1e308 0l1e308 1"/>)",
       });
 }

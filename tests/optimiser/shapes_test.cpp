@@ -40,6 +40,7 @@ TEST(ConvertShapeToPath, KeepsShapesThatAPathWouldNotMatch) {
                             <rect width="900" height="70.5"/></svg>)",
                        R"(<ellipse rx="1"/>)",
                        R"(<circle r="1" stroke-dasharray="1"/>)",
+                       R"x(<line x2="9" y2=".0004" stroke="url(#g)"/>)x",
                    });
   expect_unchanged(ConvertShapeToPath{.float_precision = 400}, {R"(<line x2="1"/>)"});
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <variant>
 #include <vector>
 
 #include "ast/context.hpp"
@@ -10,8 +9,8 @@
 #include "collections/element/content_model.hpp"
 #include "css/input.hpp"
 #include "optimiser/utils/animated_prefix.hpp"
+#include "optimiser/utils/bounding_box.hpp"
 #include "parse/text_map.hpp"
-#include "path/segment_path.hpp"
 
 namespace zuph::optimiser {
 namespace {
@@ -46,28 +45,6 @@ std::optional<css::Color> flat_color(Element stop, ast::Context& context) {
   auto color = value_of<css::Color>(styles->get(AttrId::StopColor), context.arena());
   if (!color || !color->rgba() || color->rgba()->alpha != css::Rgba{}.alpha) return std::nullopt;
   return color;
-}
-
-/// Whether what the path draws has no width or no height, as a level line or a dot has. A lone
-/// move draws nothing, and so is left out.
-bool is_flat(const path::Path& data) {
-  path::SegmentPath segments;
-  path::commands_to_segments(data, segments);
-  path::BoundingBox box;
-  for (const path::Subpath& subpath : segments.subpaths) {
-    if (subpath.size == 0 && !subpath.closed) continue;
-    box.include(subpath.start);
-    for (const path::Segment& segment : segments.segments(subpath)) {
-      // An arc that has not become a line bends in both directions.
-      if (std::holds_alternative<path::Arc>(segment)) return false;
-      if (const auto* cubic = std::get_if<path::Cubic>(&segment)) {
-        box.include(cubic->control1);
-        box.include(cubic->control2);
-      }
-      box.include(path::end_of(segment));
-    }
-  }
-  return box.min.x == box.max.x || box.min.y == box.max.y;
 }
 
 /// A gradient in the units of a bounding box paints nothing where the box has no area.
