@@ -74,6 +74,11 @@ TEST(ConvertPathData, ClosesAndOpensOnRequest) {
   const ConvertPathData close{.close_segments = true, .tolerance = {}};
   EXPECT_EQ(converted("M0 0h5v5", "", close), "M0 0h5v5Z");
   EXPECT_EQ(converted("M0 0h5v5", R"(stroke="red")", close), "M0 0h5v5");
+  // Under round caps and joins, closing shows only where the ends meet already.
+  constexpr std::string_view kRound =
+      R"(stroke="red" stroke-linecap="round" stroke-linejoin="round")";
+  EXPECT_EQ(converted("M0 0h5v5", kRound, close), "M0 0h5v5");
+  EXPECT_EQ(converted("M0 0h5v5H0V.0005", kRound, close), "M0 0h5v5H0V0Z");
   const ConvertPathData open{.remove_close_line = true, .tolerance = {}};
   EXPECT_EQ(converted("M0 0h5v5Z", "", open), "M0 0h5v5");
   EXPECT_EQ(converted("M0 0h5v5Z", R"(stroke="red")", open), "M0 0h5v5Z");

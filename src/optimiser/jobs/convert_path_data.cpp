@@ -120,7 +120,7 @@ class PathConverter : public ast::Visitor {
     const bool marks_after_start = info.has_marker_mid || info.has_marker_end;
 
     if (options_.close_segments && info.close_allowed && !marks_after_start) {
-      path::close_subpaths(segments_);
+      path::close_subpaths(segments_, info.has_stroke, tolerance);
     }
     if (options_.straight_curves) path::straighten_curves(segments_, tolerance);
     if (fits_arcs) path::replace_cubics_by_arcs(segments_, writing, angular);
