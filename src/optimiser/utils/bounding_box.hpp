@@ -18,6 +18,7 @@ inline bool is_flat(const path::BoundingBox& box) {
   return box.min.x == box.max.x || box.min.y == box.max.y;
 }
 
+/// Whether the box of what the path data draws has no width or no height.
 bool is_flat(const path::Path& data);
 
 /// Whether the picture may depend on the bounding box of the element.
