@@ -61,9 +61,9 @@ bool ends_in_closing_line(const SegmentPath& path, const Subpath& subpath, doubl
 
 }  // namespace
 
-void close_subpaths(SegmentPath& path) {
+void close_subpaths(SegmentPath& path, bool is_stroked, double tolerance) {
   for (Subpath& subpath : path.subpaths) {
-    if (subpath.closed) continue;
+    if (subpath.closed || (is_stroked && !ends_at_start(path, subpath, tolerance))) continue;
     path.append(subpath, Line{subpath.start});
     subpath.closed = true;
   }

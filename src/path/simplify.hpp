@@ -5,8 +5,9 @@
 // Passes that make a path shorter to write. No point moves by much more than `tolerance`.
 namespace zuph::path {
 
-/// Closes every open subpath with a line back to its start.
-void close_subpaths(SegmentPath& path);
+/// Closes open subpaths with a line back to their start: all of them, or under a stroke, which
+/// would draw that line, only those that end within `tolerance` of it.
+void close_subpaths(SegmentPath& path, bool is_stroked, double tolerance);
 
 /// Replaces flat curves by lines.
 void straighten_curves(SegmentPath& path, double tolerance);

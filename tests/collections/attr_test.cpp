@@ -101,6 +101,8 @@ TEST_F(AttrTest, UrlsAreReadAndRewritten) {
       {XLinkHref, "#a", "#a"},
       {Ping, "#a b", "#ab"},
       {Stroke, "url(#a) red", "#a"},
+      {Fill, "url(#)", "#"},
+      {Href, "", ""},
       {SolidColor, "url(b.svg#a)", "b.svg#a"},
       {ClipPath, "url(#a)", "#a"},
       {ColorProfile, "#a", "#a"},

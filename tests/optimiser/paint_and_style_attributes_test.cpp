@@ -14,6 +14,8 @@ TEST(ConvertColors, MakesColoursOutsideMasksCurrent) {
        R"x(<mask fill="red"><g fill="red"/></mask><g fill="currentColor" stroke="url(#a) red" color="currentColor" style="stop-color:currentColor!important"/>)x"},
   });
   expect_unchanged(ConvertColors{}, {R"(<g fill="red"/>)"});
+  expect_unchanged(ConvertColors{Method::Napi}, {R"(<g fill="red"/>)"});
+  expect_unchanged(ConvertColors{Method::CurrentColor}, {"<style>g{fill:red}</style><g/>"});
 }
 
 TEST(ConvertStyleToAttrs, MovesDeclarations) {
@@ -30,6 +32,7 @@ TEST(ConvertStyleToAttrs, KeepsDeclarationsThatAnAttributeCannotReplace) {
       R"(<g style="font:9px a;font-size:20px;marker:none"/>)",
       R"x(<pattern style="transform:scale(2)"/>)x",
       R"(<animate style="fill:red"/>)",
+      R"(<g style="fill:red;{"/>)",
       R"(<g style="fill:red!important"><set attributeName="fill" to="tan"/></g>)",
   });
 }
@@ -39,6 +42,8 @@ TEST(ConvertOneStopGradients, PaintsWithTheColour) {
       {R"x(<defs><linearGradient id="a"><stop style="stop-color:red;stop-opacity:1"/></linearGradient><radialGradient id="b" xlink:href="#a"/></defs><rect fill="url(#a) tan" style="stroke:url(#b)"/>)x",
        R"(<svg xmlns="http://www.w3.org/2000/svg"><rect fill="red" style="stroke:red"/></svg>)"},
       {R"(<linearGradient id="a" href="#gone"/><g xlink:title="t"/>)", R"(<g xlink:title="t"/>)"},
+      {R"x(<linearGradient id="a"><stop stop-color="red"/></linearGradient><path d="M0 0h9c0 1 1 1 0 0" stroke="url(#a)"/>)x",
+       R"(<path d="M0 0h9c0 1 1 1 0 0" stroke="red"/>)"},
       {R"x(<style>a{fill:url(#b)}</style><linearGradient id="a"><stop stop-color="red"/></linearGradient><linearGradient id="b" href="#a"/><g fill="url(#b)"/>)x",
        R"x(<style>a{fill:url(#b)}</style><linearGradient id="a"><stop stop-color="red"/></linearGradient><linearGradient id="b" href="#a"/><g fill="red"/>)x"},
   });
@@ -48,6 +53,7 @@ TEST(ConvertOneStopGradients, DoesNotPaintALineThatTheGradientLeavesBlank) {
   expect_unchanged(ConvertOneStopGradients{}, {
       R"x(<linearGradient id="a"><stop stop-color="red"/></linearGradient><line x2="9" stroke="url(#a)"/><path d="M1 1h9" stroke="url(#a)"/>)x",
       R"x(<linearGradient id="a"><stop stop-color="red"/></linearGradient><g stroke="url(#a)"><polyline points="0 1 9 1"/></g>)x",
+      R"x(<linearGradient id="a"><stop stop-color="red"/></linearGradient><path d="M0 1h5 4M9 9" stroke="url(#a)"/><path d="M5 5Z" stroke="url(#a)" stroke-linecap="round"/>)x",
   });
 }
 

@@ -65,6 +65,7 @@ TEST(ConvertPathData, KeepsWhatStrokesAndMarkersShow) {
           R"(<path id="a" d="M5 5Z"/><use href="#a" stroke="red" stroke-linecap="round"/>)",
           R"(<style>@media print{path{stroke-linecap:round}}</style><path stroke="red" d="M5 5Z"/>)",
           R"x(<g clip-path="url(#c)"><path d="M0 0h0M9 0h5v5Z"/></g>)x",
+          R"x(<path d="M0 0 5 .0004 9 0" stroke="url(#g)"/>)x",
           R"(<path d="M1e308 0l1e308 1"/>)",
       });
 }
@@ -73,6 +74,11 @@ TEST(ConvertPathData, ClosesAndOpensOnRequest) {
   const ConvertPathData close{.close_segments = true, .tolerance = {}};
   EXPECT_EQ(converted("M0 0h5v5", "", close), "M0 0h5v5Z");
   EXPECT_EQ(converted("M0 0h5v5", R"(stroke="red")", close), "M0 0h5v5");
+  // Under round caps and joins, closing shows only where the ends meet already.
+  constexpr std::string_view kRound =
+      R"(stroke="red" stroke-linecap="round" stroke-linejoin="round")";
+  EXPECT_EQ(converted("M0 0h5v5", kRound, close), "M0 0h5v5");
+  EXPECT_EQ(converted("M0 0h5v5H0V.0005", kRound, close), "M0 0h5v5H0V0Z");
   const ConvertPathData open{.remove_close_line = true, .tolerance = {}};
   EXPECT_EQ(converted("M0 0h5v5Z", "", open), "M0 0h5v5");
   EXPECT_EQ(converted("M0 0h5v5Z", R"(stroke="red")", open), "M0 0h5v5Z");

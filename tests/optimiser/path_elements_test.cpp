@@ -129,6 +129,7 @@ TEST(ReusePaths, KeepsPathsThatAUseWouldNotMatch) {
                        twice(R"x(fill="var(--a)")x"),
                        twice(R"(fill="red" style="fill:tan")"),
                        twice(R"(pathLength="1")"),
+                       R"(<defs/><path d="M0 0h1" fill="red"/><path d="M0 0h1" fill="tan"/>)",
                        twice(R"(vector-effect="non-scaling-stroke")"),
                        twice("") + "<style>*{opacity:.5}</style>",
                        R"(<defs/><path id="a" d="M0 0h1"/><path d="M0 0h1"/><textPath href="#a"/>)",

@@ -40,6 +40,7 @@ TEST(ConvertShapeToPath, KeepsShapesThatAPathWouldNotMatch) {
                             <rect width="900" height="70.5"/></svg>)",
                        R"(<ellipse rx="1"/>)",
                        R"(<circle r="1" stroke-dasharray="1"/>)",
+                       R"x(<line x2="9" y2=".0004" stroke="url(#g)"/>)x",
                    });
   expect_unchanged(ConvertShapeToPath{.float_precision = 400}, {R"(<line x2="1"/>)"});
 }
@@ -48,13 +49,14 @@ TEST(ConvertEllipseToCircle, ConvertsOnlyRoundOnes) {
   expect_rewrites(ConvertEllipseToCircle{},
                   {
                       {R"(<ellipse rx="5" ry="5" cx="1"/>)", R"(<circle cx="1" r="5"/>)"},
-                      {R"(<ellipse rx="auto" ry="5"/>)", R"(<circle r="5"/>)"},
+                      {R"(<ellipse ry="5"/>)", R"(<circle r="5"/>)"},
                       {"<ellipse/>", R"(<circle r="0"/>)"},
                   });
   expect_unchanged(ConvertEllipseToCircle{},
                    {
                        R"(<ellipse rx="1in" ry="96"/>)",
                        R"(<ellipse rx="5%" ry="5%"/>)",
+                       R"(<ellipse rx="auto" ry="5"/><ellipse rx="5" ry="5px 1"/>)",
                        R"(<ellipse rx="5" ry="5"><set attributeName="rx" to="9"/></ellipse>)",
                        R"(<style>circle{fill:red}</style><ellipse rx="5" ry="5"/>)",
                    });

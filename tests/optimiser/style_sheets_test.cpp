@@ -94,6 +94,7 @@ TEST(MinifyStyles, KeepsSelectorsThatMayMatch) {
       "<style>.a{fill:red}</style><script/>",
       R"(<style>p,.a,#b{color:red}</style><foreignObject><p xmlns="http://www.w3.org/1999/xhtml" class="a" id="b"/></foreignObject>)",
       R"(<style>.a,.c{fill:red}</style><animate attributeName="class" values="a;b c"/>)",
+      R"(<style/><style>.a{</style><g style="fill:red;fill:tan;{"/>)",
   });
   expect_unchanged(MinifyStyles{RemoveUnused::False}, {"<style>.a{fill:red}</style>"});
 }

@@ -41,12 +41,15 @@ TEST(ApplyTransforms, KeepsATransformThatMoreDependsOn) {
           R"x(<g fill="url(#a)"><path transform="scale(2)" d="M1 1"/></g>)x",
           R"x(<g stroke="red" stroke-dasharray="1"><path transform="scale(2)" d="M1 1"/></g>)x",
           R"x(<g filter="url(#f)"><path transform="rotate(30)" d="M1 1"/></g>)x",
+          R"x(<g clip-path="url(#c)"><path transform="rotate(30)" d="M0 0 9 9"/></g>)x",
           R"x(<g id="a"><path transform="scale(2)" d="M1 1"/></g><use href="#a" stroke="red"/>)x",
           R"x(<style>path{transform:scale(2)}</style><path transform="scale(2)" d="M1 1"/>)x",
           R"x(<style>path{stroke:red;stroke-width:2}</style><path transform="scale(2)" d="M1 1"/>)x",
           R"x(<path transform="scale(2)" d="M1 1"><animateTransform attributeName="transform"/></path>)x",
       });
   expect_unchanged(ApplyTransforms{.transform_precision = 0},
+                   {R"x(<path transform="scale(2)" d="M1 1" stroke="red"/>)x"});
+  expect_unchanged(ApplyTransforms{.apply_transforms_stroked = false},
                    {R"x(<path transform="scale(2)" d="M1 1" stroke="red"/>)x"});
 }
 
@@ -76,6 +79,7 @@ TEST(ConvertTransform, KeepsWhatRoundingOrRemovalWouldChange) {
                        R"x(<linearGradient href="#a" gradientTransform="scale(1)"/>)x",
                        R"(<g transform="inherit"/>)",
                    });
+  expect_unchanged(ConvertTransform{.remove_useless = false}, {R"x(<g transform="rotate(0)"/>)x"});
 }
 
 }  // namespace

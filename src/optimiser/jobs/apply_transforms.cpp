@@ -137,12 +137,14 @@ class TransformApplier : public ast::Visitor {
 
  private:
   /// The box around a turned box is larger than that around the turned path, and the regions of an
-  /// ancestor's filter and mask are measured from it.
+  /// ancestor's filter, mask and clip are measured from it.
   static bool shrinks_effect_region(Element element, const Matrix& m, ast::Context& context) {
     if ((m.b == 0 && m.c == 0) || (m.a == 0 && m.d == 0)) return false;
     for (const Element ancestor : element.ancestors()) {
       const auto styles = context.styles(ancestor);
-      if (!styles || may_have_filter(*styles) || may_have_mask(*styles)) return true;
+      if (!styles || may_have_filter(*styles) || may_have_mask(*styles) || may_have_clip(*styles)) {
+        return true;
+      }
     }
     return false;
   }

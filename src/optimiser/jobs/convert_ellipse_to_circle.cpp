@@ -28,6 +28,11 @@ struct EllipseConverter : ast::Visitor {
     if (!element.is(ElementId::Ellipse)) return;
     const auto* rx = element.get<css::LengthPercentage>(AttrId::RX);
     const auto* ry = element.get<css::LengthPercentage>(AttrId::RY);
+    // Renderers differ on a radius that is written but is no length, as `auto` or text that does
+    // not parse: some take the other radius, and others draw nothing.
+    if ((!rx && element.has_attribute(AttrId::RX)) || (!ry && element.has_attribute(AttrId::RY))) {
+      return;
+    }
     const auto* given = rx != nullptr ? rx : ry;
     if ((rx && ry && *rx != *ry) || (given && !suits_a_circle(*given)) ||
         !may_change_shape(element, ElementId::Circle, kRadii, context)) {

@@ -9,6 +9,7 @@
 #include "collections/element/content_model.hpp"
 #include "css/input.hpp"
 #include "optimiser/utils/animated_prefix.hpp"
+#include "optimiser/utils/bounding_box.hpp"
 #include "parse/text_map.hpp"
 
 namespace zuph::optimiser {
@@ -46,19 +47,8 @@ std::optional<css::Color> flat_color(Element stop, ast::Context& context) {
   return color;
 }
 
-/// Whether the path is one level or upright line.
-bool is_flat(const path::Path& data) {
-  if (data.size() != 2) return false;
-  const auto start = (*data.begin()).args;
-  const path::Command line = data.back();
-  const char letter = path::letter(line.id);
-  if (letter == 'L') return line.args[0] == start[0] || line.args[1] == start[1];
-  if (letter == 'l') return line.args[0] == 0 || line.args[1] == 0;
-  return line.args.size() == 1;
-}
-
 /// A gradient in the units of a bounding box paints nothing where the box has no area.
-bool is_level_or_upright_line(Element element) {
+bool has_flat_box(Element element) {
   if (const auto* data = element.get<path::Path>(AttrId::D)) return is_flat(*data);
   if (const auto* points = element.get<path::Points>(AttrId::Points)) return is_flat(points->path);
   // Held as written, they may be flat too.
@@ -83,7 +73,7 @@ class Converter {
     }
     if (gradients_.empty()) return;
     for (const Element element : context_.root().descendants()) {
-      has_flat_line_ = has_flat_line_ || is_level_or_upright_line(element);
+      any_flat_box_ = any_flat_box_ || has_flat_box(element);
     }
     index_ids();
     for (Gradient& gradient : gradients_) decide(gradient);
@@ -155,9 +145,9 @@ class Converter {
     if (!paint || !paint->url()) return;
     // A group or a `<use>` may pass its stroke on to a line that the gradient leaves blank.
     const bool is_shape = in_category(element.id(), collections::ElementCategory::Shape);
-    if (is_stroke && has_flat_line_ && !is_shape) return;
+    if (is_stroke && any_flat_box_ && !is_shape) return;
     const Gradient* gradient = find(ast::local_id(paint->url()->text, context_.arena()));
-    if (gradient && gradient->color && !is_level_or_upright_line(element)) {
+    if (gradient && gradient->color && !has_flat_box(element)) {
       paint->value = *gradient->color;
     }
   }
@@ -198,15 +188,16 @@ class Converter {
       }
     }
     for (const Element defs : parents) {
-      if (defs.child_elements().empty() && !context_.references().is_referenced(defs))
+      if (defs.child_elements().empty() && !context_.references().is_referenced(defs)) {
         defs.remove();
+      }
     }
   }
 
   ast::Context& context_;
   std::vector<Gradient> gradients_;
   parse::TextMap<Gradient*> by_id_;
-  bool has_flat_line_ = false;
+  bool any_flat_box_ = false;
 };
 
 constexpr std::string_view kXLink = "xlink";

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "ast/visitor.hpp"
+#include "optimiser/utils/bounding_box.hpp"
 #include "optimiser/utils/painting.hpp"
 #include "optimiser/utils/placements.hpp"
 #include "path/arc_fitting.hpp"
@@ -44,26 +44,6 @@ struct StyleInfo {
   }
 };
 
-/// Whether a clip, a mask, a filter or a transform may be laid out in the element's bounding box.
-bool has_boxed_effect(ast::Element element, ast::Context& context) {
-  const auto styles = context.styles(element);
-  return !styles || may_have_clip(*styles) || may_have_mask(*styles) || may_have_filter(*styles) ||
-         styles->get_property("transform-box");
-}
-
-/// Whether the picture may depend on the bounding box of the path.
-bool is_box_measured(ast::Element path, const ast::ComputedStyles& styles, const Reuse& reuse,
-                     ast::Context& context) {
-  if (reuse.paint_server || may_be_paint_server(styles.get(AttrId::Fill)) ||
-      may_be_paint_server(styles.get(AttrId::Stroke))) {
-    return true;
-  }
-  for (const ast::Element ancestor : path.ancestors()) {
-    if (has_boxed_effect(ancestor, context)) return true;
-  }
-  return has_boxed_effect(path, context);
-}
-
 class PathConverter : public ast::Visitor {
  public:
   PathConverter(const ConvertPathData& options, ast::Context& context)
@@ -84,6 +64,10 @@ class PathConverter : public ast::Visitor {
     const StyleInfo info(*styles, placements_.reuse(element));
     const path::CommandOptions writing = writing_options(element, info);
     path::commands_to_segments(*data, segments_, writing.outline, writing.tolerance);
+    if (may_become_flat(writing) &&
+        is_box_measured(element, *styles, placements_.reuse(element), context)) {
+      return {};
+    }
     const auto drawn = count_drawn_subpaths();
     // Browsers trace a stroke thinner than a pixel through other pixels for an arc than for a
     // curve.
@@ -103,6 +87,16 @@ class PathConverter : public ast::Visitor {
   }
 
  private:
+  /// Whether simplifying and rounding may leave the box without width or height, where it had both.
+  bool may_become_flat(const path::CommandOptions& writing) const {
+    // Joined segments stray by at most this many tolerances in all.
+    constexpr double kMostDrift = 10;
+    const path::BoundingBox box = drawn_box(segments_);
+    const double thinnest = std::min(box.max.x - box.min.x, box.max.y - box.min.y);
+    return thinnest > 0 && !(thinnest > kMostDrift * writing.tolerance +
+                                            std::pow(10.0, -static_cast<double>(writing.digits)));
+  }
+
   std::ptrdiff_t count_drawn_subpaths() const {
     return std::ranges::count_if(segments_.subpaths, [](const path::Subpath& subpath) {
       return subpath.size > 0 || subpath.closed;
@@ -126,7 +120,7 @@ class PathConverter : public ast::Visitor {
     const bool marks_after_start = info.has_marker_mid || info.has_marker_end;
 
     if (options_.close_segments && info.close_allowed && !marks_after_start) {
-      path::close_subpaths(segments_);
+      path::close_subpaths(segments_, info.has_stroke, tolerance);
     }
     if (options_.straight_curves) path::straighten_curves(segments_, tolerance);
     if (fits_arcs) path::replace_cubics_by_arcs(segments_, writing, angular);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "ast/visitor.hpp"
+#include "optimiser/utils/bounding_box.hpp"
 #include "optimiser/utils/geometry_attributes.hpp"
 #include "optimiser/utils/painting.hpp"
 #include "optimiser/utils/placements.hpp"
@@ -112,8 +113,9 @@ class ShapeConverter : public ast::Visitor {
 
   void convert_line(Element line) {
     const auto lengths = read_lengths(line, kLine);
-    if (lengths && may_convert(line, kLine))
+    if (lengths && may_convert(line, kLine)) {
       replace(line, kLine, std::apply(line_outline, *lengths));
+    }
   }
 
   void points_to_path(Element shape) {
@@ -176,13 +178,20 @@ class ShapeConverter : public ast::Visitor {
             (may_have_caps(*styles) || placements_.reuse(shape).caps));
   }
 
+  bool depends_on_box(Element shape) {
+    const auto styles = context_.styles(shape);
+    return !styles || is_box_measured(shape, *styles, placements_.reuse(shape), context_);
+  }
+
   path::Precision precision_for(Element shape) {
     return path::Precision(add_digits(options_.float_precision, placements_.extra_digits(shape)));
   }
 
   void replace(Element shape, Geometry geometry, Path outline) {
+    // Rounding may flatten a thin shape, and what is laid out in its box would then vanish.
+    const bool was_flat = is_flat(outline);
     path::round_commands(outline, precision_for(shape));
-    if (!outline.is_finite()) return;
+    if (!outline.is_finite() || (!was_flat && is_flat(outline) && depends_on_box(shape))) return;
     shape.remove_attributes_if([&](const ast::Attr& attr) {
       return attr.id() != AttrId::D && std::ranges::find(geometry, attr.id()) != geometry.end();
     });

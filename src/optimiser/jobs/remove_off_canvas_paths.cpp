@@ -63,8 +63,9 @@ class OffCanvasRemover : public ast::Visitor {
                                      ast::Context& context) {
     const bool is_root = !element.parent_element();
     // A group's clip or mask may be laid out in a box that a path off the canvas widens.
-    if (!element.is(ElementId::Path) && (may_have_clip(styles) || may_have_mask(styles)))
+    if (!element.is(ElementId::Path) && (may_have_clip(styles) || may_have_mask(styles))) {
       return true;
+    }
     return element.is(ElementId::Defs, ElementId::Symbol, ElementId::Marker, ElementId::Pattern,
                       ElementId::ClipPath, ElementId::Mask, ElementId::Font, ElementId::Switch) ||
            (element.is(ElementId::Svg) && !is_root) || element.has_attribute(AttrId::Transform) ||

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "ast/context.hpp"
 #include "ast/namespace_declaration.hpp"
-#include "ast/visitor.hpp"
 #include "parse/text_map.hpp"
 
 namespace zuph::optimiser {
@@ -124,8 +124,9 @@ class PathSharer {
     for (const Element element : root_.descendants()) {
       const auto* data = element.is(ElementId::Path) ? element.get<path::Path>(AttrId::D) : nullptr;
       if (data == nullptr || data->empty() || !may_become_use(element, context_)) continue;
-      if (const auto id = element.text_of(AttrId::Id); id && must_stay_paths_.contains(*id))
+      if (const auto id = element.text_of(AttrId::Id); id && must_stay_paths_.contains(*id)) {
         continue;
+      }
       write_key(element, *data, key);
       auto known = group_of.find(key);
       if (known == group_of.end()) {

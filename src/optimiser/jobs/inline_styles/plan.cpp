@@ -16,7 +16,7 @@ using ast::Element;
 /// the comparisons for each of its candidates.
 constexpr std::size_t kMostContested = 64;
 
-/// Not so for foreign content, nor for an element whose `style` did not parse.
+/// Foreign content takes no declarations, and neither does a `style` that did not parse.
 bool takes_declarations(Element element) {
   if (const ast::Attr* style = element.find(AttrId::Style)) return !style->is_unparsed();
   return !element.is(ast::ElementId::Unknown) &&
