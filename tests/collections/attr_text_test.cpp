@@ -59,6 +59,18 @@ TEST(AttrText, KeywordsAreWholeWordsInTheirOwnCase) {
   expect_verbatim(Role, {"button doc-toc", "button,link", "'button'"});
 }
 
+TEST(AttrText, EveryKeywordReadsAndIsWrittenAsItIs) {
+  parse::Arena arena;
+  for (std::size_t index = 0; index < kAttrCount; ++index) {
+    const auto id = static_cast<AttrId>(index);
+    for (const std::string_view keyword : content_type(id).keywords) {
+      const Attr attr = Attr::parse(id, keyword, arena);
+      EXPECT_FALSE(attr.is_unparsed()) << variant_name(id) << ": " << keyword;
+      EXPECT_EQ(minified(attr), keyword) << variant_name(id);
+    }
+  }
+}
+
 TEST(AttrText, KeywordsOfCssIgnoreCase) {
   expect_written(ShapeRendering, {{"crispEdges /**/", "crispedges"}});
   expect_verbatim(ImageRendering, {"optimizeSpeed"});
