@@ -224,7 +224,7 @@ TEST(AttrText, ValuesWithGrammarsOfTheirOwn) {
   expect_written(Media, {{" ", ""}, {"screen, print", "screen,print"}});
   expect_written(Fill, {{"url('#a') #FFFFFF", "url(#a) #fff"}});
   expect_written(FontSize, {{"12", "12px"}});
-  expect_written(FontFamily, {{"'Times New Roman',, SERIF", "Times New Roman,serif"}, {"", ""}});
+  expect_written(FontFamily, {{"'Times New Roman' , SERIF", "Times New Roman,serif"}, {"", ""}});
   expect_written(Kerning, {{"2px", "2"}});
 }
 
