@@ -148,8 +148,8 @@ TEST(AttrText, Lengths) {
 
 TEST(AttrText, Tuples) {
   expect_written(ViewBox,
-                 {{"0,,0 , 100.0,0.5", "0 0 100 .5"}, {"0-5 1234.567-1", "0 -5 1234.567 -1"}});
-  expect_verbatim(ViewBox, {"0 0 100", "0 0 1 1 5", ",0 0 1 1", "0 0 1e39 1"});
+                 {{"0,0 , 100.0,0.5", "0 0 100 .5"}, {"0-5 1234.567-1", "0 -5 1234.567 -1"}});
+  expect_verbatim(ViewBox, {"0 0 100", "0 0 1 1 5", ",0 0 1 1", "0,,0 1 1", "0 0 1e39 1"});
   expect_written(Order, {{"2 ", "2"}, {"2 , 3", "2 3"}, {"2 2", "2 2"}});
   expect_verbatim(Order, {"2,,3", "2,", "2-3", "2 x"});
   expect_written(PreserveAspectRatio, {{"xMidYMid meet", "xMidYMid"},
@@ -160,15 +160,16 @@ TEST(AttrText, Tuples) {
 
 TEST(AttrText, Lists) {
   expect_written(XText, {{"1 2px,3em , 4% ", "1 2 3em 4%"}, {"  ", ""}});
-  expect_verbatim(XText, {"1 2,", ",1", "1, ,2", "1-2", "1 a"});
-  expect_written(DXText, {{"1. 2px", "1 2"}});
-  expect_written(TableValues, {{"0.1234567,,1\n2", ".123457 1 2"}});
+  expect_verbatim(XText, {"1 2,", ",1", "1, ,2", "1,,2", "1-2", "1 a"});
+  expect_written(DXText, {{"1.0 2px", "1 2"}});
+  expect_verbatim(DXText, {"1. 2px"});
+  expect_written(TableValues, {{"0.1234567,1\n2", ".123457 1 2"}});
   expect_written(Panose1, {{"2  11 6", "2 11 6"}});
   expect_verbatim(Panose1, {"2,11"});
   expect_written(KeyTimes, {{"0; 0.25 ;;1 ", "0;.25;1"}});
   expect_verbatim(KeyTimes, {"0 ;1", "0;1;", "0; ;1", "0 1"});
-  expect_written(KeySplines, {{"0,,0,1,1; .5 0 .5 1", "0 0 1 1;.5 0 .5 1"}});
-  expect_verbatim(KeySplines, {"0 0 1"});
+  expect_written(KeySplines, {{"0,0,1,1; .5 0 .5 1", "0 0 1 1;.5 0 .5 1"}});
+  expect_verbatim(KeySplines, {"0 0 1", "0,,0,1,1"});
 }
 
 TEST(AttrText, AnimationValuesKeepEmptyItems) {

@@ -150,10 +150,10 @@ TEST(Presentation, PaintOrder) {
 }
 
 TEST(Presentation, ClipBackgroundAndProfile) {
-  expect_written(AttrId::Clip, {{"auto", "auto"}, {"rect(,0.5,, 2 3,4 )", "rect(.5,2,3,4)"}});
+  expect_written(AttrId::Clip, {{"auto", "auto"}, {"rect(,0.5, 2 3,4 )", "rect(.5,2,3,4)"}});
   expect_refused(AttrId::Clip, {
       "RECT(1,2,3,4)", "rect (1,2,3,4)", "rect(1,2,3)", "rect(1,2,3,4", "rect(1,2,3,4),",
-      "rect(1px,2,3,4)", "rect(auto,0,0,0)", "rect\u00d7"});
+      "rect(1px,2,3,4)", "rect(auto,0,0,0)", "rect(1,,2,3,4)", "rect\u00d7"});
   expect_written(AttrId::EnableBackground, {
       {"new ", "new"}, {"new 0.5-2 100.0 4", "new .5 -2 100 4"}, {"accumulate", "accumulate"}});
   expect_refused(AttrId::EnableBackground, {
