@@ -33,12 +33,9 @@ TokenList::Role role_of(const Declaration& declaration) {
   return takes_color ? TokenList::Role::Color : TokenList::Role::Plain;
 }
 
-/// Browsers ignore `none underline`, which would be written `underline`. And `wavy red` would be
-/// written `none`, though a later `text-decoration-line` can draw with it.
-bool is_lossy_decoration(const PropertyValue& value, bool began_with_none) {
+bool is_lossy_decoration(const PropertyValue& value) {
   const auto* decoration = std::get_if<parse::Box<TextDecoration>>(&value);
-  if (decoration == nullptr) return false;
-  return (*decoration)->lines == 0 ? **decoration != TextDecoration{} : began_with_none;
+  return decoration != nullptr && !is_written_whole(**decoration);
 }
 
 /// The value, if all of it is of the property's kind and means the same once written again.
@@ -46,14 +43,13 @@ std::optional<PropertyValue> parse_typed(PropertyId id, Input& input) {
   // Some grammars take a blank text, but `text-decoration:` must not become `none`.
   if (id == PropertyId::Other || at_value_end(input)) return std::nullopt;
 
-  const bool began_with_none = id == PropertyId::TextDecoration && input.peek().is_ident("none");
   const bool allowed_bare_lengths = input.allows_bare_lengths();
   input.allow_bare_lengths(id == PropertyId::StrokeWidth || id == PropertyId::StrokeDashoffset ||
                            id == PropertyId::StrokeDasharray);
   auto value = parse_property_value(id, input);
   input.allow_bare_lengths(allowed_bare_lengths);
-  if (value && (!at_value_end(input) || is_out_of_range(id, *value) ||
-                is_lossy_decoration(*value, began_with_none))) {
+  if (value &&
+      (!at_value_end(input) || is_out_of_range(id, *value) || is_lossy_decoration(*value))) {
     value.reset();
   }
   return value;

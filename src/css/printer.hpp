@@ -33,10 +33,8 @@ class Printer {
   void integer(std::int64_t value);
 
   /// Each writes `value` with the escapes that it needs to read back, and to be legal in XML: as
-  /// an identifier, as the name of a hash (which may begin with a digit), as a string in double
-  /// quotes, and as the inside of an unquoted `url()`.
+  /// an identifier, as a string in double quotes, and as the inside of an unquoted `url()`.
   void ident(std::string_view value);
-  void name(std::string_view value);
   void string(std::string_view value);
   void unquoted_url(std::string_view value);
 
@@ -46,6 +44,9 @@ class Printer {
   void dedent() noexcept { --indentation_; }
 
  private:
+  /// Escapes what may not stand inside an identifier; `ident` takes care of how one may begin.
+  void name(std::string_view value);
+
   std::string& out_;
   bool minify_;
   std::uint32_t indentation_ = 0;

@@ -20,14 +20,6 @@ void visit_rules(MaybeConstRuleList& rules, Visit&& visit) {
   }
 }
 
-/// Calls `visit` with each `StyleRule`.
-template <class MaybeConstRuleList, class Visit>
-void visit_style_rules(MaybeConstRuleList& rules, Visit&& visit) {
-  visit_rules(rules, [&](auto& rule) {
-    if (auto* style = std::get_if<StyleRule>(&rule.value)) visit(*style);
-  });
-}
-
 /// Calls `visit` with each `Selector` of a style rule or of the limits of `@scope`.
 /// `visit_components` goes on from there.
 template <class MaybeConstRuleList, class Visit>

@@ -13,7 +13,6 @@ namespace {
 /// What a pass over a value's tokens found.
 struct Findings {
   bool has_url = false;
-  bool has_variable = false;
   bool has_escape = false;
 };
 
@@ -23,7 +22,6 @@ bool scan_component(Input& input, Findings& findings) {
   // A final backslash would escape whatever is written next.
   if (token.text.ends_with('\\')) return false;
   findings.has_url |= token.is(TokenKind::Url) || token.is_function("url");
-  findings.has_variable |= token.is_function("var");
   findings.has_escape |= token.escaped && !token.is(TokenKind::String);
 
   const TokenKind closer = token.closer();
@@ -178,7 +176,6 @@ std::optional<TokenList> TokenList::parse(Input& input, Role role) {
   }
   list.text_ = input.text_since(start);
   list.has_url_ = findings.has_url;
-  list.has_variable_ = findings.has_variable;
   // Escapes outside strings are browser hacks (`red\9`), and white space may be part of one.
   list.is_final_ = role == Role::Custom || findings.has_escape;
   return list;

@@ -42,12 +42,6 @@ class TokenList {
   /// Whether the whole value is the identifier `keyword`, given in lower case.
   [[nodiscard]] bool is_keyword(std::string_view keyword) const;
 
-  /// Whether `url()` stands in it, at any depth.
-  [[nodiscard]] bool has_url() const { return has_url_; }
-
-  /// Whether `var()` stands in it, at any depth: it may then come to mean anything.
-  [[nodiscard]] bool has_variable() const { return has_variable_; }
-
   bool operator==(const TokenList& other) const { return text_ == other.text_; }
 
   /// When minifying, drops comments, needless white space and needless zeros.
@@ -60,8 +54,8 @@ class TokenList {
  private:
   std::string_view text_;
   Role role_ = Role::Plain;
+  /// Whether `url()` stands in it, at any depth.
   bool has_url_ = false;
-  bool has_variable_ = false;
   /// Minifying leaves the text as it is.
   bool is_final_ = true;
 };

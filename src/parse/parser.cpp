@@ -9,7 +9,7 @@ namespace zuph::parse {
 
 void Parser::skip_comma_whitespace() noexcept {
   skip_whitespace();
-  take(rest_.find_first_not_of(','));
+  expect_char(',');
   skip_whitespace();
 }
 

@@ -44,7 +44,8 @@ class Parser {
     if (static_cast<signed char>(peek()) <= ' ') rest_ = trim_start(rest_);
   }
 
-  /// Skips white space, any number of commas, and white space again.
+  /// Skips white space, a comma if one follows, and white space again. Renderers ignore a value
+  /// with two commas in a row, which would be written with one.
   void skip_comma_whitespace() noexcept;
 
   /// As `skip_comma_whitespace`, but tells whether there was anything to skip.

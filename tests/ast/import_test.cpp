@@ -89,6 +89,11 @@ TEST(Import, KeepsEachNameInItsNamespace) {
        R"(<a xmlns:p="u" xmlns="u"><p:b xmlns="v"/></a>)"},
       {"<a xmlns:p='u' p:x=''><b xmlns:p='v' p:x=''/></a>",
        R"(<a xmlns:p="u" p:x=""><b xmlns:p="v" p:x=""/></a>)"},
+      // Another prefix for XLink changes nothing of how its values are read.
+      {"<svg xmlns='http://www.w3.org/2000/svg' xmlns:l='http://www.w3.org/1999/xlink'>"
+       "<a l:show=' new ' l:type='bad'/></svg>",
+       R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:l="http://www.w3.org/1999/xlink">)"
+       R"(<a l:show="new" l:type="bad"/></svg>)"},
   });
 }
 

@@ -60,6 +60,18 @@ TEST(AttrText, KeywordsAreWholeWordsInTheirOwnCase) {
   expect_verbatim(Role, {"button doc-toc", "button,link", "'button'"});
 }
 
+TEST(AttrText, EveryKeywordReadsAndIsWrittenAsItIs) {
+  parse::Arena arena;
+  for (std::size_t index = 0; index < kAttrCount; ++index) {
+    const auto id = static_cast<AttrId>(index);
+    for (const std::string_view keyword : content_type(id).keywords) {
+      const Attr attr = Attr::parse(id, keyword, arena);
+      EXPECT_FALSE(attr.is_unparsed()) << variant_name(id) << ": " << keyword;
+      EXPECT_EQ(minified(attr), keyword) << variant_name(id);
+    }
+  }
+}
+
 TEST(AttrText, KeywordsOfCssIgnoreCase) {
   expect_written(ShapeRendering, {{"crispEdges /**/", "crispedges"}});
   expect_verbatim(ImageRendering, {"optimizeSpeed"});
@@ -137,8 +149,8 @@ TEST(AttrText, Lengths) {
 
 TEST(AttrText, Tuples) {
   expect_written(ViewBox,
-                 {{"0,,0 , 100.0,0.5", "0 0 100 .5"}, {"0-5 1234.567-1", "0 -5 1234.567 -1"}});
-  expect_verbatim(ViewBox, {"0 0 100", "0 0 1 1 5", ",0 0 1 1", "0 0 1e39 1"});
+                 {{"0,0 , 100.0,0.5", "0 0 100 .5"}, {"0-5 1234.567-1", "0 -5 1234.567 -1"}});
+  expect_verbatim(ViewBox, {"0 0 100", "0 0 1 1 5", ",0 0 1 1", "0,,0 1 1", "0 0 1e39 1"});
   expect_written(Order, {{"2 ", "2"}, {"2 , 3", "2 3"}, {"2 2", "2 2"}});
   expect_verbatim(Order, {"2,,3", "2,", "2-3", "2 x"});
   expect_written(PreserveAspectRatio, {{"xMidYMid meet", "xMidYMid"},
@@ -149,15 +161,16 @@ TEST(AttrText, Tuples) {
 
 TEST(AttrText, Lists) {
   expect_written(XText, {{"1 2px,3em , 4% ", "1 2 3em 4%"}, {"  ", ""}});
-  expect_verbatim(XText, {"1 2,", ",1", "1, ,2", "1-2", "1 a"});
+  expect_verbatim(XText, {"1 2,", ",1", "1, ,2", "1,,2", "1-2", "1 a"});
   expect_written(DXText, {{"1.0 2px", "1 2"}});
-  expect_written(TableValues, {{"0.1234567,,1\n2", ".123457 1 2"}});
+  expect_verbatim(DXText, {"1. 2px"});
+  expect_written(TableValues, {{"0.1234567,1\n2", ".123457 1 2"}});
   expect_written(Panose1, {{"2  11 6", "2 11 6"}});
   expect_verbatim(Panose1, {"2,11"});
   expect_written(KeyTimes, {{"0; 0.25 ;;1 ", "0;.25;1"}});
   expect_verbatim(KeyTimes, {"0 ;1", "0;1;", "0; ;1", "0 1"});
-  expect_written(KeySplines, {{"0,,0,1,1; .5 0 .5 1", "0 0 1 1;.5 0 .5 1"}});
-  expect_verbatim(KeySplines, {"0 0 1"});
+  expect_written(KeySplines, {{"0,0,1,1; .5 0 .5 1", "0 0 1 1;.5 0 .5 1"}});
+  expect_verbatim(KeySplines, {"0 0 1", "0,,0,1,1"});
 }
 
 // Renderers refuse `6.` but in timing values, and stop path data there; SVG 1.1 reads it.
@@ -245,7 +258,7 @@ TEST(AttrText, ValuesWithGrammarsOfTheirOwn) {
   expect_written(Media, {{" ", ""}, {"screen, print", "screen,print"}});
   expect_written(Fill, {{"url('#a') #FFFFFF", "url(#a) #fff"}});
   expect_written(FontSize, {{"12", "12px"}});
-  expect_written(FontFamily, {{"'Times New Roman',, SERIF", "Times New Roman,serif"}, {"", ""}});
+  expect_written(FontFamily, {{"'Times New Roman' , SERIF", "Times New Roman,serif"}, {"", ""}});
   expect_written(Kerning, {{"2px", "2"}});
 }
 

@@ -52,7 +52,7 @@ void expect_refused(AttrId id, std::initializer_list<std::string_view> texts) {
 // clang-format off
 TEST(Presentation, FontFamilyDropsNeedlessQuotesAndSpaces) {
   expect_written(AttrId::FontFamily, {
-      {"Arial , SERIF,,'Times New Roman'", "Arial,serif,Times New Roman"},
+      {"Arial , SERIF,'Times New Roman'", "Arial,serif,Times New Roman"},
       {"Times   New\tRoman Bold", "Times New Roman Bold"},
       {"A B/**/C \\44", "A B C D"},
       {R"(a\,b, c)", R"(a\,b,c)"},
@@ -64,7 +64,8 @@ TEST(Presentation, FontFamilyDropsNeedlessQuotesAndSpaces) {
       {"  ", ""},
   });
   expect_refused(AttrId::FontFamily, {
-      "Arial,", "Arial, ", ",Arial", "Arial, ,serif", "inherit, serif", "12px", "Arial 'x'",
+      "Arial,", "Arial, ", ",Arial", "Arial,,serif", "Arial, ,serif", "inherit, serif", "12px",
+      "Arial 'x'",
       "'a' 'b'", "Serif Display"});
 }
 
@@ -131,12 +132,13 @@ TEST(Presentation, TextDecoration) {
       {"underline solid currentColor auto", "underline"},
       {"#f00 wavy 2 line-through underline", "underline line-through 2px wavy red"},
       {"from-font spelling-error", "spelling-error from-font"},
-      {"none underline", "underline"},
-      {"none red", "none"},
+      {"None", "none"},
       {"", "none"},
   });
   expect_refused(AttrId::TextDecoration, {
-      "underline none", "underline spelling-error", "underline red overline", "red blue"});
+      "underline none", "underline spelling-error", "underline red overline", "red blue",
+      "none underline", "none none", "underline underline", "spelling-error underline", "none red",
+      "wavy"});
 }
 
 TEST(Presentation, PaintOrder) {
@@ -148,10 +150,10 @@ TEST(Presentation, PaintOrder) {
 }
 
 TEST(Presentation, ClipBackgroundAndProfile) {
-  expect_written(AttrId::Clip, {{"auto", "auto"}, {"rect(,0.5,, 2 3,4 )", "rect(.5,2,3,4)"}});
+  expect_written(AttrId::Clip, {{"auto", "auto"}, {"rect(,0.5, 2 3,4 )", "rect(.5,2,3,4)"}});
   expect_refused(AttrId::Clip, {
       "RECT(1,2,3,4)", "rect (1,2,3,4)", "rect(1,2,3)", "rect(1,2,3,4", "rect(1,2,3,4),",
-      "rect(1px,2,3,4)", "rect(auto,0,0,0)", "rect\u00d7"});
+      "rect(1px,2,3,4)", "rect(auto,0,0,0)", "rect(1,,2,3,4)", "rect\u00d7"});
   expect_written(AttrId::EnableBackground, {
       {"new ", "new"}, {"new 0.5-2 100.0 4", "new .5 -2 100 4"}, {"accumulate", "accumulate"}});
   expect_refused(AttrId::EnableBackground, {
@@ -209,7 +211,7 @@ TEST(Presentation, ClipPath) {
 
 TEST(Presentation, MaskAndCursor) {
   expect_written(AttrId::Mask, {
-      {"url(#a),, url(#b)", "url(#a),url(#b)", R"(url("#a"),url("#b"))"},
+      {"url(#a), url(#b)", "url(#a),url(#b)", R"(url("#a"),url("#b"))"},
       {"none left top/auto repeat border-box add match-source", "none"},
       {"alpha exclude no-clip repeat no-repeat", "none repeat-x border-box no-clip exclude alpha"},
       {"fill-box fill-box space round 1px 2px", "none 1px 2px space round fill-box"},
@@ -218,7 +220,8 @@ TEST(Presentation, MaskAndCursor) {
       {" ", ""},
   });
   expect_refused(AttrId::Mask, {
-      "foo", "url(#a),", "url(#a) url(#b)", "center/", "linear-gradient(red,blue)"});
+      "foo", "url(#a),", "url(#a),,url(#b)", "url(#a) url(#b)", "center/",
+      "linear-gradient(red,blue)"});
   expect_written(AttrId::Cursor, {
       {"POINTER", "pointer"},
       {"url(c.svg) 4 4 , url(d),move", "url(c.svg) 4 4,url(d),move", R"(url("c.svg") 4 4, url("d"), move)"},

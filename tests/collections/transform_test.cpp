@@ -32,9 +32,9 @@ std::string rounded(SVGTransform item, const TransformPrecisions& precisions) {
 
 TEST(SVGTransformList, IsReadAndWrittenInItsShortestForm) {
   const Case cases[] = {
-      {" , ", ""},
-      {",translate(10,20) ,, scale( 2 , 2 ),", "translate(10 20)scale(2)"},
-      {"translate(10,)rotate (-0.5 0 0)rotate(1-2.5.5)",
+      {" ", ""},
+      {"translate(10,20) , scale( 2 , 2 ) ", "translate(10 20)scale(2)"},
+      {"translate(10)rotate (-0.5 0 0)rotate(1-2.5.5)",
        "translate(10)rotate(-.5)rotate(1 -2.5 .5)"},
       {"matrix(1,0,0,1,0.5,1234.5678)skewX(1)skewY(2)",
        "matrix(1 0 0 1 .5 1234.5677)skewX(1)skewY(2)"},
@@ -44,8 +44,9 @@ TEST(SVGTransformList, IsReadAndWrittenInItsShortestForm) {
 
   for (const std::string_view text :
        {"rotate(45 10)", "rotate 45", "Rotate(45)", "matrix(1 0 0 1 0)", "matrix(1 0 0 1 0 0 0)",
-        "scale()", "scale(1,2,)", "skewX(1,)", "scale(2", "scale(1e39)",
-        "translate(1px) scale(2)"}) {
+        "scale()", "scale(1,2,)", "skewX(1,)", "scale(2", "scale(1e39)", "translate(1px) scale(2)",
+        " , ", ",scale(2)", "scale(2),", "scale(2),,scale(2)", "translate(10,)",
+        "translate(1,,2)"}) {
     EXPECT_EQ(text_of(read(text)), "none") << text;
   }
 }

@@ -72,6 +72,7 @@ TEST_F(Declarations, KeepAsTokensWhatTypingCouldChange) {
       "fill:red !ie", "stroke-width:-1px", "stroke-dasharray:1px -1px", "font-weight:0",
       "image-rendering:optimizeSpeed", "-webkit-transform:none", "line-height:1.5",
       "text-decoration:none underline", "text-decoration:wavy red",
+      "text-decoration:red none underline", "text-decoration:underline underline",
   }) {
     const DeclarationBlock block = read(text);
     EXPECT_NE(block.normal.at(0).tokens(), nullptr) << text;

@@ -134,6 +134,12 @@ class Reader {
     return ends_here(parser) && store(css::Keyword{"sRGB"});
   }
 
+  /// `none red` would be written `none`: see `css::is_written_whole`.
+  bool read_text_decoration() {
+    const auto decoration = css::parse_css<css::TextDecoration>(text_, arena_);
+    return decoration && css::is_written_whole(*decoration) && store(*decoration);
+  }
+
   bool read_css_keyword() {
     const auto read = css::parse_css(text_, arena_, [this](css::Input& input) {
       return css::parse_property_value(to_property_id(id_), input);
@@ -235,7 +241,7 @@ bool Reader::read_single() {
     case Kind::Overflow:             return css<css::Overflow>();
     case Kind::Paint:                return css<css::Paint>();
     case Kind::StrokeDasharray:      return css<css::DashArray>();
-    case Kind::TextDecoration:       return css<css::TextDecoration>();
+    case Kind::TextDecoration:       return read_text_decoration();
     case Kind::TextSpacing:          return css<css::Spacing>();
 
     case Kind::BaselineShift:        return svg_with_css(BaselineShift::parse);

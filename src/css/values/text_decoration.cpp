@@ -1,6 +1,7 @@
 #include "css/values/text_decoration.hpp"
 
 #include <bit>
+#include <cstddef>
 #include <string_view>
 
 #include "css/keyword.hpp"
@@ -18,21 +19,33 @@ constexpr std::string_view kLines[] = {"underline", "overline",       "line-thro
 constexpr std::string_view kThicknesses[] = {"auto", "from-font"};
 constexpr std::string_view kStyles[] = {"solid", "double", "dotted", "dashed", "wavy"};
 
-/// The lines that may follow another.
-constexpr KeywordTable kFurtherLines =
+/// The lines that may be combined.
+constexpr KeywordTable kCombinedLines =
     KeywordTable(kLines).first(static_cast<std::size_t>(Line::SpellingError));
 
 constexpr std::uint8_t bit(Line line) {
   return static_cast<std::uint8_t>(1U << static_cast<unsigned>(line));
 }
 
+/// `none`, `spelling-error` and `grammar-error` stand alone, and each other line comes at most
+/// once: renderers ignore `none underline` and `underline underline`, which would be written in a
+/// form that they draw.
 bool parse_lines(std::uint8_t& lines, Input& input) {
-  bool found = false;
-  while (input.eat_ident("none")) found = true;
-  while (const auto line = parse_enum<Line>(input, lines == 0 ? kLines : kFurtherLines)) {
+  if (input.eat_ident("none")) return true;
+  for (const Line alone : {Line::SpellingError, Line::GrammarError}) {
+    if (input.eat_ident(kLines[static_cast<std::size_t>(alone)])) {
+      lines = bit(alone);
+      return true;
+    }
+  }
+  for (std::size_t start = input.position();; start = input.position()) {
+    const auto line = parse_enum<Line>(input, kCombinedLines);
+    if (!line || (lines & bit(*line)) != 0) {
+      input.reset(start);
+      return lines != 0;
+    }
     lines |= bit(*line);
   }
-  return found || lines != 0;
 }
 
 void write_lines(unsigned lines, Printer& printer) {
@@ -58,6 +71,10 @@ std::optional<TextDecoration> TextDecoration::parse(Input& input) {
                      [&] { return assign(result.style, parse_enum<Style>(input, kStyles)); },
                      [&] { return assign(result.color, Color::parse(input)); });
   return result;
+}
+
+bool is_written_whole(const TextDecoration& decoration) {
+  return decoration.lines != 0 || decoration == TextDecoration{};
 }
 
 void write(const TextDecoration& decoration, Printer& printer) {

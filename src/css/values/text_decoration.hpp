@@ -37,6 +37,10 @@ struct TextDecoration {
 /// Leaves out the parts that have their initial value. Without a line, writes only `none`.
 void write(const TextDecoration& decoration, Printer& printer);
 
+/// Whether `write` keeps every part. `wavy red` would become `none`, and lose what a
+/// `text-decoration-line` of higher precedence draws with.
+bool is_written_whole(const TextDecoration& decoration);
+
 void visit_colors(TextDecoration& decoration, ColorVisitor visitor);
 
 }  // namespace zuph::css

@@ -26,8 +26,8 @@ std::optional<List> parse_items(parse::Parser& parser, parse::Arena& arena) {
   while (auto item = parse_item<Item>(parser, arena)) {
     items.push_back(std::move(*item));
     parser.skip_whitespace();
-    if (parser.peek() != ',') return List{std::move(items)};
-    parser.skip_comma_whitespace();
+    if (!parser.expect_char(',')) return List{std::move(items)};
+    parser.skip_whitespace();
   }
   return std::nullopt;
 }

@@ -10,8 +10,8 @@
 
 namespace zuph::collections {
 
-/// The attribute forms of `font-family` and `mask`. Unlike the CSS properties they may be blank,
-/// and a run of commas counts as one.
+/// The attribute forms of `font-family` and `mask`. Unlike the CSS properties they may be blank;
+/// as in CSS, two commas in a row refuse the list, which renderers would ignore.
 std::optional<css::FontFamily> parse_font_family(parse::Parser& parser, parse::Arena& arena);
 std::optional<css::Mask> parse_mask(parse::Parser& parser, parse::Arena& arena);
 

@@ -28,9 +28,9 @@ struct Arguments {
   std::size_t count = 0;
   bool ends_in_comma = false;
 
-  /// A comma may dangle only before an optional argument, as in `translate(10,)`.
+  /// Renderers ignore a comma that dangles, even before an optional argument: `translate(10,)`.
   bool fit(std::size_t required, std::size_t all) const {
-    return count == all ? !ends_in_comma : count == required;
+    return !ends_in_comma && (count == required || count == all);
   }
 };
 

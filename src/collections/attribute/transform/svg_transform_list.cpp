@@ -21,15 +21,24 @@ std::optional<css::TransformFunction> parse_css_tail(parse::Parser& parser) {
 
 std::optional<SVGTransformList> SVGTransformList::parse(parse::Parser& parser) {
   SVGTransformList list;
-  for (parser.skip_comma_whitespace(); !parser.at_end(); parser.skip_comma_whitespace()) {
+  parser.skip_whitespace();
+  while (!parser.at_end()) {
     const parse::Parser start = parser;
-    if (auto item = SVGTransform::parse(parser)) {
-      list.items.push_back(std::move(*item));
-      continue;
+    auto item = SVGTransform::parse(parser);
+    if (!item) {
+      parser = start;
+      if (auto function = parse_css_tail(parser)) list.items.push_back({std::move(*function)});
+      break;
     }
-    parser = start;
-    if (auto function = parse_css_tail(parser)) list.items.push_back({std::move(*function)});
-    break;
+    list.items.push_back(std::move(*item));
+    // A comma may stand between two items, but renderers ignore a list that begins or ends in
+    // one. What is left of the text here is white space, or a comma for the end check.
+    const parse::Parser end = parser;
+    parser.skip_comma_whitespace();
+    if (parser.at_end()) {
+      parser = end;
+      break;
+    }
   }
   return list;
 }
