@@ -41,12 +41,9 @@ constexpr bool is_xml_whitespace(char c) noexcept {
 /// The white space of CSS and of token lists: XML's and the form feed.
 constexpr bool is_ascii_whitespace(char c) noexcept { return is_xml_whitespace(c) || c == '\f'; }
 
-/// Unicode's White_Space property, which SVG's own value grammars skip.
-constexpr bool is_whitespace(char32_t c) noexcept {
-  if (c < 0x80) return c == ' ' || (c >= '\t' && c <= '\r');
-  return c == 0x85 || c == 0xa0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200a) || c == 0x2028 ||
-         c == 0x2029 || c == 0x202f || c == 0x205f || c == 0x3000;
-}
+/// The white space that SVG's own value grammars skip. Renderers take a no-break or other Unicode
+/// space for an error and stop there, so reading past one would draw what they do not.
+constexpr bool is_whitespace(char32_t c) noexcept { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 /// The Char production of XML 1.0: what a document may hold at all.
 constexpr bool is_xml_char(char32_t c) noexcept {
@@ -78,7 +75,7 @@ inline Decoded decode(std::string_view text) noexcept {
 
 void append_utf8(std::string& out, char32_t c);
 
-/// `text` without Unicode white space at its start, its end or both.
+/// `text` without the white space of `is_whitespace` at its start, its end or both.
 std::string_view trim_start(std::string_view text) noexcept;
 std::string_view trim_end(std::string_view text) noexcept;
 inline std::string_view trim(std::string_view text) noexcept { return trim_end(trim_start(text)); }

@@ -61,10 +61,11 @@ class PathReader {
     if (may_be_at_whitespace()) at_ = end_ - parse::trim_start(rest()).size();
   }
 
+  /// One comma at most: renderers stop at a second, which the writer would drop.
   void skip_separators() {
     skip_whitespace();
     if (at_ == end_ || *at_ != ',') return;
-    while (at_ != end_ && *at_ == ',') ++at_;
+    ++at_;
     skip_whitespace();
   }
 
@@ -77,8 +78,8 @@ class PathReader {
   bool parse_arguments(CommandId id, std::array<double, kMaxArguments>& args) {
     skip_whitespace();
     for (std::size_t i = 0; i < argument_count(id); ++i) {
+      if (i > 0) skip_separators();
       if (!(is_flag(id, i) ? read_flag(args[i]) : read_number(args[i]))) return false;
-      skip_separators();
     }
     return true;
   }

@@ -50,9 +50,9 @@ TEST(AttrText, TextIsKeptAsItIs) {
 }
 
 TEST(AttrText, KeywordsAreWholeWordsInTheirOwnCase) {
-  expect_written(ZoomAndPan, {{" magnify ", "magnify"}, {"\u00a0disable\u3000", "disable"}});
-  expect_verbatim(ZoomAndPan,
-                  {"Magnify", " zoom ", "magnify.", "magnify;", "magnify disable", "", "×"});
+  expect_written(ZoomAndPan, {{" magnify ", "magnify"}});
+  expect_verbatim(ZoomAndPan, {"Magnify", " zoom ", "magnify.", "magnify;", "magnify disable", "",
+                               "×", "\u00a0disable\u3000"});
   expect_written(LengthAdjust, {{"spacingAndGlyphs", "spacingAndGlyphs"}});
   expect_written(OperatorFeComposite, {{"lighter", "lighter"}});
   expect_verbatim(OperatorFeMorphology, {"lighter"});
@@ -251,7 +251,9 @@ TEST(AttrText, TimingValues) {
 
 TEST(AttrText, ValuesWithGrammarsOfTheirOwn) {
   expect_written(D, {{"M 10,10 L 20,20 oops", "M10 10 20 20"}});
-  expect_written(Points, {{"10,20 30,40 M20,20", "10 20 30 40"}});
+  expect_written(Points, {{" 10,20 30,40, ", "10 20 30 40"}});
+  // Renderers draw none of these.
+  expect_verbatim(Points, {"10,20 30,40 M20,20", "10 20 30", "10 20,,30 40"});
   expect_written(Transform, {{"translate(10,20) scale( 2 , 2 )", "translate(10 20)scale(2)"}});
   expect_written(Style,
                  {{" fill: #F00 !important; opacity: 0.5;", "opacity:.5;fill:red!important"}});

@@ -92,7 +92,7 @@ TEST(RemoveDeprecatedAttrs, SparesWhatASelectorTests) {
 
 TEST(CleanupAttrs, AppliesEachStep) {
   constexpr std::string_view kInput = R"(<g aria-label=" a&#10;  b&#160;é&#9;"/>)";
-  expect_rewrites(CleanupAttrs{}, {{kInput, R"(<g aria-label="a b é"/>)"},
+  expect_rewrites(CleanupAttrs{}, {{kInput, R"(<g aria-label="a b&#160;é"/>)"},
                                    {R"(<g data-a="b  c"/>)", R"(<g data-a="b c"/>)"}});
   expect_rewrites(CleanupAttrs{true, false, false},
                   {{kInput, R"(<g aria-label=" a   b&#160;é&#9;"/>)"}});

@@ -28,14 +28,14 @@ TEST(Number, ReadsAsFarAsTheNumberGoes) {
       {"-.5", -0.5, ""},  {"10em", 10, "em"},
       {"10Ex", 10, "Ex"}, {"1e-3.5", 1e-3, ".5"},
       {"1e-400", 0, ""},  {"0e99999", 0, ""},
-      {"\u00a02", 2, ""}, {"0.1234567890123456789", 0.1234567890123456789, ""},
+      {"\t2", 2, ""},     {"0.1234567890123456789", 0.1234567890123456789, ""},
   };
   for (const auto& [text, value, rest] : cases) {
     Parser parser(text);
     EXPECT_EQ(parser.number(), value) << text;
     EXPECT_EQ(parser.rest(), rest) << text;
   }
-  for (const char* text : {"", ".", "e5", "1e", "1e+", "+-1", "10eM", "1e400", "-"}) {
+  for (const char* text : {"", "\u00a02", ".", "e5", "1e", "1e+", "+-1", "10eM", "1e400", "-"}) {
     EXPECT_FALSE(Parser(text).number()) << text;
   }
   EXPECT_FALSE(Parser("1e39").number32());
