@@ -120,6 +120,7 @@ TEST(RemoveEmptyAttrs, KeepsThoseThatMeanSomething) {
                        R"(<use href="" xlink:href="#a"/><set attributeName="class" to=""/>)",
                        R"(<linearGradient href="#a" gradientTransform=""/>)",
                        R"(<g data-a=""/><style>[data-a]{fill:red}</style>)",
+                       R"(<g lang="ja"><text lang="">直</text><text xml:lang="">直</text></g>)",
                    });
 }
 
