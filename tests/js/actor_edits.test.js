@@ -23,6 +23,8 @@ function expectEdits(cases, frame = (content) => `<svg>${content}</svg>`) {
 // prettier-ignore
 test('structural actions', () => expectEdits([
   ['<a/><b/>', 'a,b', ['duplicate', ['class', 'x']], '<a/><a class="x"/><b/><b class="x"/>'],
+  // Selected deepest first, each copy would double the ones within it.
+  ['<g><g><g/></g></g>', '4 3 2', ['duplicate'], '<g><g><g/><g/></g><g><g/></g></g><g><g><g/></g></g>'],
   ['<a/><!--c--><b/><c/><d/>', 'a,b,d', ['group'], '<g><a/><b/></g><!--c--><c/><g><d/></g>'],
   ['<a/><b/>', '3 2', [['wrap', 'mask']], '<mask><a/></mask><mask><b/></mask>'],
   ['<g/>', 'g', [['anchorLink', 'a&b']], '<a href="a&amp;b"><g/></a>'],
