@@ -92,6 +92,8 @@ test('boolean path operations', () => expectEdits([
   [SQUARES, 'path', ['pathIntersect'], combined('M2 2H1V0h1Z')],
   [SQUARES, '2 3 3', ['pathSubtract'], combined('M1 2H0V0h1Z')],
   [SQUARES, 'path', ['pathXor'], combined('M1 2H0V0h1ZM2 0h1v2H2Z')],
+  // The curve of the first half disc, once rebuilt, must cancel the third's exactly.
+  ['<path d="M5 0a4 4 0 1 1 0 8Z"/><path d="M0 0h9v9Z"/><path id="b" d="M5 0a4 4 0 1 1 0 8Z"/>', 'path', ['pathXor'], combined('M9 0v9L0 0Z')],
   ['<path d="M0 0h2v2Z"/>', 'path', ['pathUnion']],
   ['<g fill-rule="evenodd"><path d="M0 0h2v2Z"/></g>', 'path', ['pathXor'], '<g fill-rule="evenodd"><path d="M0 0h2v2Z" fill-rule="evenodd"/></g>'],
 ]));
