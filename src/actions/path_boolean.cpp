@@ -46,12 +46,15 @@ Result<ast::Node*> path_boolean(ast::Document& document, const Nodes& nodes, pat
     return Failure(ActorError{error->to_string()});
   }
 
-  path::FilledPath shape = region_of(paths.front(), context);
-  for (const Element element : std::span(paths).subspan(1)) {
-    auto combined = path::combine(shape, region_of(element, context), op);
+  std::vector<path::FilledPath> regions;
+  regions.reserve(paths.size());
+  for (const Element element : paths) regions.push_back(region_of(element, context));
+  if (regions.size() > 1) {
+    auto combined = path::combine(regions, op);
     if (!combined) return out_of_range();
-    shape = {std::move(combined->path), /*even_odd=*/true};
+    regions.front() = std::move(*combined);
   }
+  const path::FilledPath& shape = regions.front();
   path::Path commands;
   if (!path::segments_to_commands(shape.path, {}, commands)) return out_of_range();
 

@@ -1,5 +1,6 @@
 #include "actions/structure.hpp"
 
+#include <cstddef>
 #include <ranges>
 
 #include "actions/tree_rules.hpp"
@@ -75,10 +76,17 @@ Result<Nodes> paste(ActorState& state, const Nodes& nodes) {
 }
 
 Nodes duplicate(ast::Document& document, const Nodes& nodes) {
+  // Every copy is made before any is placed, so that a node and its ancestors, selected in any
+  // order, are copied as they were: placed one by one, each copy would double those within it.
+  Nodes originals;
   Nodes copies;
   for (Node* node : nodes) {
     if (!node->parent() || !may_adopt(*node->parent(), *node)) continue;
-    node->insert_after(*copies.emplace_back(&node->deep_clone(document)));
+    originals.push_back(node);
+    copies.push_back(&node->deep_clone(document));
+  }
+  for (std::size_t index = 0; index < originals.size(); ++index) {
+    originals[index]->insert_after(*copies[index]);
   }
   return copies;
 }

@@ -57,6 +57,7 @@ TEST_F(StyleSheets, AreWrittenMinifiedAndReadBackTheSame) {
            {"a { fill: red; b:hover { top: 0 } > c { top: 0 } fill: tan; @media print { top: 0 } }",
             "a{fill:red;b:hover{top:0}>c{top:0}fill:tan;@media print{top:0}}"},
            {"@media print { -- > a { top: 0 } }", "@media print{\\-->a{top:0}}"},
+           {":u\\rl() {}", ":\\url(){}"},
            {"@MEDIA screen and (min-width: 1px) { @media { a { top: 0 } } }",
             "@media screen and (min-width:1px){@media{a{top:0}}}"},
            {"@supports not selector(a :hover) {}", "@supports not selector(a :hover){}"},

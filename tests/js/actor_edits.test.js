@@ -23,6 +23,8 @@ function expectEdits(cases, frame = (content) => `<svg>${content}</svg>`) {
 // prettier-ignore
 test('structural actions', () => expectEdits([
   ['<a/><b/>', 'a,b', ['duplicate', ['class', 'x']], '<a/><a class="x"/><b/><b class="x"/>'],
+  // Selected deepest first, each copy would double the ones within it.
+  ['<g><g><g/></g></g>', '4 3 2', ['duplicate'], '<g><g><g/><g/></g><g><g/></g></g><g><g><g/></g></g>'],
   ['<a/><!--c--><b/><c/><d/>', 'a,b,d', ['group'], '<g><a/><b/></g><!--c--><c/><g><d/></g>'],
   ['<a/><b/>', '3 2', [['wrap', 'mask']], '<mask><a/></mask><mask><b/></mask>'],
   ['<g/>', 'g', [['anchorLink', 'a&b']], '<a href="a&amp;b"><g/></a>'],
@@ -92,6 +94,8 @@ test('boolean path operations', () => expectEdits([
   [SQUARES, 'path', ['pathIntersect'], combined('M2 2H1V0h1Z')],
   [SQUARES, '2 3 3', ['pathSubtract'], combined('M1 2H0V0h1Z')],
   [SQUARES, 'path', ['pathXor'], combined('M1 2H0V0h1ZM2 0h1v2H2Z')],
+  // The curve of the first half disc, once rebuilt, must cancel the third's exactly.
+  ['<path d="M5 0a4 4 0 1 1 0 8Z"/><path d="M0 0h9v9Z"/><path id="b" d="M5 0a4 4 0 1 1 0 8Z"/>', 'path', ['pathXor'], combined('M9 0v9L0 0Z')],
   ['<path d="M0 0h2v2Z"/>', 'path', ['pathUnion']],
   ['<g fill-rule="evenodd"><path d="M0 0h2v2Z"/></g>', 'path', ['pathXor'], '<g fill-rule="evenodd"><path d="M0 0h2v2Z" fill-rule="evenodd"/></g>'],
 ]));

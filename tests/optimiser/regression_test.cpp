@@ -13,6 +13,8 @@ namespace {
 constexpr std::string_view kDocuments[] = {
     R"(<svg xmlns="http://www.w3.org/2000/svg" class="z"/>)",
     R"(<metadata xmlns="http://www.w3.org/2000/svg"/><!--!a-->)",
+    R"(<svg xmlns="http://www.w3.org/2000/svg"><style>.z[id]{top:0}</style>)"
+    R"(<path d="M0 0h9v9z" fill="red"/><path d="M0 0h9v9z" fill="red"/></svg>)",
 };
 
 TEST(Regression, TheOutputParsesAgain) {

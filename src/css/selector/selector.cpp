@@ -5,6 +5,7 @@
 
 #include "css/printer.hpp"
 #include "css/tokenizer.hpp"
+#include "parse/characters.hpp"
 #include "parse/overloaded.hpp"
 
 namespace zuph::css {
@@ -109,6 +110,8 @@ struct ComponentWriter {
 
   void operator()(const PseudoSelector& pseudo) const {
     printer.text(pseudo.double_colon ? "::" : ":");
+    // A plain `url(` begins a URL; only an escaped name, as in `u\rl(`, is read as a function.
+    if (pseudo.is_function && parse::equals_ignoring_case(pseudo.name, "url")) printer.text('\\');
     printer.ident(pseudo.name);
     if (!pseudo.is_function) return;
     printer.text('(');

@@ -23,11 +23,13 @@ bool is_shared(const Attr& attr) {
   return attr.id() == AttrId::D || attr.id() == AttrId::Fill || attr.id() == AttrId::Stroke;
 }
 
-/// Whether a selector may tell a `<use>` from the path it replaces, or notice a new `<defs>`.
+/// Whether a selector may tell a `<use>` from the path it replaces, or notice a new `<defs>` or an
+/// id that moves to the copy. One that tests ids at all leaves no id free to give the copy.
 bool sheets_would_notice(const ast::Sheets& sheets) {
   const auto tests = [&](std::string_view name) { return sheets.mentions_attribute(name); };
   return sheets.mentions_element("path") || sheets.mentions_element("use") ||
-         sheets.tests_siblings() || tests("d") || tests("fill") || tests("stroke") || tests("href");
+         sheets.tests_siblings() || tests("d") || tests("fill") || tests("stroke") ||
+         tests("href") || tests("id");
 }
 
 /// Whether the rule may match the copy as well as the `<use>`, as `*{opacity:.5}` would.

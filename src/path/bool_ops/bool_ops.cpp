@@ -63,24 +63,38 @@ clipper::PolyFillType fill_type(const FilledPath& operand) {
 }  // namespace
 
 std::optional<FilledPath> combine(const FilledPath& first, const FilledPath& second, BoolOp op) {
+  const FilledPath operands[] = {first, second};
+  return combine(operands, op);
+}
+
+std::optional<FilledPath> combine(std::span<const FilledPath> operands, BoolOp op) {
   std::vector<SegmentEntry> entries;
-  const std::vector<Contour> subject = flatten(first.path, entries);
-  const std::vector<Contour> clip = flatten(second.path, entries);
+  std::vector<std::vector<Contour>> contours;
+  for (const FilledPath& operand : operands) contours.push_back(flatten(operand.path, entries));
   const auto frame = IntegerFrame::around(entries);
   if (!frame) return std::nullopt;
 
-  clipper::Clipper overlay;
-  bool has_area = false;
-  for (const Contour& contour : subject) {
-    has_area |= overlay.AddPath(frame->to_integers(contour), clipper::ptSubject, true);
-  }
-  for (const Contour& contour : clip) {
-    has_area |= overlay.AddPath(frame->to_integers(contour), clipper::ptClip, true);
-  }
-  // Clipper takes having nothing to do for a failure.
+  // The operands meet as polygons, and the curves are rebuilt once at the end. A result rebuilt and
+  // flattened again would not meet the next operand's flattening of the same curve exactly: the
+  // slivers between them would double with every operand.
   clipper::Paths rings;
-  if (has_area && !overlay.Execute(clip_type(op), rings, fill_type(first), fill_type(second))) {
-    return std::nullopt;
+  for (const Contour& contour : contours.front()) rings.push_back(frame->to_integers(contour));
+  clipper::PolyFillType fill = fill_type(operands.front());
+  for (std::size_t index = 1; index < operands.size(); ++index) {
+    clipper::Clipper overlay;
+    bool has_area = false;
+    for (const clipper::Path& ring : rings) {
+      has_area |= overlay.AddPath(ring, clipper::ptSubject, true);
+    }
+    for (const Contour& contour : contours[index]) {
+      has_area |= overlay.AddPath(frame->to_integers(contour), clipper::ptClip, true);
+    }
+    // Clipper takes having nothing to do for a failure.
+    rings.clear();
+    if (has_area && !overlay.Execute(clip_type(op), rings, fill, fill_type(operands[index]))) {
+      return std::nullopt;
+    }
+    fill = clipper::pftEvenOdd;
   }
 
   FilledPath result{.even_odd = true};

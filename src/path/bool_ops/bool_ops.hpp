@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "path/segment_path.hpp"
 
@@ -19,5 +20,8 @@ struct FilledPath {
 /// Combines two regions. Where the outline of the result runs along their curves and arcs, it is
 /// made of pieces of those. Nothing if a coordinate is too large to compute with.
 std::optional<FilledPath> combine(const FilledPath& first, const FilledPath& second, BoolOp op);
+
+/// Combines the first region with the second, that result with the third, and so on. At least two.
+std::optional<FilledPath> combine(std::span<const FilledPath> operands, BoolOp op);
 
 }  // namespace zuph::path
