@@ -34,6 +34,9 @@ struct SheetRule {
 /// as they are.
 class Sheets {
  public:
+  /// Elements that match the same rules are given the same list, at the same address.
+  using RuleSpan = std::span<const SheetRule* const>;
+
   explicit Sheets(const Node& root);
   ~Sheets();
 
@@ -58,7 +61,7 @@ class Sheets {
 
   /// The rules whose selectors may match the element, weakest first, as they were when it was
   /// first asked about. Those that are not conditional do match, unless there is a selector error.
-  std::span<const SheetRule* const> rules_for(Element element);
+  RuleSpan rules_for(Element element);
   bool may_match(Element element) { return is_opaque() || !rules_for(element).empty(); }
   /// Whether a rule or a keyframe may set the property on the element, also through a shorthand.
   bool may_set(Element element, std::string_view property);
