@@ -114,7 +114,7 @@ ComputedValue Cascade::declared(Element element, std::string_view name, Property
   Contest contest(name, property);
   const auto rules = sheets_.rules_for(element);
   for (const bool is_important : {false, true}) {
-    offer_sheets(contest, rules, name, property, is_important);
+    if (!rules.empty()) offer_sheets(contest, rules, name, property, is_important);
     if (block)
       contest.offer(is_important ? block->important : block->normal, StyleOrigin::Inline, false);
   }
