@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <boost/container/small_vector.hpp>
@@ -59,11 +60,15 @@ bool may_be_css(Element style) {
 
 using RuleSpan = Sheets::RuleSpan;
 
-/// Rules that share a selector, by their places in the list of rules.
+/// Rules that share a selector. Each of them leads to the next by `next_alike`.
 struct SelectorGroup {
   const css::Selector* selector;
-  std::vector<std::size_t> rules;
+  std::uint32_t first;
+  std::uint32_t last;
+  std::uint32_t size = 1;
 };
+
+constexpr std::uint32_t kNoRule = UINT32_MAX;
 
 /// Mixes the kinds and names of the components: equal selectors hash alike, and names go through
 /// the seeded hash of document text.
@@ -89,10 +94,6 @@ struct SelectorHash {
 struct SelectorEqual {
   bool operator()(const css::Selector* a, const css::Selector* b) const { return *a == *b; }
 };
-
-/// Lists of rules shorter than this are read again for each question, which costs less than
-/// remembering the answer.
-constexpr std::size_t kRemembered = 8;
 
 /// Whether a list of rules may set a property.
 struct RulesAsked {
@@ -146,13 +147,15 @@ struct Sheets::Index {
   /// Rules whose selectors are equal are tested once: sheets that repeat a selector many times
   /// would otherwise cost each element a test for each repetition.
   std::vector<SelectorGroup> groups;
+  /// By rule, the next one with the same selector, or `kNoRule`.
+  std::vector<std::uint32_t> next_alike;
   boost::unordered_flat_map<const css::Selector*, std::uint32_t, SelectorHash, SelectorEqual>
       group_of;
   SelectorIndex candidates;
   Matcher matcher;
   /// By node id, for the elements that were asked about. The lists lie in `matches`.
   std::vector<std::optional<RuleSpan>> rules_by_node;
-  /// Elements that match the same groups share one list, found by the groups' numbers.
+  /// The long lists, by the numbers of the groups whose rules they hold.
   parse::TextMap<RuleSpan> lists;
   /// What `may_set` found for lists too long to read again.
   boost::unordered_flat_map<RulesAsked, bool, RulesAskedHash> set_by_lists;
@@ -190,12 +193,17 @@ struct Sheets::Index {
   void add(const css::StyleRule& rule, Nesting nesting) {
     if (nesting.must_match && !error) error = SelectorError::check(rule.selectors);
     for (const css::Selector& selector : rule.selectors) {
+      const auto number = static_cast<std::uint32_t>(rules.size());
       const auto [found, is_new] = group_of.try_emplace(&selector, groups.size());
       if (is_new) {
         candidates.add(selector, groups.size());
-        groups.push_back({&selector, {}});
+        groups.push_back({&selector, number, number});
+      } else {
+        SelectorGroup& group = groups[found->second];
+        next_alike[std::exchange(group.last, number)] = number;
+        ++group.size;
       }
-      groups[found->second].rules.push_back(rules.size());
+      next_alike.push_back(kNoRule);
       rules.push_back({&rule, &selector, selector.specificity(),
                        nesting.is_conditional || !is_matchable(selector)});
     }
@@ -227,6 +235,9 @@ struct Sheets::Index {
       if (matcher.may_match(*groups[group].selector, element)) matched.push_back(group);
     });
     if (matched.empty()) return {};
+    std::size_t length = 0;
+    for (const std::uint32_t group : matched) length += groups[group].size;
+    if (length < Sheets::kSharedLength) return gather(matched);
     std::sort(matched.begin(), matched.end());
     const std::string_view key(reinterpret_cast<const char*>(matched.data()),
                                std::span(matched.data(), matched.size()).size_bytes());
@@ -238,15 +249,17 @@ struct Sheets::Index {
 
   /// The rules of the groups, weakest first.
   RuleSpan gather(std::span<const std::uint32_t> matched) {
-    std::vector<const SheetRule*> list;
+    boost::container::small_vector<const SheetRule*, 16> list;
     for (const std::uint32_t group : matched) {
-      for (const std::size_t rule : groups[group].rules) list.push_back(&rules[rule]);
+      for (std::uint32_t rule = groups[group].first; rule != kNoRule; rule = next_alike[rule]) {
+        list.push_back(&rules[rule]);
+      }
     }
     std::sort(list.begin(), list.end(), [](const SheetRule* a, const SheetRule* b) {
       return std::pair(a->specificity, a) < std::pair(b->specificity, b);
     });
-    auto* kept = static_cast<const SheetRule**>(
-        matches.allocate(std::span(list).size_bytes(), alignof(const SheetRule*)));
+    auto* kept = static_cast<const SheetRule**>(matches.allocate(
+        std::span(list.data(), list.size()).size_bytes(), alignof(const SheetRule*)));
     return {kept, std::uninitialized_copy(list.begin(), list.end(), kept)};
   }
 
@@ -256,7 +269,7 @@ struct Sheets::Index {
         return css::may_set(rule->rule->declarations, property);
       });
     };
-    if (list.size() < kRemembered) return read();
+    if (list.size() < Sheets::kSharedLength) return read();
     if (const auto known = set_by_lists.find({list.data(), property});
         known != set_by_lists.end()) {
       return known->second;

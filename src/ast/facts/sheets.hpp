@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -34,8 +35,11 @@ struct SheetRule {
 /// as they are.
 class Sheets {
  public:
-  /// Elements that match the same rules are given the same list, at the same address.
   using RuleSpan = std::span<const SheetRule* const>;
+  /// Elements that match the same list of at least this many rules are given it at the same
+  /// address, so that what is learnt of it can be remembered. Shorter lists cost less to read
+  /// again than to look up.
+  static constexpr std::size_t kSharedLength = 8;
 
   explicit Sheets(const Node& root);
   ~Sheets();

@@ -27,10 +27,6 @@ PropertyRange typed_rivals(PropertyId id) {
   return {id == PropertyId::Other ? PropertyId{} : id, id};
 }
 
-/// Lists of rules shorter than this are read again for each question, which costs less than
-/// remembering the answer.
-constexpr std::size_t kRemembered = 8;
-
 using DeclarationList = std::vector<css::Declaration> css::DeclarationBlock::*;
 
 }  // namespace
@@ -95,7 +91,7 @@ void Cascade::offer_sheets(Contest& contest, Sheets::RuleSpan rules, std::string
       to.offer(rule->rule->declarations.*list, StyleOrigin::Sheet, rule->is_conditional);
     }
   };
-  if (rules.size() < kRemembered) return offer_rules(contest);
+  if (rules.size() < Sheets::kSharedLength) return offer_rules(contest);
   auto known = from_sheets_.find({rules.data(), name, property, is_important});
   if (known == from_sheets_.end()) {
     Contest alone(name, property);

@@ -69,17 +69,23 @@ class Planner {
     return found == by_selector_.end() ? nullptr : found->second;
   }
 
-  /// The candidates among the rules that are still inlined. Elements that the same rules match
-  /// share the list, so that a candidate which stays is passed over only once.
+  /// The candidates among the rules that are still inlined. Elements that the same long list of
+  /// rules match share the answer, so that a candidate which stays is passed over only once.
   std::span<Candidate* const> inlined_among(ast::Sheets::RuleSpan rules) {
-    if (rules.empty()) return {};
+    const auto collect = [&](std::vector<Candidate*>& list) {
+      for (const ast::SheetRule* rule : rules) {
+        Candidate* candidate = candidate_of(*rule);
+        if (candidate && candidate->is_inlined) list.push_back(candidate);
+      }
+    };
+    if (rules.size() < ast::Sheets::kSharedLength) {
+      few_.clear();
+      collect(few_);
+      return few_;
+    }
     const auto [found, is_new] = by_rules_.try_emplace(rules.data());
     std::vector<Candidate*>& list = found->second;
-    if (is_new) {
-      for (const ast::SheetRule* rule : rules) {
-        if (Candidate* candidate = candidate_of(*rule)) list.push_back(candidate);
-      }
-    }
+    if (is_new) collect(list);
     std::erase_if(list, [](const Candidate* one) { return !one->is_inlined; });
     return list;
   }
@@ -140,6 +146,7 @@ class Planner {
   ast::Matcher matcher_;
   boost::unordered_flat_map<const css::Selector*, Candidate*> by_selector_;
   boost::unordered_flat_map<const ast::SheetRule* const*, std::vector<Candidate*>> by_rules_;
+  std::vector<Candidate*> few_;
   std::vector<Target> targets_;
   /// By node id, the place in `targets_` of an element that a candidate matches.
   std::vector<std::size_t> target_of_;
