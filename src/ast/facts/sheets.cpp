@@ -70,24 +70,54 @@ struct SelectorGroup {
 
 constexpr std::uint32_t kNoRule = UINT32_MAX;
 
-/// Mixes the kinds and names of the components: equal selectors hash alike, and names go through
-/// the seeded hash of document text.
+std::size_t hash_of(const css::Selector& selector);
+
+/// Equal components hash alike, and every part that tells two apart is mixed in: a sheet of
+/// thousands of `[data-n="…"]` or `:nth-child(…)` must not crowd one slot of a table. Names go
+/// through the seeded hash of document text.
+std::size_t hash_of(const css::Component& component) {
+  const parse::TextHash text;
+  std::size_t hash = component.index();
+  const auto mix = [&hash](std::size_t part) { parse::mix_hash(hash, part); };
+  std::visit(parse::Overloaded{
+                 [&](css::Combinator combinator) { mix(static_cast<std::size_t>(combinator)); },
+                 [&](const css::UniversalSelector& any) { mix(text(any.prefix.name)); },
+                 [&](const css::TypeSelector& type) {
+                   mix(text(type.prefix.name));
+                   mix(text(type.name));
+                 },
+                 [&](const css::IdSelector& id) { mix(text(id.name)); },
+                 [&](const css::ClassSelector& name) { mix(text(name.name)); },
+                 [&](const css::AttributeSelector& test) {
+                   mix(text(test.name));
+                   mix(text(test.value));
+                   mix(static_cast<std::size_t>(test.op));
+                 },
+                 [&](const css::PseudoSelector& pseudo) {
+                   mix(static_cast<std::size_t>(pseudo.kind));
+                   mix(text(pseudo.name));
+                   mix(text(pseudo.argument));
+                   mix(static_cast<std::uint32_t>(pseudo.nth.step));
+                   mix(static_cast<std::uint32_t>(pseudo.nth.offset));
+                   for (const css::Selector& inner : pseudo.selectors) mix(hash_of(inner));
+                 },
+                 [](css::NestingSelector) {},
+             },
+             component);
+  return hash;
+}
+
+std::size_t hash_of(const css::Selector& selector) {
+  std::size_t hash = selector.components.size();
+  for (const css::Component& component : selector.components) {
+    parse::mix_hash(hash, hash_of(component));
+  }
+  return hash;
+}
+
 struct SelectorHash {
   std::size_t operator()(const css::Selector* selector) const noexcept {
-    std::size_t hash = selector->components.size();
-    const auto mix = [&hash](std::size_t part) { parse::mix_hash(hash, part); };
-    for (const css::Component& component : selector->components) {
-      mix(component.index());
-      std::visit(parse::Overloaded{
-                     [&](const css::TypeSelector& type) { mix(parse::TextHash{}(type.name)); },
-                     [&](const css::IdSelector& id) { mix(parse::TextHash{}(id.name)); },
-                     [&](const css::ClassSelector& name) { mix(parse::TextHash{}(name.name)); },
-                     [&](const css::AttributeSelector& test) { mix(parse::TextHash{}(test.name)); },
-                     [](const auto&) {},
-                 },
-                 component);
-    }
-    return hash;
+    return hash_of(*selector);
   }
 };
 
