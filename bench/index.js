@@ -6,7 +6,7 @@
 //   --scour    size beside scour, on a fixed sample
 //   --jobs     each job's share of the time
 //   --icon     the cost of one call on a small icon
-//   --shapes   how the time grows with the input, on nine shapes of document
+//   --shapes   how the time grows with the input, on eleven shapes of document
 //   --memory   peak memory on a 50 MB document
 //
 // Without a section, all are run. --every=N takes every Nth file of the corpus.

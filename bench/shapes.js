@@ -29,6 +29,10 @@ const SHAPES = {
   'mergeable sibling paths': (n) => repeat(n, (i) => shape(i)),
   'one class rule for each element': (n) => classRules(n, n),
   'rules shared by several elements': (n) => classRules(n / 4, n),
+  'rules that all match every element': (n) =>
+    `<style>${repeat(n, (i) => `.a{fill:${colour(i)}}`)}</style>${repeat(n, (i) => shape(i, 'class="a"'))}`,
+  'a rule for each attribute value': (n) =>
+    `<style>${repeat(n, (i) => `[data-n="${i}"]{fill:${colour(i)}}`)}</style>${repeat(n, (i) => shape(i, `data-n="${i}"`))}`,
   'referenced gradients': (n) =>
     `<defs>${repeat(n, gradient)}</defs>${repeat(n, (i) => shape(i, `fill="url(#g${i})"`))}`,
   'use of hidden shapes': (n) =>

@@ -56,5 +56,33 @@ TEST(ComputedStyles, FollowTheCascade) {
   }
 }
 
+std::string repeated(const std::string& text, int count) {
+  std::string all;
+  for (int i = 0; i < count; ++i) all += text;
+  return all;
+}
+
+// Rules that repeat a selector are tested as one, and long lists of rules remember their answers.
+TEST(ComputedStyles, FollowTheCascadeThroughRepeatedSelectors) {
+  const std::string eight_tan = repeated("g{fill:tan}", 8);
+  const struct {
+    std::string content;
+    const char* expected;
+  } cases[] = {
+      {R"(<style>.a{fill:red}.b{fill:tan}.a{fill:gold}</style><g id="t" class="a b"/>)", "gold"},
+      {R"(<style>.a{fill:red}.b{fill:tan}.a{fill:gold}.b{fill:red}</style><g id="t" class="b a"/>)",
+       "red"},
+      {"<style>#t{fill:red}" + eight_tan + R"(</style><g id="t"/>)", "red"},
+      {"<style>" + eight_tan + R"(</style><g id="t" style="fill:gold"/>)", "gold"},
+      {"<style>g{fill:red!important}" + eight_tan + R"(</style><g id="t" style="fill:gold"/>)",
+       "red"},
+      {"<style>@media print{g{fill:red}}" + eight_tan + R"(</style><g id="t"/>)", "~"},
+      {"<style>" + eight_tan + R"(g{stroke:red}</style><g><g/></g><g id="t"/>)", "tan"},
+  };
+  for (const auto& [content, expected] : cases) {
+    EXPECT_EQ(computed(content, AttrId::Fill), expected) << content;
+  }
+}
+
 }  // namespace
 }  // namespace zuph::ast

@@ -193,5 +193,32 @@ TEST(SelectorIndex, OffersFewCandidates) {
   for (const std::size_t i : {0, 1001, 1002}) EXPECT_EQ(std::ranges::count(candidates, i), 1);
 }
 
+// `[name=value]` is filed under its value, so the index must read values as the matcher does.
+TEST(SelectorIndex, OffersEveryMatchOfAnAttributeValue) {
+  const auto document = test::load(kSample);
+  const auto selectors =
+      parse_selectors(
+          "[x='1.5'], [x='1.50'], [id=R i], [id=r], [id=R], [target=top], [target=Top s], "
+          "[viewBox='0 0 1 1'], [viewbox='0 0 1 1'], g [class='a-b c'], [class='x  c'], "
+          "[*|href='#r'], [href='#r'], [id=q][id=r], [id=q]:not([id=r]), [id=s] > [id=g] > *",
+          document->arena())
+          .value();
+  SelectorIndex index;
+  for (std::size_t i = 0; i < selectors.size(); ++i) index.add(selectors[i], i);
+
+  Matcher matcher;
+  int matches = 0;
+  for (const Element element : document->root().breadth_first()) {
+    std::vector<int> offers(selectors.size());
+    index.visit_candidates(element, [&](std::size_t i) { ++offers[i]; });
+    for (std::size_t i = 0; i < selectors.size(); ++i) {
+      if (!matcher.matches(selectors[i], element)) continue;
+      ++matches;
+      EXPECT_EQ(offers[i], 1) << i << " on " << selectable_id(element);
+    }
+  }
+  EXPECT_EQ(matches, 11);
+}
+
 }  // namespace
 }  // namespace zuph::ast

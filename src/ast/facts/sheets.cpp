@@ -1,11 +1,15 @@
 #include "ast/facts/sheets.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <boost/container/small_vector.hpp>
+#include <boost/unordered/unordered_flat_map.hpp>
 
 #include "ast/selectors/matchable.hpp"
 #include "ast/selectors/matcher.hpp"
@@ -16,6 +20,8 @@
 #include "css/style_sheet.hpp"
 #include "parse/characters.hpp"
 #include "parse/overloaded.hpp"
+#include "parse/text_hash.hpp"
+#include "parse/text_map.hpp"
 
 namespace zuph::ast {
 namespace {
@@ -52,7 +58,88 @@ bool may_be_css(Element style) {
   return text.empty() || parse::equals_ignoring_case(text.substr(0, kCss.size()), kCss);
 }
 
-using RuleSpan = std::span<const SheetRule* const>;
+using RuleSpan = Sheets::RuleSpan;
+
+/// Rules that share a selector. Each of them leads to the next by `next_alike`.
+struct SelectorGroup {
+  const css::Selector* selector;
+  std::uint32_t first;
+  std::uint32_t last;
+  std::uint32_t size = 1;
+};
+
+constexpr std::uint32_t kNoRule = UINT32_MAX;
+
+std::size_t hash_of(const css::Selector& selector);
+
+/// Equal components hash alike, and every part that tells two apart is mixed in: a sheet of
+/// thousands of `[data-n="…"]` or `:nth-child(…)` must not crowd one slot of a table. Names go
+/// through the seeded hash of document text.
+std::size_t hash_of(const css::Component& component) {
+  const parse::TextHash text;
+  std::size_t hash = component.index();
+  const auto mix = [&hash](std::size_t part) { parse::mix_hash(hash, part); };
+  std::visit(parse::Overloaded{
+                 [&](css::Combinator combinator) { mix(static_cast<std::size_t>(combinator)); },
+                 [&](const css::UniversalSelector& any) { mix(text(any.prefix.name)); },
+                 [&](const css::TypeSelector& type) {
+                   mix(text(type.prefix.name));
+                   mix(text(type.name));
+                 },
+                 [&](const css::IdSelector& id) { mix(text(id.name)); },
+                 [&](const css::ClassSelector& name) { mix(text(name.name)); },
+                 [&](const css::AttributeSelector& test) {
+                   mix(text(test.name));
+                   mix(text(test.value));
+                   mix(static_cast<std::size_t>(test.op));
+                 },
+                 [&](const css::PseudoSelector& pseudo) {
+                   mix(static_cast<std::size_t>(pseudo.kind));
+                   mix(text(pseudo.name));
+                   mix(text(pseudo.argument));
+                   mix(static_cast<std::uint32_t>(pseudo.nth.step));
+                   mix(static_cast<std::uint32_t>(pseudo.nth.offset));
+                   for (const css::Selector& inner : pseudo.selectors) mix(hash_of(inner));
+                 },
+                 [](css::NestingSelector) {},
+             },
+             component);
+  return hash;
+}
+
+std::size_t hash_of(const css::Selector& selector) {
+  std::size_t hash = selector.components.size();
+  for (const css::Component& component : selector.components) {
+    parse::mix_hash(hash, hash_of(component));
+  }
+  return hash;
+}
+
+struct SelectorHash {
+  std::size_t operator()(const css::Selector* selector) const noexcept {
+    return hash_of(*selector);
+  }
+};
+
+struct SelectorEqual {
+  bool operator()(const css::Selector* a, const css::Selector* b) const { return *a == *b; }
+};
+
+/// Whether a list of rules may set a property.
+struct RulesAsked {
+  const SheetRule* const* rules;
+  std::string_view property;
+
+  bool operator==(const RulesAsked&) const = default;
+};
+
+struct RulesAskedHash {
+  std::size_t operator()(const RulesAsked& asked) const noexcept {
+    std::size_t hash = parse::TextHash{}(asked.property);
+    parse::mix_hash(hash, std::hash<const SheetRule* const*>{}(asked.rules));
+    return hash;
+  }
+};
 
 /// Where a rule stands.
 struct Nesting {
@@ -87,10 +174,21 @@ struct Sheets::Index {
   parse::TextMap<bool> set_by_keyframes;
 
   std::vector<SheetRule> rules;
+  /// Rules whose selectors are equal are tested once: sheets that repeat a selector many times
+  /// would otherwise cost each element a test for each repetition.
+  std::vector<SelectorGroup> groups;
+  /// By rule, the next one with the same selector, or `kNoRule`.
+  std::vector<std::uint32_t> next_alike;
+  boost::unordered_flat_map<const css::Selector*, std::uint32_t, SelectorHash, SelectorEqual>
+      group_of;
   SelectorIndex candidates;
   Matcher matcher;
   /// By node id, for the elements that were asked about. The lists lie in `matches`.
   std::vector<std::optional<RuleSpan>> rules_by_node;
+  /// The long lists, by the numbers of the groups whose rules they hold.
+  parse::TextMap<RuleSpan> lists;
+  /// What `may_set` found for lists too long to read again.
+  boost::unordered_flat_map<RulesAsked, bool, RulesAskedHash> set_by_lists;
   parse::Arena matches;
 
   void add_content(Element style) {
@@ -125,7 +223,17 @@ struct Sheets::Index {
   void add(const css::StyleRule& rule, Nesting nesting) {
     if (nesting.must_match && !error) error = SelectorError::check(rule.selectors);
     for (const css::Selector& selector : rule.selectors) {
-      candidates.add(selector, rules.size());
+      const auto number = static_cast<std::uint32_t>(rules.size());
+      const auto [found, is_new] = group_of.try_emplace(&selector, groups.size());
+      if (is_new) {
+        candidates.add(selector, groups.size());
+        groups.push_back({&selector, number, number});
+      } else {
+        SelectorGroup& group = groups[found->second];
+        next_alike[std::exchange(group.last, number)] = number;
+        ++group.size;
+      }
+      next_alike.push_back(kNoRule);
       rules.push_back({&rule, &selector, selector.specificity(),
                        nesting.is_conditional || !is_matchable(selector)});
     }
@@ -152,17 +260,53 @@ struct Sheets::Index {
   }
 
   RuleSpan match(Element element) {
-    boost::container::small_vector<const SheetRule*, 16> matched;
-    candidates.visit_candidates(element, [&](std::size_t entry) {
-      if (matcher.may_match(*rules[entry].selector, element)) matched.push_back(&rules[entry]);
+    boost::container::small_vector<std::uint32_t, 16> matched;
+    candidates.visit_candidates(element, [&](std::size_t group) {
+      if (matcher.may_match(*groups[group].selector, element)) matched.push_back(group);
     });
     if (matched.empty()) return {};
-    std::sort(matched.begin(), matched.end(), [](const SheetRule* a, const SheetRule* b) {
+    std::size_t length = 0;
+    for (const std::uint32_t group : matched) length += groups[group].size;
+    if (length < Sheets::kSharedLength) return gather(matched);
+    std::sort(matched.begin(), matched.end());
+    const std::string_view key(reinterpret_cast<const char*>(matched.data()),
+                               std::span(matched.data(), matched.size()).size_bytes());
+    if (const auto known = lists.find(key); known != lists.end()) return known->second;
+    const RuleSpan list = gather(matched);
+    lists.emplace(matches.keep(key), list);
+    return list;
+  }
+
+  /// The rules of the groups, weakest first.
+  RuleSpan gather(std::span<const std::uint32_t> matched) {
+    boost::container::small_vector<const SheetRule*, 16> list;
+    for (const std::uint32_t group : matched) {
+      for (std::uint32_t rule = groups[group].first; rule != kNoRule; rule = next_alike[rule]) {
+        list.push_back(&rules[rule]);
+      }
+    }
+    std::sort(list.begin(), list.end(), [](const SheetRule* a, const SheetRule* b) {
       return std::pair(a->specificity, a) < std::pair(b->specificity, b);
     });
     auto* kept = static_cast<const SheetRule**>(matches.allocate(
-        std::span(matched.data(), matched.size()).size_bytes(), alignof(const SheetRule*)));
-    return {kept, std::uninitialized_copy(matched.begin(), matched.end(), kept)};
+        std::span(list.data(), list.size()).size_bytes(), alignof(const SheetRule*)));
+    return {kept, std::uninitialized_copy(list.begin(), list.end(), kept)};
+  }
+
+  bool rules_may_set(RuleSpan list, std::string_view property) {
+    const auto read = [&] {
+      return std::any_of(list.begin(), list.end(), [property](const SheetRule* rule) {
+        return css::may_set(rule->rule->declarations, property);
+      });
+    };
+    if (list.size() < Sheets::kSharedLength) return read();
+    if (const auto known = set_by_lists.find({list.data(), property});
+        known != set_by_lists.end()) {
+      return known->second;
+    }
+    const bool sets = read();
+    set_by_lists.emplace(RulesAsked{list.data(), matches.keep(property)}, sets);
+    return sets;
   }
 
   bool keyframes_set(std::string_view property) {
@@ -218,7 +362,7 @@ bool Sheets::mentions_attribute(std::string_view name) const {
   return is_opaque() || (any() && index_->attributes.contains(name));
 }
 
-std::span<const SheetRule* const> Sheets::rules_for(Element element) {
+Sheets::RuleSpan Sheets::rules_for(Element element) {
   if (!any()) return {};
   const NodeId id = element.node().id();
   if (id >= index_->rules_by_node.size()) index_->rules_by_node.resize(id + 1);
@@ -228,11 +372,8 @@ std::span<const SheetRule* const> Sheets::rules_for(Element element) {
 }
 
 bool Sheets::may_set(Element element, std::string_view property) {
-  const auto rules = rules_for(element);
   return may_animate(element, property) ||
-         std::any_of(rules.begin(), rules.end(), [property](const SheetRule* rule) {
-           return css::may_set(rule->rule->declarations, property);
-         });
+         (any() && index_->rules_may_set(rules_for(element), property));
 }
 
 bool Sheets::may_animate(Element element, std::string_view property) {
@@ -245,10 +386,7 @@ bool Sheets::may_animate(Element element, std::string_view property) {
     const auto* block = style->get<css::DeclarationBlock>();
     if (!block || css::may_set(*block, kName)) return true;
   }
-  const auto rules = rules_for(element);
-  return std::any_of(rules.begin(), rules.end(), [kName](const SheetRule* rule) {
-    return css::may_set(rule->rule->declarations, kName);
-  });
+  return index_->rules_may_set(rules_for(element), kName);
 }
 
 }  // namespace zuph::ast

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -34,6 +35,12 @@ struct SheetRule {
 /// as they are.
 class Sheets {
  public:
+  using RuleSpan = std::span<const SheetRule* const>;
+  /// Elements that match the same list of at least this many rules are given it at the same
+  /// address, so that what is learnt of it can be remembered. Shorter lists cost less to read
+  /// again than to look up.
+  static constexpr std::size_t kSharedLength = 8;
+
   explicit Sheets(const Node& root);
   ~Sheets();
 
@@ -58,7 +65,7 @@ class Sheets {
 
   /// The rules whose selectors may match the element, weakest first, as they were when it was
   /// first asked about. Those that are not conditional do match, unless there is a selector error.
-  std::span<const SheetRule* const> rules_for(Element element);
+  RuleSpan rules_for(Element element);
   bool may_match(Element element) { return is_opaque() || !rules_for(element).empty(); }
   /// Whether a rule or a keyframe may set the property on the element, also through a shorthand.
   bool may_set(Element element, std::string_view property);

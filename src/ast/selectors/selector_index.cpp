@@ -38,6 +38,10 @@ SelectorIndex::Place SelectorIndex::place_of(const css::Component& component, Bu
   if (const auto* selector = std::get_if<css::ClassSelector>(&component)) {
     return {&buckets.classes, selector->name};
   }
+  if (const auto* test = std::get_if<css::AttributeSelector>(&component);
+      test && compares_whole_value(*test)) {
+    return {&buckets.values[test->name], test->value};
+  }
   // A type with a capital in it selects two names, so no one bucket would do.
   const auto* type = std::get_if<css::TypeSelector>(&component);
   return type && is_lower_case(type->name) ? Place{&buckets.types, type->name} : Place{};
@@ -80,6 +84,14 @@ void SelectorIndex::visit_buckets(Buckets& buckets, Element element,
   };
   if (!buckets.types.empty()) visit_bucket(buckets.types, element.name().local_name());
   if (!buckets.ids.empty()) visit_bucket(buckets.ids, selectable_id(element));
+  if (!buckets.values.empty()) {
+    for (const Attr& attr : element.attributes()) {
+      const auto values = buckets.values.find(attr.name.local_name());
+      if (values == buckets.values.end()) continue;
+      visit_compared_value(attr,
+                           [&](std::string_view value) { visit_bucket(values->second, value); });
+    }
+  }
   if (buckets.classes.empty()) return;
   visit_selectable_classes(element,
                            [&](std::string_view name) { visit_bucket(buckets.classes, name); });

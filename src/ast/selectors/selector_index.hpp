@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "ast/element.hpp"
@@ -14,7 +15,7 @@ namespace zuph::ast {
 
 /// Narrows many selectors down to the few that are worth testing on an element. Each is filed
 /// under one id, class or type that it demands: of the element or, when that would crowd a bucket
-/// (`#a path`, `#b path`, ...), of an ancestor.
+/// (`#a path`, `#b path`, ...), of an ancestor. `[name=value]` counts as such a name.
 class SelectorIndex {
  public:
   /// Files any selector, matchable or not, under a number of the caller's. Borrows its names.
@@ -35,8 +36,10 @@ class SelectorIndex {
     parse::TextMap<Bucket> ids;
     parse::TextMap<Bucket> classes;
     parse::TextMap<Bucket> types;
+    /// By attribute name, then value, for `[name=value]`. Nodes, since places point into them.
+    std::unordered_map<std::string_view, parse::TextMap<Bucket>, parse::TextHash> values;
 
-    bool empty() const { return ids.empty() && classes.empty() && types.empty(); }
+    bool empty() const { return ids.empty() && classes.empty() && types.empty() && values.empty(); }
   };
 
   /// A bucket that need not exist yet. Without a map, it is the one that every element looks in.

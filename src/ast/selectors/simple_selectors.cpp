@@ -62,18 +62,28 @@ bool satisfies(std::string_view text, AttributeSelector::Operator op, std::strin
   return false;
 }
 
+bool is_case_insensitive(std::string_view name) {
+  return std::binary_search(std::begin(kCaseInsensitiveAttributes),
+                            std::end(kCaseInsensitiveAttributes), name);
+}
+
 bool ignores_case(const AttributeSelector& selector, const Attr& attr) {
   if (selector.letter_case != AttributeSelector::Case::Unwritten) {
     return selector.letter_case == AttributeSelector::Case::Insensitive;
   }
-  return attr.name.prefix().value().empty() &&
-         std::binary_search(std::begin(kCaseInsensitiveAttributes),
-                            std::end(kCaseInsensitiveAttributes), attr.name.local_name());
+  return attr.name.prefix().value().empty() && is_case_insensitive(attr.name.local_name());
 }
 
 std::string lower_case(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), parse::to_lower);
   return text;
+}
+
+/// The value as written, or as the typed value reads.
+template <class Visit>
+void with_compared_value(const Attr& attr, Visit&& visit) {
+  if (const auto* text = attr.text()) return visit(*text);
+  visit(attr.to_value_string());
 }
 
 bool value_matches(const AttributeSelector& selector, const Attr& attr) {
@@ -82,8 +92,10 @@ bool value_matches(const AttributeSelector& selector, const Attr& attr) {
     return satisfies(lower_case(attr.to_value_string()), selector.op,
                      lower_case(std::string(selector.value)));
   }
-  if (const auto* text = attr.text()) return satisfies(*text, selector.op, selector.value);
-  return satisfies(attr.to_value_string(), selector.op, selector.value);
+  bool found = false;
+  with_compared_value(
+      attr, [&](std::string_view text) { found = satisfies(text, selector.op, selector.value); });
+  return found;
 }
 
 }  // namespace
@@ -102,6 +114,19 @@ void visit_selectable_classes(Element element, parse::FunctionRef<void(std::stri
   if (!attr) return;
   if (const auto* text = attr->text()) return visit_words(*text, visit);
   for (const std::string_view token : ClassList(element).tokens()) visit(token);
+}
+
+bool compares_whole_value(const AttributeSelector& selector) {
+  using enum AttributeSelector::Case;
+  const std::string_view name = selector.name;
+  return selector.op == AttributeSelector::Operator::Equals &&
+         std::all_of(name.begin(), name.end(), [](char c) { return parse::to_lower(c) == c; }) &&
+         (selector.letter_case == Sensitive ||
+          (selector.letter_case == Unwritten && !is_case_insensitive(name)));
+}
+
+void visit_compared_value(const Attr& attr, parse::FunctionRef<void(std::string_view)> visit) {
+  with_compared_value(attr, visit);
 }
 
 bool selects_name(std::string_view written, std::string_view name) {

@@ -26,4 +26,11 @@ bool selects_name(std::string_view written, std::string_view name);
 /// Compares the readable form of the typed value. A named prefix is taken as any prefix.
 bool match_attribute_selector(Element element, const css::AttributeSelector& selector);
 
+/// Whether the selector holds only where an attribute of its name, in lower case, has exactly its
+/// value, as `visit_compared_value` gives it.
+bool compares_whole_value(const css::AttributeSelector& selector);
+
+/// Calls `visit` once with the text that attribute selectors compare.
+void visit_compared_value(const Attr& attr, parse::FunctionRef<void(std::string_view)> visit);
+
 }  // namespace zuph::ast

@@ -1,8 +1,11 @@
 #include "ast/styles/cascade.hpp"
 
+#include <functional>
+
 #include "collections/attribute/property_attr.hpp"
 #include "css/property_overlap.hpp"
 #include "css/rule.hpp"
+#include "parse/text_hash.hpp"
 
 namespace zuph::ast {
 namespace {
@@ -24,8 +27,12 @@ PropertyRange typed_rivals(PropertyId id) {
   return {id == PropertyId::Other ? PropertyId{} : id, id};
 }
 
+using DeclarationList = std::vector<css::Declaration> css::DeclarationBlock::*;
+
+}  // namespace
+
 /// Finds the winner among declarations that are offered from the weakest to the strongest.
-class Contest {
+class Cascade::Contest {
  public:
   Contest(std::string_view name, PropertyId property)
       : name_(name), property_(property), rivals_(typed_rivals(property)) {}
@@ -40,6 +47,15 @@ class Contest {
       winner.origin = origin;
       if (is_conditional) winner.mode = StyleMode::Dynamic;
     }
+  }
+
+  /// Takes what `offer` would have made of declarations that another contest was offered.
+  void adopt(const ComputedValue& outcome) {
+    if (outcome.origin != StyleOrigin::None) {
+      winner.declaration = outcome.declaration;
+      winner.origin = outcome.origin;
+    }
+    if (outcome.is_dynamic()) winner.mode = StyleMode::Dynamic;
   }
 
   ComputedValue winner;
@@ -58,7 +74,33 @@ class Contest {
   PropertyRange rivals_;
 };
 
-}  // namespace
+std::size_t Cascade::RulesAsked::Hash::operator()(const RulesAsked& asked) const noexcept {
+  std::size_t hash = parse::TextHash{}(asked.name);
+  parse::mix_hash(hash, std::hash<const SheetRule* const*>{}(asked.rules));
+  parse::mix_hash(hash, static_cast<std::size_t>(asked.property) << 1 | asked.is_important);
+  return hash;
+}
+
+/// Many elements that match the same long list of rules ask it the same questions.
+void Cascade::offer_sheets(Contest& contest, Sheets::RuleSpan rules, std::string_view name,
+                           PropertyId property, bool is_important) {
+  const DeclarationList list =
+      is_important ? &css::DeclarationBlock::important : &css::DeclarationBlock::normal;
+  const auto offer_rules = [&](Contest& to) {
+    for (const SheetRule* rule : rules) {
+      to.offer(rule->rule->declarations.*list, StyleOrigin::Sheet, rule->is_conditional);
+    }
+  };
+  if (rules.size() < Sheets::kSharedLength) return offer_rules(contest);
+  auto known = from_sheets_.find({rules.data(), name, property, is_important});
+  if (known == from_sheets_.end()) {
+    Contest alone(name, property);
+    offer_rules(alone);
+    const RulesAsked asked{rules.data(), names_.keep(name), property, is_important};
+    known = from_sheets_.emplace(asked, alone.winner).first;
+  }
+  contest.adopt(known->second);
+}
 
 ComputedValue Cascade::declared(Element element, std::string_view name, PropertyId property) {
   const Attr* style = element.find(AttrId::Style);
@@ -67,11 +109,10 @@ ComputedValue Cascade::declared(Element element, std::string_view name, Property
 
   Contest contest(name, property);
   const auto rules = sheets_.rules_for(element);
-  for (const auto list : {&css::DeclarationBlock::normal, &css::DeclarationBlock::important}) {
-    for (const SheetRule* rule : rules) {
-      contest.offer(rule->rule->declarations.*list, StyleOrigin::Sheet, rule->is_conditional);
-    }
-    if (block) contest.offer(block->*list, StyleOrigin::Inline, false);
+  for (const bool is_important : {false, true}) {
+    if (!rules.empty()) offer_sheets(contest, rules, name, property, is_important);
+    if (block)
+      contest.offer(is_important ? block->important : block->normal, StyleOrigin::Inline, false);
   }
   if ((style && !block) || (sheets_.any() && sheets_.may_animate(element, name))) {
     contest.winner.mode = StyleMode::Dynamic;

@@ -22,9 +22,7 @@ struct StyleInfo {
   bool stroke_has_caps;
   /// Whether a stroke's two ends look like the join that closing would make of them.
   bool close_allowed;
-  bool has_marker_start;
-  bool has_marker_mid;
-  bool has_marker_end;
+  MarkerPlaces markers;
 
   StyleInfo(const ast::ComputedStyles& styles, const Reuse& reuse)
       : has_stroke(reuse.stroke || may_have_stroke(styles)),
@@ -32,11 +30,9 @@ struct StyleInfo {
         close_allowed(!has_stroke || (stroke_has_caps && !reuse.is_reused &&
                                       styles.get(AttrId::StrokeLinecap).is_keyword("round") &&
                                       styles.get(AttrId::StrokeLinejoin).is_keyword("round"))),
-        has_marker_start(reuse.markers || may_have_marker(styles, AttrId::MarkerStart)),
-        has_marker_mid(reuse.markers || may_have_marker(styles, AttrId::MarkerMid)),
-        has_marker_end(reuse.markers || may_have_marker(styles, AttrId::MarkerEnd)) {}
+        markers(reuse.markers ? MarkerPlaces{true, true, true} : may_have_marker_at(styles)) {}
 
-  bool has_markers() const { return has_marker_start || has_marker_mid || has_marker_end; }
+  bool has_markers() const { return markers.start || markers.mid || markers.end; }
 
   path::Outline outline() const {
     if (has_markers()) return path::Outline::Marked;
@@ -117,7 +113,7 @@ class PathConverter : public ast::Visitor {
   void simplify(const StyleInfo& info, const path::CommandOptions& writing, bool fits_arcs) {
     const double tolerance = writing.tolerance;
     const double angular = options_.tolerance.angular;
-    const bool marks_after_start = info.has_marker_mid || info.has_marker_end;
+    const bool marks_after_start = info.markers.mid || info.markers.end;
 
     if (options_.close_segments && info.close_allowed && !marks_after_start) {
       path::close_subpaths(segments_, info.has_stroke, tolerance);
@@ -127,7 +123,7 @@ class PathConverter : public ast::Visitor {
     if (options_.remove_zero_segments && !info.stroke_has_caps && !info.has_markers()) {
       path::remove_zero_segments(segments_, tolerance);
     }
-    if (options_.join_nodes && !info.has_marker_mid) {
+    if (options_.join_nodes && !info.markers.mid) {
       path::join_segments(segments_, tolerance, angular);
     }
     if (options_.remove_close_line && !info.has_stroke && !marks_after_start) {

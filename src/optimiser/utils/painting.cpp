@@ -22,6 +22,15 @@ bool is_no_marker(const ComputedValue& computed) {
   return marker != nullptr && !marker->url;
 }
 
+bool may_have_marker(const ComputedStyles& styles, AttrId place, const ComputedValue& shorthand) {
+  if (shorthand && !is_no_marker(shorthand)) return true;
+  const ComputedValue own = styles.get(place);
+  // Editors write `marker:none` on every shape.
+  const bool is_from_shorthand =
+      !own.is_dynamic() && !own.attribute && !own.declaration && shorthand.declaration;
+  return own && !is_from_shorthand && !is_no_marker(own);
+}
+
 }  // namespace
 
 bool is_no_paint(const ComputedValue& paint) {
@@ -48,19 +57,18 @@ bool may_have_dashes(const ComputedStyles& styles) {
   return computed && (array == nullptr || !array->dashes.empty());
 }
 
-bool may_have_marker(const ComputedStyles& styles, AttrId place) {
-  const ComputedValue own = styles.get(place);
+MarkerPlaces may_have_marker_at(const ComputedStyles& styles) {
   const ComputedValue shorthand = styles.get(AttrId::Marker);
-  if (shorthand && !is_no_marker(shorthand)) return true;
-  // Editors write `marker:none` on every shape.
-  const bool is_from_shorthand =
-      !own.is_dynamic() && !own.attribute && !own.declaration && shorthand.declaration;
-  return own && !is_from_shorthand && !is_no_marker(own);
+  return {.start = may_have_marker(styles, AttrId::MarkerStart, shorthand),
+          .mid = may_have_marker(styles, AttrId::MarkerMid, shorthand),
+          .end = may_have_marker(styles, AttrId::MarkerEnd, shorthand)};
 }
 
 bool may_have_markers(const ComputedStyles& styles) {
-  return may_have_marker(styles, AttrId::MarkerStart) ||
-         may_have_marker(styles, AttrId::MarkerMid) || may_have_marker(styles, AttrId::MarkerEnd);
+  const ComputedValue shorthand = styles.get(AttrId::Marker);
+  return may_have_marker(styles, AttrId::MarkerStart, shorthand) ||
+         may_have_marker(styles, AttrId::MarkerMid, shorthand) ||
+         may_have_marker(styles, AttrId::MarkerEnd, shorthand);
 }
 
 bool may_have_filter(const ComputedStyles& styles) {

@@ -21,8 +21,14 @@ bool may_have_caps(const ast::ComputedStyles& styles);
 /// Whether a stroke would be dashed.
 bool may_have_dashes(const ast::ComputedStyles& styles);
 
-/// `place` is `MarkerStart`, `MarkerMid` or `MarkerEnd`.
-bool may_have_marker(const ast::ComputedStyles& styles, collections::AttrId place);
+/// Whether a marker may be drawn at the start, the middle vertices and the end.
+struct MarkerPlaces {
+  bool start;
+  bool mid;
+  bool end;
+};
+
+MarkerPlaces may_have_marker_at(const ast::ComputedStyles& styles);
 bool may_have_markers(const ast::ComputedStyles& styles);
 
 bool may_have_filter(const ast::ComputedStyles& styles);

@@ -31,8 +31,10 @@ bool drop_those_that_stay(Target& target) {
 
 class Planner {
  public:
-  Planner(std::span<Candidate> candidates, ast::Context& context)
-      : context_(context), target_of_(context.document().node_count()) {
+  Planner(std::span<Candidate> candidates, const InlineStyles& options, ast::Context& context)
+      : context_(context),
+        only_matched_once_(options.only_matched_once),
+        target_of_(context.document().node_count()) {
     by_selector_.reserve(candidates.size());
     for (Candidate& candidate : candidates) by_selector_.emplace(candidate.selector, &candidate);
     for (const Element element : context.root().descendants()) match(element);
@@ -67,13 +69,37 @@ class Planner {
     return found == by_selector_.end() ? nullptr : found->second;
   }
 
+  /// The candidates among the rules that are still inlined. Elements that the same long list of
+  /// rules match share the answer, so that a candidate which stays is passed over only once.
+  std::span<Candidate* const> inlined_among(ast::Sheets::RuleSpan rules) {
+    const auto collect = [&](std::vector<Candidate*>& list) {
+      for (const ast::SheetRule* rule : rules) {
+        Candidate* candidate = candidate_of(*rule);
+        if (candidate && candidate->is_inlined) list.push_back(candidate);
+      }
+    };
+    if (rules.size() < ast::Sheets::kSharedLength) {
+      few_.clear();
+      collect(few_);
+      return few_;
+    }
+    const auto [found, is_new] = by_rules_.try_emplace(rules.data());
+    std::vector<Candidate*>& list = found->second;
+    if (is_new) collect(list);
+    std::erase_if(list, [](const Candidate* one) { return !one->is_inlined; });
+    return list;
+  }
+
+  /// A candidate that stays competes as a rule, so the targets need not list it.
   void match(Element element) {
     Target target{element, {}};
-    for (const ast::SheetRule* rule : context_.sheets().rules_for(element)) {
-      Candidate* candidate = candidate_of(*rule);
-      if (!candidate || !matcher_.matches(candidate->to_match(), element)) continue;
+    for (Candidate* candidate : inlined_among(context_.sheets().rules_for(element))) {
+      if (!matcher_.matches(candidate->to_match(), element)) continue;
       candidate->matches.push_back(element);
-      if (!surely_matches(candidate->to_match(), element)) candidate->is_inlined = false;
+      if (!surely_matches(candidate->to_match(), element) ||
+          (only_matched_once_ && candidate->matches.size() > 1)) {
+        candidate->is_inlined = false;
+      }
       target.candidates.push_back(candidate);
     }
     if (target.candidates.empty()) return;
@@ -116,8 +142,11 @@ class Planner {
   }
 
   ast::Context& context_;
+  bool only_matched_once_;
   ast::Matcher matcher_;
   boost::unordered_flat_map<const css::Selector*, Candidate*> by_selector_;
+  boost::unordered_flat_map<const ast::SheetRule* const*, std::vector<Candidate*>> by_rules_;
+  std::vector<Candidate*> few_;
   std::vector<Target> targets_;
   /// By node id, the place in `targets_` of an element that a candidate matches.
   std::vector<std::size_t> target_of_;
@@ -130,7 +159,7 @@ class Planner {
 
 std::vector<Target> plan(std::span<Candidate> candidates, const InlineStyles& options,
                          ast::Context& context) {
-  Planner planner(candidates, context);
+  Planner planner(candidates, options, context);
   for (Candidate& candidate : candidates) {
     const std::size_t count = candidate.matches.size();
     if (count == 0 || (options.only_matched_once && count > 1)) candidate.is_inlined = false;
