@@ -59,6 +59,8 @@ TEST(Presentation, FontFamilyDropsNeedlessQuotesAndSpaces) {
       {"'A, B',C", R"(A\, B,C)"},
       {R"('A"B')", R"(A\"B)"},
       {"'Arial", "Arial"},
+      {R"(a\))", R"(a\))"},
+      {"'inherit)", "\"inherit)\""},
       {"serif, inherit", "serif,inherit"},
       {"INHERIT", "inherit"},
       {"  ", ""},

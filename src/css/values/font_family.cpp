@@ -5,6 +5,7 @@
 #include <string>
 
 #include "css/values/comma_list.hpp"
+#include "parse/characters.hpp"
 #include "parse/name_table.hpp"
 
 namespace zuph::css {
@@ -38,11 +39,21 @@ std::string_view join_words(const Token& first, Input& input) {
   return joined.empty() ? borrowed : input.arena().keep(joined);
 }
 
+/// Whether the name begins with the word `inherit`, which an attribute takes for the keyword even
+/// where an escape follows it (`inherit\)`).
+bool begins_with_inherit(std::string_view name) {
+  constexpr std::string_view kInherit = "inherit";
+  return name.starts_with(kInherit) &&
+         (name.size() == kInherit.size() ||
+          !parse::is_name_char(parse::decode(name.substr(kInherit.size())).character));
+}
+
 /// Whether the name reads back from a run of identifiers. `Emoji One` does not: a keyword ends it.
 bool can_be_unquoted(std::string_view name) {
   return !name.empty() && name.front() != ' ' && name.back() != ' ' &&
          name.find("  ") == std::string_view::npos &&
-         !kKeywords.find_ignoring_case(name.substr(0, name.find(' ')));
+         !kKeywords.find_ignoring_case(name.substr(0, name.find(' '))) &&
+         !begins_with_inherit(name);
 }
 
 void write_words(std::string_view name, Printer& printer) {
