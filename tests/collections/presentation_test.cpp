@@ -61,12 +61,11 @@ TEST(Presentation, FontFamilyDropsNeedlessQuotesAndSpaces) {
       {"'Arial", "Arial"},
       {R"(a\))", R"(a\))"},
       {"'inherit)", "\"inherit)\""},
-      {"serif, inherit", "serif,inherit"},
       {"INHERIT", "inherit"},
       {"  ", ""},
   });
   expect_refused(AttrId::FontFamily, {
-      "Arial,", "Arial, ", ",Arial", "Arial,,serif", "Arial, ,serif", "inherit, serif", "12px",
+      "Arial,", "Arial, ", ",Arial", "Arial,,serif", "Arial, ,serif", "inherit, serif", "serif, inherit", "inHerit,a", "12px",
       "Arial 'x'",
       "'a' 'b'", "Serif Display"});
 }

@@ -43,7 +43,10 @@ void write_items(const std::vector<Item>& items, css::Printer& printer) {
 }  // namespace
 
 std::optional<css::FontFamily> parse_font_family(parse::Parser& parser, parse::Arena& arena) {
-  return parse_items<css::FontFamily, css::Family>(parser, arena);
+  auto list = parse_items<css::FontFamily, css::Family>(parser, arena);
+  // A reserved word stands alone, or renderers ignore the list: `serif, inherit` stays as it is.
+  if (list && list->families.size() > 1 && list->has_reserved_word()) return std::nullopt;
+  return list;
 }
 
 std::optional<css::Mask> parse_mask(parse::Parser& parser, parse::Arena& arena) {
