@@ -56,14 +56,9 @@ void Printer::ident(std::string_view value) {
     text('-');
     value.remove_prefix(1);
   }
-  if (value.empty()) return;
-  if (parse::is_digit(value.front())) {
+  if (!value.empty() && parse::is_digit(value.front())) {
     append_hex_escape(out_, static_cast<char32_t>(value.front()));
     value.remove_prefix(1);
-  } else if (const auto [c, size] = parse::decode(value); c >= 0x80 && parse::is_whitespace(c)) {
-    // An attribute's own grammar would skip a no-break space that begins its value.
-    append_hex_escape(out_, c);
-    value.remove_prefix(size);
   }
   name(value);
 }

@@ -17,7 +17,7 @@ TEST(Regression, ValuesAreWrittenSoThatTheyReadAgain) {
   } cases[] = {
       {AttrId::Font, "0ex a", "0 a"},
       {AttrId::Begin, "a-b-0s", "a-b-0s"},
-      {AttrId::Media, " \\a0,a0", "\\a0 , a0"},
+      {AttrId::Media, " \\a0,a0", "\u00a0, a0"},
   };
   parse::Arena arena;
   for (const auto& [id, text, written] : cases) {
