@@ -13,8 +13,9 @@ using ast::AttrId;
 
 /// By name, because the vocabulary does not know each of them on every element that obeys it. An
 /// empty `lang` or `xml:lang` unsets an ancestor's language, which chooses the glyphs of a text.
-constexpr auto kMeaningfulWhenEmpty = std::to_array<std::string_view>(
-    {"requiredExtensions", "requiredFeatures", "systemLanguage", "download", "crossorigin", "lang"});
+constexpr auto kMeaningfulWhenEmpty =
+    std::to_array<std::string_view>({"requiredExtensions", "requiredFeatures", "systemLanguage",
+                                     "download", "crossorigin", "lang"});
 
 /// Whether the empty attribute says something that its absence would not.
 bool is_meaningful(const ast::Attr& attr, bool has_xlink, bool has_link) {
