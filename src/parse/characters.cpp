@@ -63,22 +63,17 @@ void append_utf8(std::string& out, char32_t c) {
   }
 }
 
+// White space is ASCII alone, so no character needs decoding.
 std::string_view trim_start(std::string_view text) noexcept {
-  while (!text.empty()) {
-    const Decoded first = decode(text);
-    if (!is_whitespace(first.character)) break;
-    text.remove_prefix(first.size);
+  while (!text.empty() && is_whitespace(static_cast<unsigned char>(text.front()))) {
+    text.remove_prefix(1);
   }
   return text;
 }
 
 std::string_view trim_end(std::string_view text) noexcept {
-  while (!text.empty()) {
-    std::size_t start = text.size() - 1;
-    while (start > 0 && is_continuation(text[start])) --start;
-    const Decoded last = decode(text.substr(start));
-    if (!is_whitespace(last.character) || start + last.size != text.size()) break;
-    text.remove_suffix(last.size);
+  while (!text.empty() && is_whitespace(static_cast<unsigned char>(text.back()))) {
+    text.remove_suffix(1);
   }
   return text;
 }

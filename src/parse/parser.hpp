@@ -41,7 +41,7 @@ class Parser {
   }
 
   void skip_whitespace() noexcept {
-    if (static_cast<signed char>(peek()) <= ' ') rest_ = trim_start(rest_);
+    if (static_cast<unsigned char>(peek()) <= ' ') rest_ = trim_start(rest_);
   }
 
   /// Skips white space, a comma if one follows, and white space again. Renderers ignore a value

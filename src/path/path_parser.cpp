@@ -52,8 +52,10 @@ class PathReader {
  private:
   std::string_view rest() const { return {at_, end_}; }
 
-  /// True of all white space, and of the first byte of every character outside ASCII.
-  bool may_be_at_whitespace() const { return at_ != end_ && static_cast<signed char>(*at_) <= ' '; }
+  /// True of all white space, and of the control characters that XML forbids anyway.
+  bool may_be_at_whitespace() const {
+    return at_ != end_ && static_cast<unsigned char>(*at_) <= ' ';
+  }
 
   void skip_whitespace() {
     if (!may_be_at_whitespace()) return;
