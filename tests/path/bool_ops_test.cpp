@@ -67,6 +67,21 @@ TEST(BoolOps, GivesCurvesBackInFewPieces) {
   }
 }
 
+TEST(BoolOps, OperandsAlongTheSameEdgesLeaveNoGrowingSlivers) {
+  // The arcs of the second lie on the circle of the first, flattened at other angles. Each copy
+  // runs along the cut edges of the result before it.
+  const FilledPath disc{segments_of("M5 0a4 4 0 1 1 0 8Z"), true};
+  const FilledPath copy{
+      segments_of("M9 9 7.284 7.284A4 4 0 0 0 5 0v5l2.284 2.284A4 4 0 0 1 5 8V5L0 0h9Z"), true};
+  std::vector<FilledPath> operands(10, copy);
+  operands.front() = disc;
+  operands.back() = {segments_of("M0 0h9v9Z"), true};
+  const auto result = combine(operands, BoolOp::Xor);
+  ASSERT_TRUE(result);
+  // Slivers narrower than the flattening stay, from the first pair of arcs on.
+  EXPECT_LE(result->path.subpaths.size(), 20U);
+}
+
 TEST(BoolOps, RandomResultsCoverThePointsThatTheyShould) {
   Dice dice;
   for (int i = 0; i < 80; ++i) {

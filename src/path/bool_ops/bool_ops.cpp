@@ -94,6 +94,11 @@ std::optional<FilledPath> combine(std::span<const FilledPath> operands, BoolOp o
     if (has_area && !overlay.Execute(clip_type(op), rings, fill, fill_type(operands[index]))) {
       return std::nullopt;
     }
+    // Crossings are rounded to integers, so a result does not quite follow the edges it was cut
+    // from. Where the next operand runs along the same edges again, every rounded vertex would
+    // leave a sliver a unit wide, and the slivers would multiply with each operand. Vertices
+    // within a unit or so of their neighbours' line go first.
+    clipper::CleanPolygons(rings);
     fill = clipper::pftEvenOdd;
   }
 
