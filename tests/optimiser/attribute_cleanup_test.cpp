@@ -124,7 +124,9 @@ TEST(RemoveEmptyAttrs, KeepsThoseThatMeanSomething) {
                        // Browsers read these as 0, which is not what their absence means.
                        R"(<rect width="9" height="9" rx="3" ry=""/><ellipse rx="" ry="5"/>)",
                        R"(<image href="a.png" width="" height=""/><use href="#s" width=""/>)",
-                       R"(<filter><feFlood x="" y=""/></filter><radialGradient fx="" fy=""/>)",
+                       R"(<filter><feImage x="" y="" width="" height=""/></filter>)",
+                       R"(<feConvolveMatrix divisor="" targetX="" targetY=""/>)",
+                       R"(<radialGradient fx="" fy=""/>)",
                        R"(<path d="M0 0H9" stroke="red" stroke-dasharray="1" pathLength=""/>)",
                    });
   // There an empty length is 0, as is their absence.
