@@ -48,6 +48,7 @@ TEST(ApplyTransforms, KeepsATransformThatMoreDependsOn) {
       {
           R"x(<path id="a" transform="scale(2)" d="M1 1"/>)x",
           R"x(<path transform="scale(0 1)" d="M1 1"/>)x",
+          R"x(<path transform="scale(1e30)" d="M1e10 0"/>)x",
           R"x(<path transform="scale(2 3)" d="M1 1" stroke="red"/>)x",
           R"x(<path transform="scale(2)" d="M1 1" transform-origin="center"/>)x",
           R"x(<path transform="scale(2)" d="M1 1" filter="blur(1px)"/>)x",
