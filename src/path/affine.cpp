@@ -48,10 +48,14 @@ void transform_path(const Path& path, const Affine& map, Path& out) {
   out.clear();
   Point current;
   Point subpath_start;
+  // A letter is left out wherever a reader would infer it, as the reader marks what it reads.
+  const auto is_implied = [&out](CommandId id) {
+    return !out.empty() && id == next_implicit(out.back().id);
+  };
   for (const Command command : path) {
     CommandId id = out.empty() && command.id == CommandId::MoveBy ? CommandId::MoveTo : command.id;
     if (id == CommandId::ClosePath) {
-      out.push_back(id);
+      out.push_back({id, is_implied(id), {}});
       current = subpath_start;
       continue;
     }
@@ -74,7 +78,7 @@ void transform_path(const Path& path, const Affine& map, Path& out) {
       args[i] = image.x;
       args[i + 1] = image.y;
     }
-    out.push_back({id, false, args});
+    out.push_back({id, is_implied(id), args});
     current = relative ? current + last : last;
     if (is_move(id)) subpath_start = current;
   }

@@ -15,8 +15,9 @@ struct Affine {
   constexpr double determinant() const { return cross(x_axis, y_axis); }
 };
 
-/// Replaces the commands of `out` by those of `path` under `map`. Each keeps its kind and gets its
-/// letter, but that horizontal and vertical lines become general ones.
+/// Replaces the commands of `out` by those of `path` under `map`. Each keeps its kind, but that
+/// horizontal and vertical lines become general ones, and a letter is left out where the kind
+/// repeats, as reading the written path would mark it.
 void transform_path(const Path& path, const Affine& map, Path& out);
 
 }  // namespace zuph::path

@@ -1,6 +1,10 @@
 #include "path/precision.hpp"
 
 #include <cstdlib>
+#include <limits>
+
+#include "parse/number_reader.hpp"
+#include "parse/number_text.hpp"
 
 namespace zuph::path {
 
@@ -19,6 +23,19 @@ void round_commands(Path& path, const Precision& precision) {
     for (std::size_t i = 0; i < command.args.size(); ++i, ++argument) {
       if (!is_flag(command.id, i)) *argument = precision.round(*argument);
     }
+  }
+}
+
+void round_to_float_digits(Path& path) {
+  for (double& argument : path.args_mut()) {
+    const auto narrowed = parse::narrow(argument);
+    if (!narrowed) {
+      argument = std::numeric_limits<double>::infinity();
+      continue;
+    }
+    char text[parse::kNumberTextRoom];
+    const char* end = parse::write_number(text, *narrowed);
+    argument = parse::scan_number<parse::NumberSyntax::Svg>(text, end).value;
   }
 }
 

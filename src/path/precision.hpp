@@ -42,4 +42,9 @@ class Precision {
 /// Rounds every argument but the flags of arcs.
 void round_commands(Path& path, const Precision& precision);
 
+/// Rounds every argument to the shortest decimal that reads back as its nearest float: what is
+/// computed from single-precision values carries no more, and renderers draw in that precision. An
+/// argument beyond the range of a float becomes an infinity.
+void round_to_float_digits(Path& path);
+
 }  // namespace zuph::path

@@ -27,6 +27,17 @@ test('a job that is unset, switched off or named in snake case does not run', ()
   }
 });
 
+test('the Default preset keeps what a browser draws otherwise than the value it lacks', () => {
+  const kept = [
+    ['<rect x="calc(32)" width="10" height="10"/>', 'x="calc(32)"'],
+    ['<rect width="10" height="10" rx="3" ry=""/>', 'ry=""'],
+    ['<ellipse rx="" ry="5"/>', '<ellipse rx="" ry="5"/>'],
+    ['<image href="a.png" width=""/>', 'width=""'],
+    ['<path d="M0 0H9" stroke="red" stroke-dasharray="1" pathLength=""/>', 'pathLength=""'],
+  ];
+  for (const [content, part] of kept) assert.ok(optimise(svg(content)).includes(part), content);
+});
+
 test('text survives the boundary whatever its share of long characters', () => {
   for (const character of ['é', '€', '\u{1F600}']) {
     for (let count = 1; count < 12; count++) {

@@ -121,7 +121,17 @@ TEST(RemoveEmptyAttrs, KeepsThoseThatMeanSomething) {
                        R"(<linearGradient href="#a" gradientTransform=""/>)",
                        R"(<g data-a=""/><style>[data-a]{fill:red}</style>)",
                        R"(<g lang="ja"><text lang="">直</text><text xml:lang="">直</text></g>)",
+                       // Browsers read these as 0, which is not what their absence means.
+                       R"(<rect width="9" height="9" rx="3" ry=""/><ellipse rx="" ry="5"/>)",
+                       R"(<image href="a.png" width="" height=""/><use href="#s" width=""/>)",
+                       R"(<filter><feImage x="" y="" width="" height=""/></filter>)",
+                       R"(<feConvolveMatrix divisor="" targetX="" targetY=""/>)",
+                       R"(<radialGradient fx="" fy=""/>)",
+                       R"(<path d="M0 0H9" stroke="red" stroke-dasharray="1" pathLength=""/>)",
                    });
+  // There an empty length is 0, as is their absence.
+  expect_rewrites(RemoveEmptyAttrs{}, {{R"(<rect x="" width="9" height="9"/><svg width=""/>)",
+                                        R"(<rect width="9" height="9"/><svg/>)"}});
 }
 
 }  // namespace

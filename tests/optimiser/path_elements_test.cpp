@@ -87,17 +87,21 @@ TEST(RemoveOffCanvasPaths, RemovesOnlyWhatCannotShow) {
                                               {document(outside, R"(width="100" height="100")"),
                                                document("", R"(width="100" height="100")")},
                                           });
-  expect_unchanged(RemoveOffCanvasPaths{},
-                   {
-                       canvas(R"(<path d="M200 50L-200 50"/>)"),
-                       canvas("<defs>" + outside + "</defs>"),
-                       canvas(R"x(<g clip-path="url(#c)">)x" + outside + "</g>"),
-                       canvas(R"x(<g transform="scale(.1)">)x" + outside + "</g>"),
-                       canvas(R"(<g stroke="red" stroke-width="40">)" + outside + "</g>"),
-                       canvas(R"(<g id="a">)" + outside + R"(</g><use href="#a" x="-99"/>)"),
-                       document(outside, R"(viewBox="0 0 100 100" width="300" height="100")"),
-                       document(outside, R"(width="100%" height="100")"),
-                   });
+  expect_unchanged(
+      RemoveOffCanvasPaths{},
+      {
+          canvas(R"(<path d="M200 50L-200 50"/>)"),
+          canvas("<defs>" + outside + "</defs>"),
+          canvas(R"x(<g clip-path="url(#c)">)x" + outside + "</g>"),
+          canvas(R"x(<g transform="scale(.1)">)x" + outside + "</g>"),
+          canvas(R"(<g stroke="red" stroke-width="40">)" + outside + "</g>"),
+          canvas(R"(<g id="a">)" + outside + R"(</g><use href="#a" x="-99"/>)"),
+          document(outside, R"(viewBox="0 0 100 100" width="300" height="100")"),
+          document(outside, R"(width="100%" height="100")"),
+          // A browser knows these sizes, and so sees more than the `viewBox`.
+          document(outside, R"x(viewBox="0 0 100 100" width="calc(300)" height="100")x"),
+          document(outside, R"(viewBox="0 0 100 100" width="300" height="6em")"),
+      });
 }
 
 TEST(ReusePaths, SharesEqualPaths) {

@@ -45,6 +45,41 @@ TEST(ConvertShapeToPath, KeepsShapesThatAPathWouldNotMatch) {
   expect_unchanged(ConvertShapeToPath{.float_precision = 400}, {R"(<line x2="1"/>)"});
 }
 
+// Browsers draw all of these where they are written, and none at 0.
+TEST(ConvertShapeToPath, KeepsShapesWhoseGeometryItCannotRead) {
+  expect_unchanged(ConvertShapeToPath{.convert_arcs = true},
+                   {
+                       R"x(<rect x="calc(32)" width="10" height="10"/>)x",
+                       R"x(<rect y="var(--y)" width="10" height="10"/>)x",
+                       R"x(<rect x="min(3px, 4px)" width="10" height="10"/>)x",
+                       R"x(<rect x="calc(32" width="10" height="10"/>)x",
+                       R"(<rect y="1e1000" width="10" height="10"/>)",
+                       R"x(<line x1="max(1px, 2px)" x2="10"/><line y2="clamp(1px, 2px, 3px)"/>)x",
+                       R"x(<circle cx="calc(5)" r="5"/><ellipse rx="5" ry="5" cy="var(--c)"/>)x",
+                   });
+  // An empty length reads as 0, as it does in a browser.
+  expect_rewrites(ConvertShapeToPath{},
+                  {{R"(<rect x="" width="10" height="10"/>)", R"(<path d="M0 0H10V10H0Z"/>)"}});
+}
+
+// A browser ignores a width that it cannot read for what the rect inherits, which may be thin.
+TEST(ConvertShapeToPath, KeepsRectsWithAStrokeOfUnreadWidth) {
+  const auto stroked = [](std::string_view shape, std::string_view width) {
+    return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 900 900"><)")
+        .append(shape.substr(0, shape.find(' ')))
+        .append(R"( stroke="red" stroke-width=")")
+        .append(width)
+        .append("\"")
+        .append(shape.substr(shape.find(' ')))
+        .append("/></svg>");
+  };
+  constexpr std::string_view kRect = R"(rect width="90" height="90")";
+  expect_unchanged(ConvertShapeToPath{}, {stroked(kRect, "20."), stroked(kRect, "none"),
+                                          stroked(kRect, "20;"), stroked(kRect, "var(--w)")});
+  expect_rewrites(ConvertShapeToPath{},
+                  {{stroked(kRect, "20"), stroked(R"(path d="M0 0H90V90H0Z")", "20")}});
+}
+
 TEST(ConvertEllipseToCircle, ConvertsOnlyRoundOnes) {
   expect_rewrites(ConvertEllipseToCircle{},
                   {
@@ -57,6 +92,8 @@ TEST(ConvertEllipseToCircle, ConvertsOnlyRoundOnes) {
                        R"(<ellipse rx="1in" ry="96"/>)",
                        R"(<ellipse rx="5%" ry="5%"/>)",
                        R"(<ellipse rx="auto" ry="5"/><ellipse rx="5" ry="5px 1"/>)",
+                       // Browsers read an empty radius as 0, not as the other one.
+                       R"x(<ellipse rx="" ry="5"/><ellipse rx="var(--r)" ry="5"/>)x",
                        R"(<ellipse rx="5" ry="5"><set attributeName="rx" to="9"/></ellipse>)",
                        R"(<style>circle{fill:red}</style><ellipse rx="5" ry="5"/>)",
                    });

@@ -29,12 +29,26 @@ TEST(ApplyTransforms, MovesTheTransformIntoTheData) {
   EXPECT_NE(near_circle.find("a.529"), std::string::npos) << near_circle;
 }
 
+// The matrix is in single precision, so a double's seventeen digits would only be noise. The text
+// is that which the path would be written as if it were read again: `l` repeats without a letter.
+TEST(ApplyTransforms, WritesWhatTheMatrixCarries) {
+  EXPECT_EQ(
+      output_of(ApplyTransforms{}, R"x(<path transform="matrix(.7 .3 -.3 .7 12.3 4.5) rotate(13)")x"
+                                   R"x( d="m12.3 45.6l0 0 1 1z"/>)x"),
+      R"x(<svg xmlns="http://www.w3.org/2000/svg"><path)x"
+      R"x( d="M-.6505637 38.056816l0 0 .16479695 1.0643505Z"/></svg>)x");
+  EXPECT_EQ(
+      output_of(ApplyTransforms{}, R"x(<path transform="translate(1 2)" d="M0 0L1 1 2 2"/>)x"),
+      R"x(<svg xmlns="http://www.w3.org/2000/svg"><path d="M1 2 2 3 3 4"/></svg>)x");
+}
+
 TEST(ApplyTransforms, KeepsATransformThatMoreDependsOn) {
   expect_unchanged(
       ApplyTransforms{},
       {
           R"x(<path id="a" transform="scale(2)" d="M1 1"/>)x",
           R"x(<path transform="scale(0 1)" d="M1 1"/>)x",
+          R"x(<path transform="scale(1e30)" d="M1e10 0"/>)x",
           R"x(<path transform="scale(2 3)" d="M1 1" stroke="red"/>)x",
           R"x(<path transform="scale(2)" d="M1 1" transform-origin="center"/>)x",
           R"x(<path transform="scale(2)" d="M1 1" filter="blur(1px)"/>)x",

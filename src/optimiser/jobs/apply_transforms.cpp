@@ -11,6 +11,7 @@
 #include "parse/number_reader.hpp"
 #include "parse/overloaded.hpp"
 #include "path/affine.hpp"
+#include "path/precision.hpp"
 
 namespace zuph::optimiser {
 namespace {
@@ -127,6 +128,7 @@ class TransformApplier : public ast::Visitor {
     const path::Affine map{{matrix->a, matrix->b}, {matrix->c, matrix->d}, {matrix->e, matrix->f}};
     if (map.determinant() == 0) return {};
     path::transform_path(*data, map, commands_);
+    path::round_to_float_digits(commands_);
     if (!commands_.is_finite()) return {};
     if (may_have_stroke(*styles) && !adjust_stroke(element, *styles, *matrix, reuse)) return {};
     commands_.rest = data->rest;

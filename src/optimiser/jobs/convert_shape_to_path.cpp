@@ -34,12 +34,14 @@ constexpr AttrId kCircle[] = {AttrId::CXGeometry, AttrId::CYGeometry, AttrId::RG
 constexpr AttrId kEllipse[] = {AttrId::CXGeometry, AttrId::CYGeometry, AttrId::RX, AttrId::RY,
                                AttrId::D};
 
-/// The first four attributes of `geometry` in user units; 0 for one that is absent or unparsed.
+/// The first four attributes of `geometry` in user units, 0 for one that is absent or empty; none
+/// if one holds what we do not read. Browsers draw `x="calc(32)"` and `x="1e1000"`, but read an
+/// empty length as 0.
 std::optional<std::array<double, 4>> read_lengths(Element element, Geometry geometry) {
   std::array<double, 4> lengths{};
   for (std::size_t i = 0; i < lengths.size(); ++i) {
     const ast::Attr* attr = element.find(geometry[i]);
-    if (attr == nullptr || attr->is_unparsed()) continue;
+    if (attr == nullptr || (attr->is_unparsed() && attr->is_empty())) continue;
     const auto length = absolute_length(attr);
     if (!length) return std::nullopt;
     lengths[i] = *length;

@@ -17,8 +17,19 @@ constexpr auto kMeaningfulWhenEmpty =
     std::to_array<std::string_view>({"requiredExtensions", "requiredFeatures", "systemLanguage",
                                      "download", "crossorigin", "lang"});
 
+/// Browsers read these empty as 0, where their absence means something else: an `rx` or `ry` taken
+/// from the other radius, the size of the image or of the symbol that a `use` draws, a primitive's
+/// region from that of its filter, a convolution's divisor and target from its kernel, a focus at
+/// the centre, or dashes laid out along the path itself.
+constexpr auto kZeroWhenEmpty =
+    std::to_array<AttrId>({AttrId::RX, AttrId::RY, AttrId::WidthImage, AttrId::HeightImage,
+                           AttrId::WidthUse, AttrId::HeightUse, AttrId::XFe, AttrId::YFe,
+                           AttrId::WidthFe, AttrId::HeightFe, AttrId::Divisor, AttrId::TargetX,
+                           AttrId::TargetY, AttrId::FX, AttrId::FY, AttrId::PathLength});
+
 /// Whether the empty attribute says something that its absence would not.
 bool is_meaningful(const ast::Attr& attr, bool has_xlink, bool has_link) {
+  if (std::ranges::find(kZeroWhenEmpty, attr.id()) != kZeroWhenEmpty.end()) return true;
   switch (attr.id()) {
     // An empty `href` hides `xlink:href`, and an empty transform hides that of a template.
     case AttrId::Href: return has_xlink;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ast/visitor.hpp"
+#include "optimiser/utils/geometry_attributes.hpp"
 #include "optimiser/utils/painting.hpp"
 #include "optimiser/utils/pixel_size.hpp"
 #include "path/overlap_index.hpp"
@@ -16,8 +17,20 @@ using ast::ElementId;
 using path::BoundingBox;
 using path::Point;
 
+/// Whether the size is set in a form that leaves the viewport's proportions unknown to us, as
+/// `calc(200)` or `20em`, though a browser may know them.
+bool is_unknown_size(const ast::Attr* size) {
+  if (size == nullptr) return false;
+  const auto* length = size->get<css::LengthPercentage>();
+  return length == nullptr || (!length->percentage() && !absolute_length(size));
+}
+
 /// The rectangle that the root shows.
 std::optional<BoundingBox> canvas_of(Element root) {
+  if (is_unknown_size(root.find(AttrId::WidthSvg)) ||
+      is_unknown_size(root.find(AttrId::HeightSvg))) {
+    return std::nullopt;
+  }
   const auto viewport = pixel_size(root);
   const auto* view = root.get<collections::ViewBox>(AttrId::ViewBox);
   if (view == nullptr && viewport) view = &*viewport;

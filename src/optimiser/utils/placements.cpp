@@ -87,8 +87,10 @@ double Placements::thumbnail_pixel(Element element) {
 
 bool Placements::has_hairline_stroke(Element element, const ast::ComputedStyles& styles) {
   if (!may_have_stroke(styles)) return false;
+  // A width that we do not read may be one that a browser ignores for what the element inherits.
   const auto width = stroke_width(styles);
-  return width && *width < thumbnail_pixel(element);
+  const double pixel = thumbnail_pixel(element);
+  return pixel > 0 && (!width || *width < pixel);
 }
 
 Reuse Placements::reuse(Element element) {

@@ -31,7 +31,8 @@ class Placements {
   /// How many of the element's units one pixel covers in a thumbnail of the picture; 0 if unknown.
   double thumbnail_pixel(ast::Element element);
 
-  /// Whether the element has a stroke that is thinner than that.
+  /// Whether the element has a stroke that is thinner than that, or one of a width that we do not
+  /// know.
   bool has_hairline_stroke(ast::Element element, const ast::ComputedStyles& styles);
 
   /// What any `<use>` of the document passes down is taken to reach every reused element.
