@@ -77,6 +77,12 @@ const contexts = {
       `d="${PATH}" fill="none" stroke="#c63" stroke-width="4" stroke-dasharray="12 6"`,
     ],
   },
+  // Drawn at a twentieth: the default stroke is thinner than a pixel, which browsers shade exactly
+  // for a rectangle and roughly for a path.
+  hairline: {
+    target: ['rect', 'x="200" y="200" width="1500" height="1000" fill="none" stroke="#c63"'],
+    around: (target) => `<g transform="scale(.05)">${target}</g>`,
+  },
   rotated: {
     target: ['rect', `x="30" y="30" width="40" height="30" transform="rotate(30)" ${PAINT}`],
   },

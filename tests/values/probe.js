@@ -5,7 +5,7 @@
 
 /**
  * Runs in the page. For each `[withValue, without]` pair of documents, whether the marked element
- * differs between them. A value that the SVG DOM reads as an unknown enumeration counts as none.
+ * differs between them.
  */
 function takenEach({ pairs, mark }) {
   const host = (window.judgeHost ??= document.body.appendChild(document.createElement('div')));
@@ -45,6 +45,8 @@ function takenEach({ pairs, mark }) {
         continue;
       }
       if (value === null || typeof value !== 'object' || !('baseVal' in value)) continue;
+      // A string reflects any text, and an unknown enumeration is a refused one.
+      if (value instanceof SVGAnimatedString) continue;
       if (value instanceof SVGAnimatedEnumeration && value.baseVal === 0) continue;
       facts.set(key, describe(value.baseVal));
     }

@@ -287,7 +287,7 @@ const rows = [
   { ids: ['Fill', 'Stroke'], contexts: [...INHERITED, 'text'], other: '#fc3' },
   { ids: ['FillOpacity', 'StrokeOpacity'], contexts: INHERITED, other: '.2' },
   { ids: ['Opacity'], contexts: ['rect', 'group'] },
-  { ids: ['StrokeWidth'], contexts: [...INHERITED, 'line'], base: '12', other: '2' },
+  { ids: ['StrokeWidth'], contexts: [...INHERITED, 'line', 'hairline'], base: '12', other: '2' },
   { ids: ['StrokeDasharray'], contexts: ['dashed', 'group', 'child'], other: '2 4' },
   { ids: ['StrokeDashoffset'], contexts: ['dashed', 'group', 'child'], base: '5', other: '9' },
   { ids: ['StrokeMiterlimit'], contexts: ['polyline', 'group', 'child'], base: '1.5', other: '10' },
