@@ -356,21 +356,26 @@ function attributeAt(text, name) {
   return match ? match.index + match[1].length : -1;
 }
 
-/** The attributes `text` with `name` set to `value` (escaped as an attribute), or removed. */
-function withAttribute(text, name, value) {
+/** An attribute as a start tag spells it, with its value escaped. */
+function attributeText(name, value) {
   const escaped = value
-    ?.replace(/&/g, '&amp;')
+    .replace(/&/g, '&amp;')
     .replace(/"/g, '&quot;')
     .replace(/</g, '&lt;')
     .replace(/\t/g, '&#9;')
     .replace(/\n/g, '&#10;');
+  return `${name}="${escaped}"`;
+}
+
+/** The attributes `text` with `name` set to `value`, or removed. */
+function withAttribute(text, name, value) {
   const own = attributeAt(text, name);
   const rest =
     own < 0
       ? text
       : text.slice(0, own) + text.slice(text.indexOf('"', text.indexOf('"', own) + 1) + 1);
   const kept = rest.trim().replace(/\s+/g, ' ');
-  return value === undefined ? kept : `${kept} ${name}="${escaped}"`.trim();
+  return value === undefined ? kept : `${kept} ${attributeText(name, value)}`.trim();
 }
 
 /**
@@ -387,4 +392,4 @@ function documentOf(context, name, value, { other, mark = '' } = {}) {
   return `${ROOT}${around(element, name, other)}</svg>`;
 }
 
-module.exports = { contexts, documentOf };
+module.exports = { contexts, documentOf, attributeText };

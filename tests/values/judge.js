@@ -20,6 +20,7 @@ const { build } = require('../../scripts/lib/cmake');
 const { ensureDebianPackages, ensureNpmPackages } = require('../../scripts/lib/packages');
 const { root, fail } = require('../../scripts/lib/shell');
 const { cases, gaps, MARK } = require('./cases');
+const { attributeText } = require('./contexts');
 const { takenEach } = require('./probe');
 
 const BATCH = 40;
@@ -59,14 +60,16 @@ function breakage(share) {
 }
 
 /** Whether `output` holds the attribute as the case wrote it, byte for byte. */
-function keptAsWritten(output, { svg, name }) {
-  const start = svg.lastIndexOf(` ${name}="`);
-  const written = svg.slice(start, svg.indexOf('"', start + name.length + 3) + 1);
-  return output.includes(written);
+function keptAsWritten(output, { name, value }) {
+  return output.includes(` ${attributeText(name, value)}`);
 }
 
-/** A value in a form that a writer would shorten: more than a plain word or decimal. */
-const isEdge = (value) => !/^(?:[A-Za-z-]+|-?(?:\d+\.?\d*|\.\d+)(?:[a-z]+|%)?)$/.test(value);
+/**
+ * Whether a value has a form that a writer would spell shorter: white space around it or doubled,
+ * a math function, a word in capitals, an exponent or a plus sign.
+ */
+const isEdge = (value) =>
+  /^\s|\s$|\s\s|(?:calc|min|max|clamp)\(|\b[A-Z]{2,}|\d[eE][+-]?\d|(?:^|[\s,(])\+/.test(value);
 
 class Worker {
   #optimiser = new Optimiser();
