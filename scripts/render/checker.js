@@ -7,6 +7,7 @@ const { digest } = require('./cache');
 const { Optimiser } = require('./optimiser');
 const { Painter } = require('./painter');
 
+/** The share of the pixels that may differ, for rounding and anti-aliasing. */
 const MAX_DIFFERENCE = 0.001;
 
 /** Judges one document at a time. A moment is a time in seconds, or undefined for a still. */
@@ -93,4 +94,4 @@ class Checker {
   }
 }
 
-module.exports = { Checker };
+module.exports = { Checker, MAX_DIFFERENCE };
