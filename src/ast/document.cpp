@@ -60,7 +60,7 @@ Node& Document::alloc(Node::Data&& data) {
   if (nodes_.size() == nodes_.capacity())
     nodes_.reserve(std::max(kFirstCapacity, 2 * nodes_.size()));
   void* storage = arena_.allocate(sizeof(Node), alignof(Node));
-  return *nodes_.emplace_back(new (storage) Node(std::move(data), nodes_.size()));
+  return *nodes_.emplace_back(new (storage) Node(std::move(data), nodes_.size(), *this));
 }
 
 }  // namespace zuph::ast

@@ -54,6 +54,33 @@ TEST(Tree, EditsKeepTheLinksInAgreement) {
   }
 }
 
+TEST(Tree, KeepsTheRootElementUnlessAnotherTakesItsPlace) {
+  using Edit = void (*)(Document& document, Node& root);
+  constexpr std::string_view kSource = "<!--c--><r><a/></r><!--d-->";
+  const std::pair<Edit, std::string_view> cases[] = {
+      {[](Document&, Node& root) { root.remove(); }, kSource},
+      {[](Document& document, Node&) { document.root().remove_children(); }, "<r><a/></r>"},
+      {[](Document& document, Node& root) { document.create_fragment().append_child(root); },
+       kSource},
+      {[](Document& document, Node& root) { root.replace_with(document.create_text("t")); },
+       kSource},
+      {[](Document&, Node& root) { root.first_child()->remove(), root.replace_with_children(); },
+       "<!--c--><r/><!--d-->"},
+      // Another element may take its place, and it may move among its siblings.
+      {[](Document&, Node& root) { root.replace_with(*root.first_child()); },
+       "<!--c--><a/><!--d-->"},
+      {[](Document&, Node& root) { root.replace_with_children(); }, "<!--c--><a/><!--d-->"},
+      {[](Document& document, Node& root) { document.root().append_child(root), root.remove(); },
+       "<!--c--><!--d--><r><a/></r>"},
+  };
+  for (const auto& [edit, expected] : cases) {
+    const auto document = load(kSource);
+    edit(*document, *document->root_element());
+    EXPECT_EQ(text_of(document->root()), expected);
+    expect_links_agree(document->root());
+  }
+}
+
 TEST(Tree, Navigates) {
   const auto document = load("<!----><r> <a> <x/> </a> <b><y/></b> </r><!---->");
   const Element root = *document->root_element();
