@@ -29,6 +29,7 @@ void Document::renumber() {
     if (node->id_ == unnumbered) number(node);
   }
   nodes_ = std::move(ordered);
+  note_edit();
 }
 
 Element Document::create_element(ElementName name, Attributes attributes) {
@@ -51,6 +52,7 @@ Node& Document::create_fragment() { return alloc(std::monostate()); }
 
 void Document::discard_content(Element element) {
   element.node().remove_children();
+  note_edit();
   for (; nodes_.back() != &element.node(); nodes_.pop_back()) nodes_.back()->~Node();
 }
 

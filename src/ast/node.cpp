@@ -100,6 +100,7 @@ bool Node::only_whitespace_children() const {
 void Node::set_text_content(std::string_view text, Document& document) {
   if (is(NodeKind::Text)) {
     data_ = document.alloc_str(text);
+    document_->note_edit();
   } else if (is(NodeKind::Element)) {
     remove_children();
     append_child(document.create_text(document.alloc_str(text)));
@@ -122,6 +123,7 @@ void Node::link(Node* parent, Node* previous, Node* next) {
   next_sibling_ = next;
   (previous ? previous->next_sibling_ : parent->first_child_) = this;
   (next ? next->previous_sibling_ : parent->last_child_) = this;
+  document_->note_edit();
 }
 
 void Node::unlink() {
@@ -129,6 +131,7 @@ void Node::unlink() {
   (previous_sibling_ ? previous_sibling_->next_sibling_ : parent_->first_child_) = next_sibling_;
   (next_sibling_ ? next_sibling_->previous_sibling_ : parent_->last_child_) = previous_sibling_;
   parent_ = previous_sibling_ = next_sibling_ = nullptr;
+  document_->note_edit();
 }
 
 void Node::append_child(Node& child) {

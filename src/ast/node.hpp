@@ -52,6 +52,7 @@ enum class NodeKind : std::uint8_t {
 };
 
 /// One node of a `Document`, which owns it. A node that leaves the tree stays valid, detached.
+/// Every edit below counts towards the document's `edit_count`.
 ///
 /// Include `ast/element.hpp` to use the members that give elements and ranges.
 class Node {
