@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -20,7 +21,13 @@ struct VisitFlags {
 };
 
 /// What jobs share: the document, and facts about it. Each fact is gathered in one pass when a
-/// job first asks for it, and then describes the tree as it was at that moment.
+/// job first asks for it, and then describes the tree as it was at that moment: the job that
+/// asked may go on reading it after its own edits, as it knows what they were.
+///
+/// Each fact keeps the document's `edit_count` from when it was gathered. A fact that outlives
+/// its job is one that most documents lack (a script, an animation, a sheet), and no job brings
+/// those in. Builds with assertions gather such a fact again when a later job reads it after
+/// edits, and stop the process if it has changed; release builds trust it.
 class Context {
  public:
   explicit Context(Document& document);
@@ -37,9 +44,12 @@ class Context {
 
   /// Resets the flags and forgets the facts.
   void begin_job();
-  /// Has the facts gathered anew: for a job that has edited a sheet, or that wants to know what
-  /// its own edits have left. What was handed out before is no longer valid.
+  /// Has the facts gathered anew: for a job that has edited a sheet, or changed values in place.
+  /// What was handed out before is no longer valid.
   void forget_facts();
+  /// Forgets the facts that an edit of the tree has outdated since they were gathered: for a job
+  /// that wants to know what its own edits have left.
+  void catch_up();
 
   bool uses_scripts();
   const References& references();
@@ -55,8 +65,14 @@ class Context {
  private:
   struct Facts;
 
+  /// Forgets each fact gathered before the tree's edit count reached `edit_count`.
+  void forget_facts_before(std::uint64_t edit_count);
+  /// Whether a fact gathered at `edit_count` was carried over from an earlier job, past edits.
+  bool is_carried(std::uint64_t edit_count) const { return edit_count < job_began_at_; }
+
   Document& document_;
   std::unique_ptr<Facts> facts_;
+  std::uint64_t job_began_at_ = 0;
 };
 
 }  // namespace zuph::ast

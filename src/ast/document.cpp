@@ -29,6 +29,7 @@ void Document::renumber() {
     if (node->id_ == unnumbered) number(node);
   }
   nodes_ = std::move(ordered);
+  note_edit();
 }
 
 Element Document::create_element(ElementName name, Attributes attributes) {
@@ -51,6 +52,7 @@ Node& Document::create_fragment() { return alloc(std::monostate()); }
 
 void Document::discard_content(Element element) {
   element.node().remove_children();
+  note_edit();
   for (; nodes_.back() != &element.node(); nodes_.pop_back()) nodes_.back()->~Node();
 }
 
@@ -60,7 +62,7 @@ Node& Document::alloc(Node::Data&& data) {
   if (nodes_.size() == nodes_.capacity())
     nodes_.reserve(std::max(kFirstCapacity, 2 * nodes_.size()));
   void* storage = arena_.allocate(sizeof(Node), alignof(Node));
-  return *nodes_.emplace_back(new (storage) Node(std::move(data), nodes_.size()));
+  return *nodes_.emplace_back(new (storage) Node(std::move(data), nodes_.size(), *this));
 }
 
 }  // namespace zuph::ast

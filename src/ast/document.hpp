@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,12 @@ class Document {
   /// Numbers the tree in document order from 0, then the detached nodes in their present order.
   void renumber();
 
+  /// How many times the tree has changed: its shape, a name, a text, an attribute list, or the
+  /// numbering. What is learnt from the tree keeps the count it was learnt at, and is stale once
+  /// the count has moved on. A value changed in place through a pointer is not seen.
+  std::uint64_t edit_count() const { return edit_count_; }
+  void note_edit() { ++edit_count_; }
+
   /// Each of these makes a detached node. Texts are borrowed: see `alloc_str`.
   Element create_element(ElementName name, Attributes attributes = {});
   Node& create_text(std::string_view text);
@@ -56,6 +63,7 @@ class Document {
   std::string source_;
   parse::Arena arena_;
   std::vector<Node*> nodes_;
+  std::uint64_t edit_count_ = 0;
   Node* root_;
 };
 

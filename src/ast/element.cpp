@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ast/document.hpp"
 #include "ast/namespace_declaration.hpp"
 #include "parse/arena.hpp"
 #include "xml/scanner.hpp"
@@ -39,6 +40,7 @@ ElementName Element::name_alike(ElementId other, parse::Arena& arena) const {
 
 void Element::rename(ElementId new_id, parse::Arena& arena) const {
   data().name = name_alike(new_id, arena);
+  note_edit();
 }
 
 Attr* Element::find(const AttrName& wanted) const {
@@ -57,6 +59,7 @@ Attr* Element::find_local(std::string_view local) const {
 }
 
 Attr& Element::set_attribute(Attr attr) const {
+  note_edit();
   if (Attr* old = find_named(attr.name)) return *old = std::move(attr);
   return attributes().emplace_back(std::move(attr));
 }
@@ -66,8 +69,11 @@ std::optional<Attr> Element::remove_attribute(const AttrName& wanted) const {
   if (!found) return std::nullopt;
   std::optional<Attr> removed = std::move(*found);
   attributes().erase(attributes().begin() + (found - attributes().data()));
+  note_edit();
   return removed;
 }
+
+void Element::note_edit() const { node_->document().note_edit(); }
 
 std::optional<std::string_view> Element::lookup_namespace(std::string_view prefix) const {
   for (std::optional<Element> element = *this; element; element = element->parent_element()) {

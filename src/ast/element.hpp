@@ -46,6 +46,8 @@ class Element {
   /// Makes this another SVG element in place. Prefix, attributes and children stay.
   void rename(ElementId new_id, parse::Arena& arena) const;
 
+  /// Changes made through this list, and through the pointers below, are not counted as edits:
+  /// `set_attribute` and the removals are.
   Attributes& attributes() const { return data().attributes; }
 
   /// The first attribute with this known id, or null.
@@ -89,7 +91,9 @@ class Element {
   /// Removes in one pass every attribute that `doomed`, and tells how many those were.
   template <class Predicate>
   std::size_t remove_attributes_if(Predicate doomed) const {
-    return std::erase_if(attributes(), doomed);
+    const std::size_t removed = std::erase_if(attributes(), doomed);
+    if (removed != 0) note_edit();
+    return removed;
   }
 
   /// The URI that this element or its nearest ancestor declares for `prefix` (empty for the
@@ -122,6 +126,7 @@ class Element {
 
  private:
   Node::ElementData& data() const { return *std::get_if<Node::ElementData>(&node_->data_); }
+  void note_edit() const;
 
   Node* node_;
 };

@@ -32,7 +32,8 @@ bool is_blank(std::string_view text) {
   return std::all_of(text.begin(), text.end(), parse::is_xml_whitespace);
 }
 
-Node::Node(Data&& data, NodeId id) : data_(std::move(data)), id_(id) {}
+Node::Node(Data&& data, NodeId id, Document& document)
+    : data_(std::move(data)), document_(&document), id_(id) {}
 
 Node::~Node() = default;
 
@@ -99,11 +100,22 @@ bool Node::only_whitespace_children() const {
 void Node::set_text_content(std::string_view text, Document& document) {
   if (is(NodeKind::Text)) {
     data_ = document.alloc_str(text);
+    document_->note_edit();
   } else if (is(NodeKind::Element)) {
     remove_children();
     append_child(document.create_text(document.alloc_str(text)));
   }
 }
+
+bool Node::is_root_element() const {
+  if (!is(NodeKind::Element) || parent_ != &document_->root()) return false;
+  for (const Element other : parent_->child_elements()) {
+    if (&other.node() != this) return false;
+  }
+  return true;
+}
+
+bool Node::may_move_to(const Node* parent) const { return parent_ == parent || !is_root_element(); }
 
 void Node::link(Node* parent, Node* previous, Node* next) {
   parent_ = parent;
@@ -111,50 +123,59 @@ void Node::link(Node* parent, Node* previous, Node* next) {
   next_sibling_ = next;
   (previous ? previous->next_sibling_ : parent->first_child_) = this;
   (next ? next->previous_sibling_ : parent->last_child_) = this;
+  document_->note_edit();
+}
+
+void Node::unlink() {
+  if (!parent_) return;
+  (previous_sibling_ ? previous_sibling_->next_sibling_ : parent_->first_child_) = next_sibling_;
+  (next_sibling_ ? next_sibling_->previous_sibling_ : parent_->last_child_) = previous_sibling_;
+  parent_ = previous_sibling_ = next_sibling_ = nullptr;
+  document_->note_edit();
 }
 
 void Node::append_child(Node& child) {
-  child.remove();
+  if (!child.may_move_to(this)) return;
+  child.unlink();
   child.link(this, last_child_, nullptr);
 }
 
 void Node::prepend_child(Node& child) {
-  child.remove();
+  if (!child.may_move_to(this)) return;
+  child.unlink();
   child.link(this, nullptr, first_child_);
 }
 
 void Node::insert_before(Node& sibling) {
-  if (!parent_ || &sibling == this) return;
-  sibling.remove();
+  if (!parent_ || &sibling == this || !sibling.may_move_to(parent_)) return;
+  sibling.unlink();
   sibling.link(parent_, previous_sibling_, this);
 }
 
 void Node::insert_after(Node& sibling) {
-  if (!parent_ || &sibling == this) return;
-  sibling.remove();
+  if (!parent_ || &sibling == this || !sibling.may_move_to(parent_)) return;
+  sibling.unlink();
   sibling.link(parent_, this, next_sibling_);
 }
 
 void Node::replace_with(Node& replacement) {
-  if (&replacement == this) return;
+  if (&replacement == this || (!replacement.is(NodeKind::Element) && !may_move_to(nullptr))) return;
   insert_after(replacement);
   remove();
 }
 
 void Node::remove() {
-  if (!parent_) return;
-  (previous_sibling_ ? previous_sibling_->next_sibling_ : parent_->first_child_) = next_sibling_;
-  (next_sibling_ ? next_sibling_->previous_sibling_ : parent_->last_child_) = previous_sibling_;
-  parent_ = previous_sibling_ = next_sibling_ = nullptr;
+  if (may_move_to(nullptr)) unlink();
 }
 
 void Node::remove_children() {
-  while (first_child_) first_child_->remove();
+  for (Node& child : children()) child.remove();
 }
 
 void Node::replace_with_children() {
+  const bool leaves_an_element = !child_elements().empty() || may_move_to(nullptr);
+  if (!leaves_an_element) return;
   for (Node& child : children()) insert_before(child);
-  remove_children();
   remove();
 }
 

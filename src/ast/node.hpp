@@ -52,6 +52,7 @@ enum class NodeKind : std::uint8_t {
 };
 
 /// One node of a `Document`, which owns it. A node that leaves the tree stays valid, detached.
+/// Every edit below counts towards the document's `edit_count`.
 ///
 /// Include `ast/element.hpp` to use the members that give elements and ranges.
 class Node {
@@ -62,6 +63,8 @@ class Node {
   NodeKind kind() const { return static_cast<NodeKind>(data_.index()); }
   bool is(NodeKind wanted) const { return kind() == wanted; }
   NodeId id() const { return id_; }
+  /// The document that made the node and owns it.
+  Document& document() const { return *document_; }
 
   Node* parent() const { return parent_; }
   Node* first_child() const { return first_child_; }
@@ -111,6 +114,11 @@ class Node {
   /// copied.
   void set_text_content(std::string_view text, Document& document);
 
+  /// Whether this is the document's root element, the one element child of its document node.
+  /// There is no document without it, so no edit below takes it out of that node unless another
+  /// element takes its place there: such an edit does nothing.
+  bool is_root_element() const;
+
   /// Each of these first takes the given node from wherever it is; it must not contain this one.
   /// A node without a parent has no place beside it, so the last three then do nothing.
   void append_child(Node& child);
@@ -148,10 +156,13 @@ class Node {
   using Data = std::variant<std::monostate, ElementData, Instruction, Comment, std::string_view,
                             std::unique_ptr<css::StyleSheet>>;
 
-  Node(Data&& data, NodeId id);
+  Node(Data&& data, NodeId id, Document& document);
   ~Node();
 
+  /// Whether the node may be taken from its place to go under `parent`, or nowhere.
+  bool may_move_to(const Node* parent) const;
   void link(Node* parent, Node* previous, Node* next);
+  void unlink();
 
   Data data_;
   Node* parent_ = nullptr;
@@ -159,6 +170,7 @@ class Node {
   Node* first_child_ = nullptr;
   Node* previous_sibling_ = nullptr;
   Node* last_child_ = nullptr;
+  Document* document_;
   NodeId id_;
 };
 

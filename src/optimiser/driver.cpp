@@ -16,27 +16,11 @@ tl::unexpected<OptimiseError> failure(Stage stage, std::string_view message) {
   return tl::unexpected(OptimiseError{stage, std::string(message)});
 }
 
-/// A job's rule may take in the root element, as that of `removeElementsByAttr` does for
-/// `<svg class="listed">`. Without one there is no document, so it is put back.
-JobResult run_keeping_root(Edit job, ast::Context& context) {
-  const auto root = context.document().root_element();
-  ast::Node* next = root ? root->node().next_sibling() : nullptr;
-  JobResult result = job(context);
-  if (!root || context.document().root_element()) return result;
-
-  if (next != nullptr && next->parent() != nullptr) {
-    next->insert_before(root->node());
-  } else {
-    context.root().append_child(root->node());
-  }
-  return result;
-}
-
 }  // namespace
 
 JobResult run_job(Edit job, ast::Context& context) {
   context.begin_job();
-  JobResult result = run_keeping_root(job, context);
+  JobResult result = job(context);
   if (!result && result.error().kind == JobsError::Kind::Selector) return {};
   return result;
 }

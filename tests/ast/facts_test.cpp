@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ast/context.hpp"
+#include "ast/facts/stale_fact.hpp"
 #include "ast/support.hpp"
 
 namespace zuph::ast {
@@ -83,6 +84,64 @@ TEST(Scripts, AreDetectedInEveryGuise) {
                               R"(<image href="data:image/svg+xml,a"/>)"}) {
     EXPECT_FALSE(Loaded(content).context.uses_scripts()) << content;
   }
+}
+
+TEST(Facts, ServeTheirJobAfterItsEditsAndCatchUpWhenAsked) {
+  Loaded loaded(R"(<use id="u" href="#a"/><g id="a"/>)");
+  Context& context = loaded.context;
+  context.begin_job();
+  EXPECT_TRUE(context.references().is_referenced("a"));
+  loaded.by_id("u").remove();
+  EXPECT_TRUE(context.references().is_referenced("a"));
+  context.catch_up();
+  const References& caught_up = context.references();
+  EXPECT_FALSE(caught_up.is_referenced("a"));
+  context.catch_up();
+  EXPECT_EQ(&context.references(), &caught_up);
+}
+
+// Release builds trust a finding that a job carries over, as no job brings in what it denies.
+TEST(Facts, StopWhenAFindingCarriedIntoALaterJobHasBecomeUntrue) {
+  if (!kChecksFacts) GTEST_SKIP() << "release builds trust their facts";
+  using Ask = void (*)(Context&);
+  const struct {
+    const char* content;
+    Ask ask;
+    const char* fact;
+  } cases[] = {
+      {R"(<script id="n"/>)", [](Context& context) { context.uses_scripts(); }, "uses_scripts"},
+      {R"(<set id="n" attributeName="x"/>)", [](Context& context) { context.animations(); },
+       "animations"},
+      {R"(<style id="n">g{fill:red}</style>)", [](Context& context) { context.has_stylesheets(); },
+       "sheets"},
+  };
+  for (const auto& [content, ask, fact] : cases) {
+    Loaded loaded(std::string(R"(<g id="g"/>)") + content);
+    const Element added = loaded.by_id("n");
+    added.remove();
+    loaded.context.begin_job();
+    ask(loaded.context);
+    // Other edits leave the finding true.
+    loaded.by_id("g").remove();
+    loaded.context.begin_job();
+    ask(loaded.context);
+
+    loaded.document->root_element()->append_child(added);
+    loaded.context.begin_job();
+    EXPECT_DEATH(ask(loaded.context), fact) << content;
+  }
+}
+
+TEST(Facts, StopWhenTheRulesAnElementMatchedHaveChanged) {
+  if (!kChecksFacts) GTEST_SKIP() << "release builds trust their facts";
+  Loaded loaded(R"(<style>.k{fill:red}</style><g id="a" class="k"/><g id="b"/>)");
+  const Element element = loaded.by_id("a");
+  Sheets& sheets = loaded.context.sheets();
+  EXPECT_EQ(sheets.rules_for(element).size(), 1U);
+  loaded.by_id("b").remove();
+  EXPECT_EQ(sheets.rules_for(element).size(), 1U);
+  element.remove_attribute(AttrId::Class);
+  EXPECT_DEATH(sheets.rules_for(element), "rules_for");
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +53,73 @@ TEST(Tree, EditsKeepTheLinksInAgreement) {
     edit(*document->get(2), *document->get(3), *document->get(6));
     EXPECT_EQ(text_of(document->root()), expected);
     for (NodeId id = 0; id < document->node_count(); ++id) expect_links_agree(*document->get(id));
+  }
+}
+
+TEST(Tree, CountsEveryEdit) {
+  using Edit = void (*)(Document& document, Element a, Element b);
+  const Edit edits[] = {
+      [](Document&, Element a, Element) { a.remove(); },
+      [](Document&, Element a, Element b) { b.append_child(a); },
+      [](Document&, Element a, Element b) { a.node().prepend_child(b); },
+      [](Document&, Element a, Element b) { a.node().insert_before(b); },
+      [](Document&, Element a, Element b) { b.node().replace_with(a); },
+      [](Document&, Element a, Element) { a.replace_with_children(); },
+      [](Document&, Element a, Element) { a.node().remove_children(); },
+      [](Document& document, Element a, Element) { a.node().set_text_content("t", document); },
+      [](Document& document, Element a, Element) { a.rename(ElementId::Rect, document.arena()); },
+      [](Document&, Element a, Element) { a.remove_attribute(AttrId::Id); },
+      [](Document&, Element a, Element) {
+        a.remove_attributes_if([](const Attr&) { return true; });
+      },
+      [](Document& document, Element a, Element) {
+        a.set_attribute(
+            Attr::parse(*a.attr_id_from_name("x", document.arena()), "1", document.arena()));
+      },
+      [](Document& document, Element, Element) { document.renumber(); },
+  };
+  for (std::size_t i = 0; i < std::size(edits); ++i) {
+    const auto document = load(R"(<r><a id="a"><x/></a><b id="b"/></r>)");
+    const std::uint64_t before = document->edit_count();
+    edits[i](*document, by_id(*document, "a"), by_id(*document, "b"));
+    EXPECT_GT(document->edit_count(), before) << "edit " << i;
+  }
+
+  // Reading is not an edit, and neither is an edit that finds nothing to do.
+  const auto document = load(R"(<r><a id="a"><x/></a></r>)");
+  const std::uint64_t before = document->edit_count();
+  const Element a = by_id(*document, "a");
+  EXPECT_EQ(names(document->root().descendants()), "rax");
+  EXPECT_FALSE(a.remove_attribute(AttrId::Class));
+  EXPECT_EQ(a.remove_attributes_if([](const Attr&) { return false; }), 0);
+  document->create_element(a.name());
+  EXPECT_EQ(document->edit_count(), before);
+}
+
+TEST(Tree, KeepsTheRootElementUnlessAnotherTakesItsPlace) {
+  using Edit = void (*)(Document& document, Node& root);
+  constexpr std::string_view kSource = "<!--c--><r><a/></r><!--d-->";
+  const std::pair<Edit, std::string_view> cases[] = {
+      {[](Document&, Node& root) { root.remove(); }, kSource},
+      {[](Document& document, Node&) { document.root().remove_children(); }, "<r><a/></r>"},
+      {[](Document& document, Node& root) { document.create_fragment().append_child(root); },
+       kSource},
+      {[](Document& document, Node& root) { root.replace_with(document.create_text("t")); },
+       kSource},
+      {[](Document&, Node& root) { root.first_child()->remove(), root.replace_with_children(); },
+       "<!--c--><r/><!--d-->"},
+      // Another element may take its place, and it may move among its siblings.
+      {[](Document&, Node& root) { root.replace_with(*root.first_child()); },
+       "<!--c--><a/><!--d-->"},
+      {[](Document&, Node& root) { root.replace_with_children(); }, "<!--c--><a/><!--d-->"},
+      {[](Document& document, Node& root) { document.root().append_child(root), root.remove(); },
+       "<!--c--><!--d--><r><a/></r>"},
+  };
+  for (const auto& [edit, expected] : cases) {
+    const auto document = load(kSource);
+    edit(*document, *document->root_element());
+    EXPECT_EQ(text_of(document->root()), expected);
+    expect_links_agree(document->root());
   }
 }
 

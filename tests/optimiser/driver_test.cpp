@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ast/context.hpp"
 #include "optimiser/job_testing.hpp"
 #include "optimiser/jobs.hpp"
 
@@ -42,6 +43,20 @@ TEST(Driver, RunsTheJobsInOrderUntilOneFails) {
   EXPECT_EQ(result_of(after_a_selector,
                       R"(<svg><style>a:hover{b:c}</style><path d="" id="a" stroke="none"/></svg>)"),
             R"(<svg><style>a:hover{b:c}</style><path id="a" stroke="none" d=""/></svg>)");
+}
+
+TEST(Driver, KeepsTheRootWhateverAJobRemoves) {
+  EXPECT_EQ(outcome_of(
+                [](ast::Context& context) -> JobResult {
+                  context.document().root_element()->remove();
+                  return {};
+                },
+                "<!--a--><svg><g/></svg><!--b-->"),
+            "<!--a--><svg><g/></svg><!--b-->");
+  // Its rule takes in the root, and the walk goes on below it.
+  EXPECT_EQ(
+      output_of(RemoveElementsByAttr{{}, {"x"}}, R"(<svg class="x"><g class="x"/><g/></svg>)"),
+      R"(<svg class="x"><g/></svg>)");
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <boost/container/small_vector.hpp>
 #include <boost/unordered/unordered_flat_map.hpp>
 
+#include "ast/document.hpp"
+#include "ast/facts/stale_fact.hpp"
 #include "ast/selectors/matchable.hpp"
 #include "ast/selectors/matcher.hpp"
 #include "ast/selectors/selector_index.hpp"
@@ -165,6 +167,12 @@ bool brings_css(Element element) {
 }
 
 struct Sheets::Index {
+  /// The rules that an element matched, and the edit count of the tree when it did.
+  struct Matched {
+    RuleSpan rules;
+    std::uint64_t edit_count;
+  };
+
   bool is_opaque = false;
   bool tests_siblings = false;
   bool tests_parents = false;
@@ -184,7 +192,7 @@ struct Sheets::Index {
   SelectorIndex candidates;
   Matcher matcher;
   /// By node id, for the elements that were asked about. The lists lie in `matches`.
-  std::vector<std::optional<RuleSpan>> rules_by_node;
+  std::vector<std::optional<Matched>> rules_by_node;
   /// The long lists, by the numbers of the groups whose rules they hold.
   parse::TextMap<RuleSpan> lists;
   /// What `may_set` found for lists too long to read again.
@@ -366,9 +374,15 @@ Sheets::RuleSpan Sheets::rules_for(Element element) {
   if (!any()) return {};
   const NodeId id = element.node().id();
   if (id >= index_->rules_by_node.size()) index_->rules_by_node.resize(id + 1);
-  std::optional<RuleSpan>& known = index_->rules_by_node[id];
-  if (!known) known = index_->match(element);
-  return *known;
+  std::optional<Index::Matched>& known = index_->rules_by_node[id];
+  const std::uint64_t now = element.node().document().edit_count();
+  if (!known) {
+    known = Index::Matched{index_->match(element), now};
+  } else if (kChecksFacts && known->edit_count != now) {
+    if (!std::ranges::equal(known->rules, index_->match(element))) stale_fact("rules_for");
+    known->edit_count = now;
+  }
+  return known->rules;
 }
 
 bool Sheets::may_set(Element element, std::string_view property) {

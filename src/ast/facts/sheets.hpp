@@ -65,6 +65,7 @@ class Sheets {
 
   /// The rules whose selectors may match the element, weakest first, as they were when it was
   /// first asked about. Those that are not conditional do match, unless there is a selector error.
+  /// Builds with assertions stop when edits since then have changed the answer.
   RuleSpan rules_for(Element element);
   bool may_match(Element element) { return is_opaque() || !rules_for(element).empty(); }
   /// Whether a rule or a keyframe may set the property on the element, also through a shorthand.

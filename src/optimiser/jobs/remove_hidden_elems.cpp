@@ -117,9 +117,9 @@ class HiddenElements {
       if (is_invisible(level, styles, content) && !takes_up_room(level)) return remove(element);
       if (is_undisplayed(element, styles)) {
         // It goes last: what its content refers to stays, what it refers to itself need not.
-        element.attributes().clear();
+        element.remove_attributes_if([](const ast::Attr&) { return true; });
         undisplayed_.push_back(element);
-        return removed_any_ = true;
+        return true;
       }
     }
     return is_empty_shape(element, styles, options_, context_) && try_remove_shape(level, styles);
@@ -180,7 +180,7 @@ class HiddenElements {
 
   bool remove(Element element) {
     element.remove();
-    return removed_any_ = true;
+    return true;
   }
 
   bool is_referenced(Element element) const {
@@ -201,7 +201,7 @@ class HiddenElements {
 
   void remove_unreferenced_definitions() {
     if (definitions_.empty()) return;
-    if (removed_any_) context_.forget_facts();
+    context_.catch_up();
     for (const Element definition : definitions_) {
       if (is_unreferenced(definition)) definition.remove();
     }
@@ -225,7 +225,6 @@ class HiddenElements {
   ast::Context& context_;
   bool has_scripts_;
   bool trusts_styles_;
-  bool removed_any_ = false;
   /// These three hold only what stands outside every definition.
   std::vector<Defs> defs_;
   std::vector<Element> uses_;
