@@ -2,6 +2,7 @@
 
 #include "ast/facts/scripts.hpp"
 #include "ast/visitor.hpp"
+#include "optimiser/utils/switch_choices.hpp"
 
 namespace zuph::optimiser {
 namespace {
@@ -11,23 +12,22 @@ using ast::Element;
 using ast::ElementId;
 
 void unwrap_link(Element link) {
-  // A document needs its one root.
-  if (!link.parent_element()) {
-    link.remove_attributes_if([](const Attr& attr) { return attr.name.local_name() == "href"; });
-    return;
-  }
   if (!link.ancestor(ElementId::Text)) {
     for (ast::Node& child : link.children()) {
       if (child.is(ast::NodeKind::Text)) child.remove();
     }
   }
-  link.replace_with_children();
+  // A document needs its one root, and a `<switch>` the children among which it chooses.
+  if (!unwrap(link)) {
+    link.remove_attributes_if([](const Attr& attr) { return attr.name.local_name() == "href"; });
+  }
 }
 
 struct ScriptRemover : ast::Visitor {
   static void element(Element element, ast::Context& context) {
     if (ast::is_script_element(element) || ast::is_script_animation(element)) {
-      element.remove();
+      remove_or_stand_in(element, context.document());
+      context.flags.skip_children = true;
       return;
     }
     const bool in_foreign_object = context.flags.in_foreign_object;
