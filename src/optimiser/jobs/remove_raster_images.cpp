@@ -29,8 +29,9 @@ struct RasterRemover : ast::Visitor {
     const std::string_view url =
         element.text_of(AttrId::Href).value_or(element.text_of(AttrId::XLinkHref).value_or(""));
     const std::string_view format = format_of(parse::trim_ascii(url));
-    if (format == "jpeg" || format == "jpg" || format == "png" || format == "gif")
+    if (format == "jpeg" || format == "jpg" || format == "png" || format == "gif") {
       remove_element(element);
+    }
   }
 };
 

@@ -12,15 +12,17 @@ using ast::Element;
 using ast::ElementId;
 
 void unwrap_link(Element link) {
+  // A document needs its one root, and a `<switch>` the children among which it chooses.
+  if (!may_unwrap(link)) {
+    link.remove_attributes_if([](const Attr& attr) { return attr.name.local_name() == "href"; });
+    return;
+  }
   if (!link.ancestor(ElementId::Text)) {
     for (ast::Node& child : link.children()) {
       if (child.is(ast::NodeKind::Text)) child.remove();
     }
   }
-  // A document needs its one root, and a `<switch>` the children among which it chooses.
-  if (!unwrap(link)) {
-    link.remove_attributes_if([](const Attr& attr) { return attr.name.local_name() == "href"; });
-  }
+  link.replace_with_children();
 }
 
 struct ScriptRemover : ast::Visitor {

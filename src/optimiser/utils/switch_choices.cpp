@@ -1,28 +1,28 @@
 #include "optimiser/utils/switch_choices.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 #include "ast/document.hpp"
 #include "collections/element/content_model.hpp"
 
 namespace zuph::optimiser {
+namespace {
 
 using ast::Element;
 using collections::AttributeGroup;
-
-bool is_switch_choice(Element element) {
-  const auto parent = element.parent_element();
-  return parent && chooses_among_children(*parent) &&
-         element.name().prefix().ns_eq(collections::Namespace::SVG);
-}
-
-namespace {
 
 bool is_condition(const ast::Attr& attr) {
   return in_group(attr.id(), AttributeGroup::ConditionalProcessing);
 }
 
 }  // namespace
+
+bool is_switch_choice(Element element) {
+  const auto parent = element.parent_element();
+  return parent && chooses_among_children(*parent) &&
+         element.name().prefix().ns_eq(collections::Namespace::SVG);
+}
 
 bool chooses_among_children(Element element) { return element.is(ast::ElementId::Switch); }
 
@@ -36,9 +36,13 @@ bool remove_element(Element element) {
   return true;
 }
 
-bool unwrap(Element element) {
+bool may_unwrap(Element element) {
   const auto parent = element.parent_element();
-  if (!parent || chooses_among_children(*parent)) return false;
+  return parent && !chooses_among_children(*parent);
+}
+
+bool unwrap(Element element) {
+  if (!may_unwrap(element)) return false;
   element.replace_with_children();
   return true;
 }

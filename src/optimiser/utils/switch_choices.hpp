@@ -24,8 +24,10 @@ bool decides_choice(ast::Element element, const ast::Attr& attr);
 /// Detaches the element with its subtree, unless it is a choice. Tells whether it did.
 bool remove_element(ast::Element element);
 
-/// Puts the element's children in its place, unless they would become choices. Tells whether it
-/// did.
+/// Whether the element's children may take its place: it has a parent, and that is no `<switch>`.
+bool may_unwrap(ast::Element element);
+
+/// Puts the element's children in its place, if they may take it. Tells whether it did.
 bool unwrap(ast::Element element);
 
 /// Replaces a choice by an empty group under the same conditions, which is chosen when it was
