@@ -48,6 +48,19 @@ test('text survives the boundary whatever its share of long characters', () => {
   assert.equal(optimise(svg('<text>\ud800</text>'), {}), svg('<text>\ufffd</text>'));
 });
 
+test('the Default preset keeps the choices of a switch, and what it cannot read, in place', () => {
+  // prettier-ignore
+  const cases = [
+    ['<switch><random/><rect width="9" height="9"/><rect width="5" height="5"/></switch>',
+     '<switch><random/><path d="M0 0h9v9H0Z"/><path d="M0 0h5v5H0Z"/></switch>'],
+    ['<g stroke="red" stroke-width="max(.1em, 1px)"><text font-size="80">a</text></g>',
+     '<g stroke="red" stroke-width="max(.1em, 1px)"><text font-size="80px">a</text></g>'],
+    ['<g><g display="contents"><path d="M0 0h9v9z"/></g></g>',
+     '<g display="contents"><path d="M0 0h9v9Z"/></g>'],
+  ];
+  for (const [input, output] of cases) assert.equal(optimise(svg(input)), svg(output));
+});
+
 test('bad input', () => {
   // prettier-ignore
   const cases = [

@@ -108,6 +108,32 @@ TEST(CollapseGroups, KeepsGroupsThatAffectThePicture) {
       R"(<g id="a"><rect opacity=".5"/></g><set href="#a" attributeName="opacity"/>)",
   });
 }
+
+// A value that was not read may be measured where it stands, or refused and so inherit: it is no
+// override, and must not move. Some mean something else on a shape than on a group.
+TEST(CollapseGroups, KeepsWhatItCannotReadWhereItIs) {
+  expect_unchanged(CollapseGroups{}, {
+      R"x(<g stroke-width="max(.1em, 1px)"><text font-size="80"/></g>)x",
+      R"x(<g stroke-width="20"><path stroke-width="20;"/></g>)x",
+      R"x(<g font-weight="900"><text font-weight="bold x"/></g>)x",
+      R"x(<g fill="red" stroke="red"><path stroke="var(--a)"/></g>)x",
+      R"x(<g dominant-baseline="hanging"><text dominant-baseline="no-change"/></g>)x",
+      R"x(<g dominant-baseline="hanging"><text style="dominant-baseline:reset-size"/></g>)x",
+      R"x(<g display="contents"><path/></g><g style="display:contents"><path/></g>)x",
+  });
+  expect_rewrites(CollapseGroups{}, {
+      {R"x(<g><g display="contents"><path/></g></g>)x", R"x(<g display="contents"><path/></g>)x"},
+  });
+}
+
+TEST(MoveElemsAttrsToGroup, LeavesWhatItCannotReadOnTheChildren) {
+  expect_unchanged(MoveElemsAttrsToGroup{}, {
+      R"x(<g><text font-size="40" stroke-width="max(.1em, 1px)"/><text font-size="80" stroke-width="max(.1em, 1px)"/></g>)x",
+      R"x(<g stroke-width="20"><path stroke-width="20;"/><path stroke-width="20;"/></g>)x",
+      R"x(<g><path fill="var(--a)"/><path fill="var(--a)"/></g>)x",
+      R"x(<g dominant-baseline="hanging"><text dominant-baseline="no-change"/><text dominant-baseline="no-change"/></g>)x",
+  });
+}
 // clang-format on
 
 TEST(CollapseGroups, CopesWithDeepNestingAndVeryManyAttributes) {

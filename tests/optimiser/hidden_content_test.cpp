@@ -92,14 +92,13 @@ TEST(RemoveEmptyText, RemovesTextWithoutCharacters) {
 }
 
 TEST(RemoveEmptyContainers, RemovesThoseWithoutEffect) {
-  expect_rewrites(RemoveEmptyContainers{},
-                  {
-                      {"<g><g> </g></g><a/><pattern/>", ""},
-                      {"<switch><mask/><g/></switch>", "<switch><g/></switch>"},
-                  });
+  expect_rewrites(RemoveEmptyContainers{}, {
+                                               {"<g><g> </g></g><a/><pattern/>", ""},
+                                           });
   expect_unchanged(RemoveEmptyContainers{},
                    {
                        R"(<g><!--a--></g><svg/><mask id="a"/><pattern href="#b"/>)",
+                       "<switch><mask/><g/></switch>",
                        R"svg(<style>g{filter:url(#a)}</style><g/>)svg",
                        R"(<font><glyph unicode=" "/></font><text>a<a> </a>b</text>)",
                        R"(<g id="a"/><script/>)",

@@ -7,6 +7,7 @@
 #include "ast/class_list.hpp"
 #include "ast/context.hpp"
 #include "optimiser/jobs/collapse_groups/hand_down.hpp"
+#include "optimiser/utils/switch_choices.hpp"
 #include "parse/text_map.hpp"
 
 namespace zuph::optimiser {
@@ -59,8 +60,7 @@ class Collapser {
   void run() {
     collapse_below(context_.root(), false);
     // Outermost first, so that a node moves once however many groups were around it.
-    std::for_each(emptied_.rbegin(), emptied_.rend(),
-                  [](Element group) { group.replace_with_children(); });
+    std::for_each(emptied_.rbegin(), emptied_.rend(), [](Element group) { unwrap(group); });
   }
 
  private:

@@ -10,6 +10,7 @@
 #include "css/input.hpp"
 #include "optimiser/utils/animated_prefix.hpp"
 #include "optimiser/utils/bounding_box.hpp"
+#include "optimiser/utils/switch_choices.hpp"
 #include "parse/text_map.hpp"
 
 namespace zuph::optimiser {
@@ -181,7 +182,7 @@ class Converter {
     for (const Gradient& gradient : gradients_) {
       const auto parent = gradient.element.parent_element();
       if (!gradient.is_spent || !parent) continue;
-      gradient.element.remove();
+      if (!remove_element(gradient.element)) continue;
       if (gradient.color && parent->is(ElementId::Defs) &&
           (parents.empty() || parents.back() != *parent)) {
         parents.push_back(*parent);
@@ -189,7 +190,7 @@ class Converter {
     }
     for (const Element defs : parents) {
       if (defs.child_elements().empty() && !context_.references().is_referenced(defs)) {
-        defs.remove();
+        remove_element(defs);
       }
     }
   }

@@ -10,6 +10,7 @@
 #include "optimiser/utils/geometry_attributes.hpp"
 #include "optimiser/utils/painting.hpp"
 #include "optimiser/utils/placements.hpp"
+#include "optimiser/utils/switch_choices.hpp"
 #include "path/precision.hpp"
 
 namespace zuph::optimiser {
@@ -128,7 +129,7 @@ class ShapeConverter : public ast::Visitor {
     const std::size_t count = points != nullptr ? points->path.size() : 0;
     if (count < 2) {
       if (!context_.references().is_referenced(shape) && (count == 0 || !shows_a_point(shape))) {
-        shape.remove();
+        remove_element(shape);
       }
       return;
     }

@@ -6,6 +6,7 @@
 #include "ast/visitor.hpp"
 #include "optimiser/utils/painting.hpp"
 #include "optimiser/utils/placements.hpp"
+#include "optimiser/utils/switch_choices.hpp"
 #include "path/overlap_index.hpp"
 
 namespace zuph::optimiser {
@@ -104,8 +105,7 @@ class PathMerger : public ast::Visitor {
       : force_(options.force), context_(context), placements_(context) {}
 
   JobResult element(Element parent, ast::Context& /*context*/) {
-    // A `<switch>` draws only one of its children.
-    if (parent.is(ElementId::Switch)) return {};
+    if (chooses_among_children(parent)) return {};
     std::optional<Element> earlier;
     bool in_run = false;
     for (const Element later : parent.child_elements()) {
@@ -155,7 +155,7 @@ class PathMerger : public ast::Visitor {
     }
     merged.append(data);
     data = std::move(merged);
-    earlier.remove();
+    remove_element(earlier);
     return true;
   }
 

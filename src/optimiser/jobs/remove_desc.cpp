@@ -2,6 +2,7 @@
 
 #include "ast/visitor.hpp"
 #include "optimiser/utils/side_effects.hpp"
+#include "optimiser/utils/switch_choices.hpp"
 
 namespace zuph::optimiser {
 namespace {
@@ -22,7 +23,7 @@ struct DescRemover : ast::Visitor {
   void element(ast::Element element, ast::Context& context) const {
     if (!element.is(ast::ElementId::Desc)) return;
     if (!options.remove_any && !says_nothing(element)) return;
-    if (options.remove_any || is_dispensable(element, context)) element.remove();
+    if (options.remove_any || is_dispensable(element, context)) remove_element(element);
     context.flags.skip_children = true;
   }
 };

@@ -5,6 +5,7 @@
 #include "ast/namespace_declaration.hpp"
 #include "ast/visitor.hpp"
 #include "optimiser/utils/side_effects.hpp"
+#include "optimiser/utils/switch_choices.hpp"
 #include "parse/name_table.hpp"
 
 namespace zuph::optimiser {
@@ -43,7 +44,7 @@ class EditorDataRemover : public ast::Visitor {
 
   void element(ast::Element element, ast::Context& context) const {
     if (is_editor_namespace(element.name().prefix().ns())) {
-      if (is_dispensable(element, context)) element.remove();
+      if (is_dispensable(element, context)) remove_element(element);
       context.flags.skip_children = true;
       return;
     }

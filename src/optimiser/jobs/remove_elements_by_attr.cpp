@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ast/visitor.hpp"
+#include "optimiser/utils/switch_choices.hpp"
 #include "parse/text_map.hpp"
 
 namespace zuph::optimiser {
@@ -15,7 +16,7 @@ class ListedRemover : public ast::Visitor {
         classes_(options.classes.begin(), options.classes.end()) {}
 
   void element(ast::Element element, ast::Context& /*context*/) const {
-    if (has_listed_id(element) || has_listed_class(element)) element.remove();
+    if (has_listed_id(element) || has_listed_class(element)) remove_element(element);
   }
 
  private:

@@ -4,6 +4,7 @@
 #include "collections/element/content_model.hpp"
 #include "optimiser/utils/definitions.hpp"
 #include "optimiser/utils/side_effects.hpp"
+#include "optimiser/utils/switch_choices.hpp"
 
 namespace zuph::optimiser {
 namespace {
@@ -45,7 +46,7 @@ struct EmptyContainers : ast::Visitor {
       // A filter can paint from nothing, as `<feFlood>` does.
       if (styles->get(AttrId::Filter)) return {};
     }
-    element.remove();
+    remove_element(element);
     return {};
   }
 };

@@ -3,6 +3,7 @@
 #include "ast/visitor.hpp"
 #include "optimiser/utils/definitions.hpp"
 #include "optimiser/utils/side_effects.hpp"
+#include "optimiser/utils/switch_choices.hpp"
 
 namespace zuph::optimiser {
 namespace {
@@ -30,7 +31,7 @@ struct EmptyText : ast::Visitor {
   void element(Element element, ast::Context& context) const {
     if (!is_empty(element) || !element.parent_element() || holds_a_place(element)) return;
     if (element.has_attribute(AttrId::Id) && context.uses_scripts()) return;
-    if (!are_siblings_counted(context)) element.remove();
+    if (!are_siblings_counted(context)) remove_element(element);
   }
 };
 

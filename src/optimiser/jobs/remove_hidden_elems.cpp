@@ -10,6 +10,7 @@
 #include "optimiser/utils/definitions.hpp"
 #include "optimiser/utils/movable_attributes.hpp"
 #include "optimiser/utils/side_effects.hpp"
+#include "optimiser/utils/switch_choices.hpp"
 #include "parse/text_map.hpp"
 
 namespace zuph::optimiser {
@@ -64,7 +65,7 @@ class HiddenElements {
     prune(root, nullptr);
     remove_orphaned_uses();
     if (!has_scripts_ && !context_.has_stylesheets()) remove_unreferenced_definitions();
-    for (const Element element : undisplayed_) element.remove();
+    for (const Element element : undisplayed_) remove_element(element);
     remove_empty_defs();
   }
 
@@ -179,8 +180,7 @@ class HiddenElements {
   }
 
   bool remove(Element element) {
-    element.remove();
-    return true;
+    return remove_element(element);
   }
 
   bool is_referenced(Element element) const {
@@ -194,7 +194,7 @@ class HiddenElements {
       const auto id = ast::linked_id(use, context_.arena());
       if (id && removed_definition_ids_.contains(*id) && use.child_elements().empty() &&
           !holds_a_place(use) && !is_referenced(use)) {
-        use.remove();
+        remove_element(use);
       }
     }
   }
@@ -203,7 +203,7 @@ class HiddenElements {
     if (definitions_.empty()) return;
     context_.catch_up();
     for (const Element definition : definitions_) {
-      if (is_unreferenced(definition)) definition.remove();
+      if (is_unreferenced(definition)) remove_element(definition);
     }
   }
 
@@ -217,7 +217,7 @@ class HiddenElements {
   void remove_empty_defs() const {
     for (const auto& [defs, had_elements] : defs_) {
       const bool was_emptied = had_elements && defs.child_elements().empty();
-      if (was_emptied || defs.only_whitespace_children()) defs.remove();
+      if (was_emptied || defs.only_whitespace_children()) remove_element(defs);
     }
   }
 

@@ -2,6 +2,7 @@
 
 #include "ast/visitor.hpp"
 #include "optimiser/utils/side_effects.hpp"
+#include "optimiser/utils/switch_choices.hpp"
 
 namespace zuph::optimiser {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 struct MetadataRemover : ast::Visitor {
   static void element(ast::Element element, ast::Context& context) {
     if (!element.is(ast::ElementId::Metadata)) return;
-    if (is_dispensable(element, context)) element.remove();
+    if (is_dispensable(element, context)) remove_element(element);
     context.flags.skip_children = true;
   }
 };

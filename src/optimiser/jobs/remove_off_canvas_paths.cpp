@@ -6,6 +6,7 @@
 #include "optimiser/utils/geometry_attributes.hpp"
 #include "optimiser/utils/painting.hpp"
 #include "optimiser/utils/pixel_size.hpp"
+#include "optimiser/utils/switch_choices.hpp"
 #include "path/overlap_index.hpp"
 
 namespace zuph::optimiser {
@@ -66,7 +67,7 @@ class OffCanvasRemover : public ast::Visitor {
     }
     const auto* data = element.is(ElementId::Path) ? element.get<path::Path>(AttrId::D) : nullptr;
     if (data != nullptr && !moves_onto_canvas(*data) && !may_reach_canvas(*data, *styles)) {
-      element.remove();
+      remove_element(element);
     }
   }
 

@@ -1,6 +1,7 @@
 #include "optimiser/jobs/remove_raster_images.hpp"
 
 #include "ast/visitor.hpp"
+#include "optimiser/utils/switch_choices.hpp"
 #include "parse/characters.hpp"
 
 namespace zuph::optimiser {
@@ -28,7 +29,9 @@ struct RasterRemover : ast::Visitor {
     const std::string_view url =
         element.text_of(AttrId::Href).value_or(element.text_of(AttrId::XLinkHref).value_or(""));
     const std::string_view format = format_of(parse::trim_ascii(url));
-    if (format == "jpeg" || format == "jpg" || format == "png" || format == "gif") element.remove();
+    if (format == "jpeg" || format == "jpg" || format == "png" || format == "gif") {
+      remove_element(element);
+    }
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include "ast/facts/scripts.hpp"
 #include "ast/visitor.hpp"
+#include "optimiser/utils/switch_choices.hpp"
 
 namespace zuph::optimiser {
 namespace {
@@ -11,8 +12,8 @@ using ast::Element;
 using ast::ElementId;
 
 void unwrap_link(Element link) {
-  // A document needs its one root.
-  if (!link.parent_element()) {
+  // A document needs its one root, and a `<switch>` the children among which it chooses.
+  if (!may_unwrap(link)) {
     link.remove_attributes_if([](const Attr& attr) { return attr.name.local_name() == "href"; });
     return;
   }
@@ -27,7 +28,8 @@ void unwrap_link(Element link) {
 struct ScriptRemover : ast::Visitor {
   static void element(Element element, ast::Context& context) {
     if (ast::is_script_element(element) || ast::is_script_animation(element)) {
-      element.remove();
+      remove_or_stand_in(element, context.document());
+      context.flags.skip_children = true;
       return;
     }
     const bool in_foreign_object = context.flags.in_foreign_object;

@@ -1,13 +1,14 @@
 #include "optimiser/jobs/remove_style_element.hpp"
 
 #include "ast/visitor.hpp"
+#include "optimiser/utils/switch_choices.hpp"
 
 namespace zuph::optimiser {
 namespace {
 
 struct StyleRemover : ast::Visitor {
   static void element(ast::Element element, ast::Context& /*context*/) {
-    if (element.is(ast::ElementId::Style)) element.remove();
+    if (element.is(ast::ElementId::Style)) remove_element(element);
   }
 };
 

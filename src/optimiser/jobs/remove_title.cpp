@@ -1,13 +1,14 @@
 #include "optimiser/jobs/remove_title.hpp"
 
 #include "ast/visitor.hpp"
+#include "optimiser/utils/switch_choices.hpp"
 
 namespace zuph::optimiser {
 namespace {
 
 struct TitleRemover : ast::Visitor {
   static void element(ast::Element element, ast::Context& /*context*/) {
-    if (element.is(ast::ElementId::Title)) element.remove();
+    if (element.is(ast::ElementId::Title)) remove_element(element);
   }
 };
 

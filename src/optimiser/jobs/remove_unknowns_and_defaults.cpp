@@ -13,6 +13,7 @@
 #include "optimiser/jobs/remove_unknowns_and_defaults/valid_content.hpp"
 #include "optimiser/utils/movable_attributes.hpp"
 #include "optimiser/utils/side_effects.hpp"
+#include "optimiser/utils/switch_choices.hpp"
 
 namespace zuph::optimiser {
 namespace {
@@ -77,8 +78,7 @@ class UnknownsAndDefaults : public ast::Visitor {
       return;
     }
     if (options_.unknown_content && is_out_of_place(element)) {
-      if (may_remove(element, context)) {
-        element.remove();
+      if (may_remove(element, context) && remove_element(element)) {
         context.flags.skip_children = true;
       } else {
         spared_ = element;
@@ -133,6 +133,7 @@ class UnknownsAndDefaults : public ast::Visitor {
   bool keep_attribute(Element element, const Attr& attr, bool may_drop_values,
                       ast::Context& context) const {
     if (!attr.name.prefix().ns_eq(collections::Namespace::SVG)) return true;
+    if (decides_choice(element, attr)) return true;
     const std::string_view local = attr.name.local_name();
     if (options_.keep_data_attrs && local.starts_with("data-")) return true;
     if (local.starts_with("aria-")) return options_.keep_aria_attrs;

@@ -7,6 +7,7 @@
 #include "ast/visitor.hpp"
 #include "optimiser/utils/definitions.hpp"
 #include "optimiser/utils/side_effects.hpp"
+#include "optimiser/utils/switch_choices.hpp"
 
 namespace zuph::optimiser {
 namespace {
@@ -36,8 +37,7 @@ class UselessDefs : public ast::Visitor {
     useful_.clear();
     collect_useful(element, context);
     if (useful_.empty()) {
-      element.remove();
-      context.flags.skip_children = true;
+      if (remove_element(element)) context.flags.skip_children = true;
       return;
     }
     element.node().remove_children();

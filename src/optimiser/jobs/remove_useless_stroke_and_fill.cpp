@@ -6,6 +6,7 @@
 #include "ast/visitor.hpp"
 #include "collections/element/content_model.hpp"
 #include "optimiser/utils/movable_attributes.hpp"
+#include "optimiser/utils/switch_choices.hpp"
 #include "parse/function_ref.hpp"
 
 namespace zuph::optimiser {
@@ -136,7 +137,7 @@ struct PaintRemover : ast::Visitor {
     const bool no_fill = options.fill && clear_fill(shape, styles);
     if (options.remove_none && no_stroke && no_fill && !outermost_effect &&
         !matters_unpainted(shape, styles)) {
-      shape.remove();
+      remove_element(shape);
     }
   }
 

@@ -7,6 +7,7 @@
 #include "ast/visitor.hpp"
 #include "optimiser/utils/animated_prefix.hpp"
 #include "optimiser/utils/side_effects.hpp"
+#include "optimiser/utils/switch_choices.hpp"
 #include "parse/text_map.hpp"
 
 namespace zuph::optimiser {
@@ -44,7 +45,8 @@ void convert_show(Element element, parse::Arena& arena) {
 
 void convert_title(Element element, ast::Context& context) {
   const auto text = element.text_of(AttrId::XLinkTitle);
-  if (!text || element.is(ElementId::Style, ElementId::Script) || are_siblings_counted(context)) {
+  if (!text || element.is(ElementId::Style, ElementId::Script) || chooses_among_children(element) ||
+      are_siblings_counted(context)) {
     return;
   }
   for (const Element child : element.child_elements()) {

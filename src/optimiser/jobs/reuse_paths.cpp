@@ -6,6 +6,7 @@
 
 #include "ast/context.hpp"
 #include "ast/namespace_declaration.hpp"
+#include "optimiser/utils/switch_choices.hpp"
 #include "parse/text_map.hpp"
 
 namespace zuph::optimiser {
@@ -193,8 +194,7 @@ class PathSharer {
       }
       new_links_.emplace(*id, link);
     }
-    member.remove();
-    return true;
+    return remove_element(member);
   }
 
   void redirect_links() {

@@ -2,6 +2,7 @@
 
 #include "ast/facts/animations.hpp"
 #include "ast/facts/scripts.hpp"
+#include "optimiser/utils/switch_choices.hpp"
 
 namespace zuph::optimiser {
 namespace {
@@ -23,8 +24,8 @@ bool works_without_id(ast::Element element) {
 
 bool holds_a_place(ast::Element element) {
   const auto parent = element.parent_element();
-  return parent &&
-         (parent->is(ElementId::Switch) || (parent->is(ElementId::Pattern) && has_link(*parent)));
+  return is_switch_choice(element) ||
+         (parent && parent->is(ElementId::Pattern) && has_link(*parent));
 }
 
 }  // namespace zuph::optimiser

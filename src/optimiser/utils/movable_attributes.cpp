@@ -16,6 +16,13 @@ using collections::SVGTransformList;
 
 bool is_absolute(const css::LengthValue* length) { return length && length->to_px(); }
 
+template <class Holder>
+bool holds_contents(const Holder& holder) {
+  const auto* display = holder.template get<css::Display>();
+  const auto* keyword = display ? std::get_if<css::DisplayKeyword>(&display->value) : nullptr;
+  return keyword && *keyword == css::DisplayKeyword::Contents;
+}
+
 /// A percentage of the viewport is inherited as such, so it is the same on every element.
 bool depends_on_font(const css::LengthPercentage& length) {
   return !length.percentage() && !is_absolute(length.dimension());
@@ -33,8 +40,17 @@ bool depends_on_font(const css::FontWeight& weight) {
   return keyword && *keyword >= css::FontWeightKeyword::Bolder;
 }
 
+/// `no-change` and `reset-size` name the parent's baseline. Browsers take neither, and so keep the
+/// parent's baseline as well.
+bool names_parent_baseline(const css::Keyword& keyword) {
+  return keyword.name == "no-change" || keyword.name == "reset-size";
+}
+
 template <class Holder>
 bool holds_relative(const Holder& holder, bool is_color) {
+  if (const auto* keyword = holder.template get<css::Keyword>()) {
+    return names_parent_baseline(*keyword);
+  }
   if (const auto* length = holder.template get<css::LengthPercentage>()) {
     return depends_on_font(*length);
   }
@@ -73,7 +89,10 @@ bool style_may_set(Element element, std::string_view property) {
   return !block || css::may_set(*block, property);
 }
 
-bool is_relative(const Attr& attr) { return holds_relative(attr, attr.id() == AttrId::Color); }
+bool is_relative(const Attr& attr) {
+  if (attr.is_unparsed()) return in_group(attr.id(), collections::AttributeGroup::Presentation);
+  return holds_relative(attr, attr.id() == AttrId::Color);
+}
 
 bool is_relative(const css::Declaration& declaration) {
   return declaration.tokens() ||
@@ -89,6 +108,10 @@ bool has_relative_value(Element element) {
            std::ranges::any_of(block->important, relative);
   });
 }
+
+bool depends_on_element(const Attr& attr) { return holds_contents(attr); }
+
+bool depends_on_element(const css::Declaration& declaration) { return holds_contents(declaration); }
 
 bool transforms_like_group(Element element) {
   return in_category(element.id(), collections::ElementCategory::Shape) ||

@@ -1,6 +1,7 @@
 #include "optimiser/utils/style_elements.hpp"
 
 #include "css/style_sheet.hpp"
+#include "optimiser/utils/switch_choices.hpp"
 
 namespace zuph::optimiser {
 
@@ -22,7 +23,7 @@ void remove_spent_styles(std::span<const ast::Element> styles, ast::Context& con
   const ast::Sheets& sheets = context.sheets();
   if (!sheets.is_opaque() && sheets.tests_siblings()) return;
   for (const ast::Element style : styles) {
-    if (style.parent_element()) style.remove();
+    if (style.parent_element()) remove_element(style);
   }
 }
 

@@ -79,7 +79,8 @@ bool style_clashes(const Attr& style, Element group, Element child, ast::Context
     return any_declaration(*block, compounds);
   }
   return any_declaration(*block, [&](const css::Declaration& declaration) {
-    return would_wake(declaration.name, child) || would_restyle_text(declaration.name, child);
+    return would_wake(declaration.name, child) || would_restyle_text(declaration.name, child) ||
+           depends_on_element(declaration);
   });
 }
 
@@ -153,6 +154,9 @@ bool HandDown::clashes(const Attr& attr, Element group, Element child) {
   const std::string_view property = attr.name.local_name();
   if (would_restyle_text(property, child)) return true;
   if (!is_presentation(attr.id())) return false;
+  // What a value that was not read comes to, and whether it counts at all, may hang on the element
+  // that holds it.
+  if (depends_on_element(attr) || attr.is_unparsed()) return true;
   if (would_wake(property, child) || context_.sheets().may_set(child, property)) return true;
   const Attr* own = find(child, attr.name);
   if (!is_inherited(attr.id())) return own || style_may_set(child, property);

@@ -1,0 +1,65 @@
+#include "optimiser/utils/switch_choices.hpp"
+
+#include <algorithm>
+#include <iterator>
+
+#include "ast/document.hpp"
+#include "collections/element/content_model.hpp"
+
+namespace zuph::optimiser {
+namespace {
+
+using ast::Element;
+using collections::AttributeGroup;
+
+bool is_condition(const ast::Attr& attr) {
+  return in_group(attr.id(), AttributeGroup::ConditionalProcessing);
+}
+
+}  // namespace
+
+bool is_switch_choice(Element element) {
+  const auto parent = element.parent_element();
+  return parent && chooses_among_children(*parent) &&
+         element.name().prefix().ns_eq(collections::Namespace::SVG);
+}
+
+bool chooses_among_children(Element element) { return element.is(ast::ElementId::Switch); }
+
+bool decides_choice(Element element, const ast::Attr& attr) {
+  return is_condition(attr) && is_switch_choice(element);
+}
+
+bool remove_element(Element element) {
+  if (is_switch_choice(element)) return false;
+  element.remove();
+  return true;
+}
+
+bool may_unwrap(Element element) {
+  const auto parent = element.parent_element();
+  return parent && !chooses_among_children(*parent);
+}
+
+bool unwrap(Element element) {
+  if (!may_unwrap(element)) return false;
+  element.replace_with_children();
+  return true;
+}
+
+void remove_or_stand_in(Element element, ast::Document& document) {
+  if (!is_switch_choice(element)) {
+    element.remove();
+    return;
+  }
+  ast::Attributes conditions;
+  // Conditions on an element that takes none are ignored, and must not come to count.
+  if (intersects(expected_attribute_groups(element.id()), AttributeGroup::ConditionalProcessing)) {
+    std::ranges::copy_if(element.attributes(), std::back_inserter(conditions), is_condition);
+  }
+  const Element stand_in = document.create_element(
+      element.name_alike(ast::ElementId::G, document.arena()), std::move(conditions));
+  element.node().replace_with(stand_in);
+}
+
+}  // namespace zuph::optimiser
