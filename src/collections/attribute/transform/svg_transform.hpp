@@ -50,7 +50,8 @@ struct SVGTransform {
     float angle;
     bool operator==(const SkewY&) const = default;
   };
-  /// A function in CSS syntax, such as `rotate(45deg)`, carried as it was read.
+  /// A function in CSS syntax, such as `rotate(45deg)`. No attribute is read into one, as SVG's
+  /// grammar has no units; it is there for lists built from CSS.
   using CssFunction = css::TransformFunction;
 
   std::variant<Matrix, Translate, Scale, Rotate, SkewX, SkewY, CssFunction> value;
