@@ -49,10 +49,21 @@ TEST(AttrText, TextIsKeptAsItIs) {
   expect_verbatim(Unknown, {" 1.0 ", ""});
 }
 
+// Renderers look SVG's own keywords up as the whole text: `spreadMethod=" reflect"` is `pad`.
 TEST(AttrText, KeywordsAreWholeWordsInTheirOwnCase) {
-  expect_written(ZoomAndPan, {{" magnify ", "magnify"}});
-  expect_verbatim(ZoomAndPan, {"Magnify", " zoom ", "magnify.", "magnify;", "magnify disable", "",
-                               "×", "\u00a0disable\u3000"});
+  expect_written(ZoomAndPan, {{"magnify", "magnify"}});
+  expect_verbatim(ZoomAndPan, {"Magnify", " magnify", "magnify ", " zoom ", "magnify.", "magnify;",
+                               "magnify disable", "", "×", "\u00a0disable\u3000"});
+  for (const AttrId id : {SpreadMethod, GradientUnits, PatternContentUnits, LengthAdjust,
+                          TypeFeColorMatrix, OperatorFeComposite, Mode, StitchTiles,
+                          XChannelSelector, EdgeModeFeConvolveMatrix, Method, Orient}) {
+    const std::string_view keyword = content_type(id).keywords.front();
+    const std::string padded[] = {" " + std::string(keyword), std::string(keyword) + " ",
+                                  "\n" + std::string(keyword)};
+    expect_verbatim(id, {padded[0], padded[1], padded[2]});
+  }
+  expect_verbatim(SpreadMethod, {"REFLECT", "Pad"});
+  expect_written(VectorEffect, {{" non-scaling-stroke ", "non-scaling-stroke"}});
   expect_written(LengthAdjust, {{"spacingAndGlyphs", "spacingAndGlyphs"}});
   expect_written(OperatorFeComposite, {{"lighter", "lighter"}});
   expect_verbatim(OperatorFeMorphology, {"lighter"});
@@ -96,8 +107,9 @@ TEST(AttrText, Names) {
   expect_verbatim(Target, {"_top x"});
   expect_written(NameColorProfile, {{"SRGB ", "sRGB"}, {"my profile", "my profile"}});
   expect_verbatim(NameColorProfile, {"srgb x"});
-  expect_written(In, {{" SourceGraphic", "SourceGraphic"}, {"blur-1", "blur-1"}});
-  expect_verbatim(In, {"SourceGraphic ", "blur ", "1blur", "a b", ""});
+  expect_written(In, {{"SourceGraphic", "SourceGraphic"}, {"blur-1", "blur-1"}});
+  expect_written(In, {{"SOURCEGRAPHIC", "SOURCEGRAPHIC"}});
+  expect_verbatim(In, {" SourceGraphic", "SourceGraphic ", " blur", "blur ", "1blur", "a b", ""});
   expect_written(AutoFocus, {{"autofocus", ""}, {"", ""}});
   expect_verbatim(AutoFocus, {"1", "a b"});
   expect_written(Ping, {{" 'a  b'  c\\ d ", "'a  b' c\\ d"}, {" ", ""}});
@@ -120,11 +132,15 @@ TEST(AttrText, Numbers) {
   expect_written(AriaValueNow, {{"0.1234567", ".1234567"}});
   expect_written(Tabindex, {{"+07", "7"}, {"-2147483648", "-2147483648"}});
   expect_verbatim(Tabindex, {"2147483648", "7.0"});
-  expect_written(OffsetStop, {{"50.0%", "50%"}, {"0.5", ".5"}});
+  expect_written(OffsetStop, {{"50.0%", "50%"}, {"0.5", ".5"}, {" 50% ", "50%"}});
+  expect_verbatim(OffsetStop, {"calc(50%)", "calc(.5)", ".5px", "50 %"});
   expect_written(SolidOpacity, {{"50%", ".5"}});
-  expect_written(
-      Orient,
-      {{"auto-start-reverse", "auto-start-reverse"}, {"1rad", "57.2958deg"}, {"90.0", "90"}});
+  expect_written(Orient, {{"auto-start-reverse", "auto-start-reverse"},
+                          {"1rad", "57.2958deg"},
+                          {"90.0", "90"},
+                          {" 45deg ", "45deg"},
+                          {".125turn", ".125turn"}});
+  expect_verbatim(Orient, {"calc(45deg)", "45DEG", "45Deg", "AUTO"});
   expect_written(RotateAnimate, {{"auto-reverse", "auto-reverse"}, {" -0.5 ", "-.5"}});
   expect_verbatim(RotateAnimate, {"5deg"});
   expect_verbatim(RotateHatch, {"0"});
@@ -143,8 +159,8 @@ TEST(AttrText, Lengths) {
   expect_verbatim(FX, {"1e", "calc(1px + 2em)"});
   expect_written(RX, {{"auto", "auto"}, {"3px", "3"}});
   expect_verbatim(RX, {"Auto"});
-  expect_written(RefX, {{"center", "center"}, {"5px", "5px"}, {"5", "5"}});
-  expect_verbatim(RefX, {"top", "10%"});
+  expect_written(RefX, {{"5px", "5px"}, {"5", "5"}, {" 5 ", "5"}});
+  expect_verbatim(RefX, {"center", "right", "top", "10%"});
 }
 
 TEST(AttrText, Tuples) {
@@ -161,7 +177,10 @@ TEST(AttrText, Tuples) {
 
 TEST(AttrText, Lists) {
   expect_written(XText, {{"1 2px,3em , 4% ", "1 2 3em 4%"}, {"  ", ""}});
-  expect_verbatim(XText, {"1 2,", ",1", "1, ,2", "1,,2", "1-2", "1 a"});
+  // Renderers refuse a list of lengths that begins with white space, but not one of numbers.
+  expect_verbatim(XText, {"1 2,", ",1", "1, ,2", "1,,2", "1-2", "1 a", " 20 60", "\n20"});
+  expect_verbatim(DYText, {" 5"});
+  expect_written(RotateText, {{" 30 60", "30 60"}});
   expect_written(DXText, {{"1.0 2px", "1 2"}});
   expect_verbatim(DXText, {"1. 2px"});
   expect_written(TableValues, {{"0.1234567,1\n2", ".123457 1 2"}});

@@ -77,8 +77,6 @@ inline constexpr std::string_view kPlaybackOrder[] = {"forwardonly", "all"};
 inline constexpr std::string_view kPointerEvents[] = {
     "auto", "bounding-box", "visiblePainted", "visibleFill", "visibleStroke", "visible", "painted",
     "fill", "stroke", "all", "none"};
-inline constexpr std::string_view kRefX[] = {"left", "center", "right"};
-inline constexpr std::string_view kRefY[] = {"top", "center", "bottom"};
 inline constexpr std::string_view kReferrerPolicy[] = {
     "no-referrer", "no-referrer-when-downgrade", "same-origin", "origin", "strict-origin",
     "origin-when-cross-origin", "strict-origin-when-cross-origin", "unsafe-url"};
