@@ -64,6 +64,7 @@ TEST(AttrText, KeywordsAreWholeWordsInTheirOwnCase) {
   }
   expect_verbatim(SpreadMethod, {"REFLECT", "Pad"});
   expect_written(VectorEffect, {{" non-scaling-stroke ", "non-scaling-stroke"}});
+  expect_verbatim(VectorEffect, {"non-scaling-size", "non-rotation", "fixed-position"});
   expect_written(LengthAdjust, {{"spacingAndGlyphs", "spacingAndGlyphs"}});
   expect_written(OperatorFeComposite, {{"lighter", "lighter"}});
   expect_verbatim(OperatorFeMorphology, {"lighter"});
@@ -165,8 +166,9 @@ TEST(AttrText, Lengths) {
 
 TEST(AttrText, Tuples) {
   expect_written(ViewBox,
-                 {{"0,0 , 100.0,0.5", "0 0 100 .5"}, {"0-5 1234.567-1", "0 -5 1234.567 -1"}});
-  expect_verbatim(ViewBox, {"0 0 100", "0 0 1 1 5", ",0 0 1 1", "0,,0 1 1", "0 0 1e39 1"});
+                 {{"0,0 , 100.0,0.5", "0 0 100 .5"}, {"0-5 1234.567-0", "0 -5 1234.567 0"}});
+  expect_verbatim(ViewBox, {"0 0 100", "0 0 1 1 5", ",0 0 1 1", "0,,0 1 1", "0 0 1e39 1",
+                            "0 0 100 -1", "0 0 -1 100"});
   expect_written(Order, {{"2 ", "2"}, {"2 , 3", "2 3"}, {"2 2", "2 2"}});
   expect_verbatim(Order, {"2,,3", "2,", "2-3", "2 x"});
   expect_written(PreserveAspectRatio, {{"xMidYMid meet", "xMidYMid"},

@@ -99,8 +99,8 @@ inline constexpr std::string_view kTransferFunctionType[] = {
 inline constexpr std::string_view kTrueFalseUndefined[] = {"true", "false", "undefined"};
 inline constexpr std::string_view kTurbulenceType[] = {"fractalNoise", "turbulence"};
 inline constexpr std::string_view kUnits[] = {"userSpaceOnUse", "objectBoundingBox"};
-inline constexpr std::string_view kVectorEffect[] = {
-    "none", "non-scaling-stroke", "non-scaling-size", "non-rotation", "fixed-position"};
+// Renderers know no other effect yet, and ignore the attribute for `non-rotation`.
+inline constexpr std::string_view kVectorEffect[] = {"none", "non-scaling-stroke"};
 inline constexpr std::string_view kWritingMode[] = {
     "lr-tb", "rl-tb", "tb-rl", "lr", "rl", "tb", "horizontal-tb", "vertical-rl", "vertical-lr",
     "sideways-rl", "sideways-lr"};
