@@ -106,13 +106,14 @@ TEST(Presentation, FontShorthand) {
 
 TEST(Presentation, FontVariant) {
   expect_unchanged(AttrId::FontVariant, {
-      "", "normal", "none", "ruby", "no-common-ligatures titling-caps",
+      "normal", "none", "ruby", "no-common-ligatures titling-caps",
       "common-ligatures all-small-caps oldstyle-nums jis90 super unicode"});
   expect_written(AttrId::FontVariant, {
       {"emoji  sub", "sub emoji"}, {"lining-nums small-caps ruby", "small-caps lining-nums ruby"}});
   expect_refused(AttrId::FontVariant, {
       "normal small-caps", "small-caps none", "small-caps petite-caps", "sub super", "sub ruby",
-      "small-caps common-ligatures", "ruby lining-nums", "jis78 full-width", "sub,text", "Sub"});
+      "small-caps common-ligatures", "ruby lining-nums", "jis78 full-width", "sub,text", "Sub",
+      "", " "});
 }
 
 TEST(Presentation, TextSpacingAndBaseline) {
