@@ -129,6 +129,7 @@ TEST(AttrText, OnlyAsciiWhiteSpaceSeparatesIdsAndClasses) {
 TEST(AttrText, Numbers) {
   expect_written(AccentHeight, {{" +0.1234567 ", ".123457"}, {"1234567", "1234570"}});
   expect_verbatim(AccentHeight, {"1.5.5", "1em", "1e39", "1e400", ""});
+  expect_verbatim(XFePointLight, {"20px", "50%"});
   expect_written(Seed, {{"1234567", "1234567"}});
   expect_written(AriaValueNow, {{"0.1234567", ".1234567"}});
   expect_written(Tabindex, {{"+07", "7"}, {"-2147483648", "-2147483648"}});
