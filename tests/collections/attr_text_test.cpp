@@ -118,8 +118,8 @@ TEST(AttrText, Names) {
 }
 
 TEST(AttrText, OnlyAsciiWhiteSpaceSeparatesIdsAndClasses) {
-  expect_written(Id, {{" a\n", "a"}, {"\u00a0a\u3000b", "\u00a0a\u3000b"}});
-  expect_verbatim(Id, {"a b", "", " "});
+  expect_written(Id, {{"a", "a"}, {"\u00a0a\u3000b", "\u00a0a\u3000b"}});
+  expect_verbatim(Id, {" a\n", "a ", " a", "a b", "", " "});
   expect_written(Class, {{" a \n b,c ", "a b,c"},
                          {"a\u00a0b\u00a0", "a\u00a0b\u00a0"},
                          {"a  'b' c\\\\  d\\", "a 'b' c\\\\ d\\"}});

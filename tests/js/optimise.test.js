@@ -41,7 +41,7 @@ test('a value that renderers refuse is kept as written, and applied by no job', 
   // prettier-ignore
   const values = [
     ['transform', 'rotate(45deg)'], ['transform', 'SCALE(.5)'], ['stroke-width', '-20'],
-    ['filter', 'blur(4)'], ['font-weight', '1001'], ['stroke-linejoin', 'arcs'],
+    ['filter', 'blur(4)'], ['font-weight', '1001'], ['stroke-linejoin', 'arcs'], ['id', ' a'],
   ];
   for (const [name, value] of values) {
     const source = svg(`<rect width="9" height="9" ${name}="${value}"/>`);
