@@ -243,17 +243,21 @@ TEST(AttrText, ClockValuesStayWithinSmil) {
                        {"1e-7h", "0.0000001h"},
                        {"1e21", "1000000000000000000000"},
                        {"0.3333333s", "0.333333"},
-                       {"2:30", "02:30"},
-                       {"1:2:3.5", "01:02:03.5"},
-                       {"120:05", "120:05"},
+                       {"02:30", "02:30"},
+                       {"1:02:03.5", "01:02:03.5"},
+                       {"120:05:00", "120:05:00"},
                        {"00:00:00.5", "00:00:00.5"},
                        {"00:59.99999", "00:59.99999"},
-                       {"-00:30", "-00:30"},
                        {"media", "media"}});
   expect_verbatim(Dur, {"2 s", "2S", "1:2.5:3", "1.5:30", "1:-5", "1:", "3000000000:00", "1e39"});
+  // Renderers read a clock only with two digits a field but the hours, each below 60, and no
+  // sign or exponent.
+  expect_verbatim(Dur, {"2:30", "1:2:3.5", "120:05", "010:00", "00:9.5", "00:10.", "00:60", "99:00",
+                        "00:60:00", "00:00:60", "-00:30", "+00:30", "00:00e0", "00 :00"});
   expect_verbatim(Min, {"indefinite"});
-  expect_written(RepeatCount, {{"0.5", ".5"}, {"indefinite", "indefinite"}});
-  expect_verbatim(RepeatCount, {"0", "-1", "1e-50"});
+  expect_written(RepeatCount, {{"0.5", ".5"}, {"indefinite", "indefinite"}, {" 10.", "10"}});
+  expect_verbatim(RepeatCount,
+                  {"0", "-1", "1e-50", "10 ", " indefinite", "indefinite ", "INDEFINITE"});
 }
 
 TEST(AttrText, TimingValues) {
@@ -261,7 +265,7 @@ TEST(AttrText, TimingValues) {
                          {"click 2s", "click+2"},
                          {"click ;2s", "click;2"},
                          {"a.begin-0.5s", "a.begin-0.5"},
-                         {"a.end - 00:30", "a.end-00:30"},
+                         {"a.end - 1s", "a.end-1"},
                          {"a.click-0s", "a.click+0"},
                          {"a.repeat( 2)+1s", "a.repeat(2)+1"},
                          {"accessKey(s) + 1s", "accessKey(s)+1"},

@@ -143,7 +143,8 @@ class Reader {
     switch (type_.kind) {
       case Kind::Keyword: return !type_.inheritable && id_ != AttrId::VectorEffect;
       case Kind::FilterInput:
-      case Kind::Orient: return true;
+      case Kind::Orient:
+      case Kind::RepeatCount: return true;
       default: return false;
     }
   }
@@ -174,6 +175,9 @@ class Reader {
   /// Renderers refuse a list of lengths that begins with white space, though not one that ends
   /// with it.
   bool starts_with_space() const { return text_.size() != whole_.size() && !text_.empty(); }
+
+  /// Renderers refuse a repeat count that ends with white space, though not one that begins so.
+  bool ends_with_space() const { return parse::trim_end(text_).size() != text_.size(); }
 
   bool read_color_profile_name() {
     Parser parser(text_);
@@ -248,7 +252,7 @@ bool Reader::read_single() {
     case Kind::Integer:              return svg(parse_integer);
     case Kind::Number:
     case Kind::ExactNumber:          return svg(parse_number);
-    case Kind::RepeatCount:          return svg(parse_repeat_count);
+    case Kind::RepeatCount:          return !ends_with_space() && svg(parse_repeat_count);
     case Kind::Opacity:              return css<css::Alpha>();
     case Kind::NumberOptionalNumber: return svg<NumberOptionalNumber>();
     case Kind::NumberOrPercentage:   return svg(parse_number) || read_svg_percentage();
