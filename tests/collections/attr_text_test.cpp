@@ -144,7 +144,7 @@ TEST(AttrText, Numbers) {
                           {".125turn", ".125turn"}});
   expect_verbatim(Orient, {"calc(45deg)", "45DEG", "45Deg", "AUTO"});
   expect_written(RotateAnimate, {{"auto-reverse", "auto-reverse"}, {" -0.5 ", "-.5"}});
-  expect_verbatim(RotateAnimate, {"5deg"});
+  expect_verbatim(RotateAnimate, {"5deg", " auto", "auto ", "AUTO"});
   expect_verbatim(RotateHatch, {"0"});
 }
 
@@ -189,10 +189,11 @@ TEST(AttrText, Lists) {
   expect_written(TableValues, {{"0.1234567,1\n2", ".123457 1 2"}});
   expect_written(Panose1, {{"2  11 6", "2 11 6"}});
   expect_verbatim(Panose1, {"2,11"});
-  expect_written(KeyTimes, {{"0; 0.25 ;;1 ", "0;.25;1"}});
-  expect_verbatim(KeyTimes, {"0 ;1", "0;1;", "0; ;1", "0 1"});
+  expect_written(KeyTimes, {{"0; 0.25 ; 1 ", "0;.25;1"}});
+  expect_verbatim(KeyTimes, {"0 ;1", "0;1;", "0; ;1", "0 1", "0;.25;;1", "0;.25; ;1"});
+  expect_verbatim(KeyPoints, {"1;;0"});
   expect_written(KeySplines, {{"0,0,1,1; .5 0 .5 1", "0 0 1 1;.5 0 .5 1"}});
-  expect_verbatim(KeySplines, {"0 0 1", "0,,0,1,1"});
+  expect_verbatim(KeySplines, {"0 0 1", "0,,0,1,1", "0 0 1 1;;0 0 1 1"});
 }
 
 // Renderers refuse `6.` but in timing values, and stop path data there; SVG 1.1 reads it.

@@ -142,10 +142,11 @@ class Reader {
   bool has_exact_keywords() const {
     switch (type_.kind) {
       case Kind::Keyword: return !type_.inheritable && id_ != AttrId::VectorEffect;
-      case Kind::FilterInput:
-      case Kind::Orient:
-      case Kind::RepeatCount: return true;
-      default: return false;
+      // CSS reads `rx`, and renderers trim the `indefinite` of a clock.
+      case Kind::LengthOrAuto:
+      case Kind::ClockValue:
+      case Kind::Target: return false;
+      default: return true;
     }
   }
 
@@ -175,6 +176,16 @@ class Reader {
   /// Renderers refuse a list of lengths that begins with white space, though not one that ends
   /// with it.
   bool starts_with_space() const { return text_.size() != whole_.size() && !text_.empty(); }
+
+  /// Renderers refuse key times, key points and key splines with nothing between two semicolons,
+  /// though they take a `begin` so.
+  bool has_empty_item() const {
+    for (std::size_t at = text_.find(';'); at != std::string_view::npos;
+         at = text_.find(';', at + 1)) {
+      if (parse::trim_start(text_.substr(at + 1)).starts_with(';')) return true;
+    }
+    return false;
+  }
 
   /// Renderers refuse a repeat count that ends with white space, though not one that begins so.
   bool ends_with_space() const { return parse::trim_end(text_).size() != text_.size(); }
@@ -329,10 +340,12 @@ bool Reader::read_list() {
              list([this](Item item) { return parse_length_percentage(item, arena_); });
     case Kind::Integer: return svg_list(parse_integer);
     case Kind::Number:
-      if (id_ == AttrId::KeyTimes || id_ == AttrId::KeyPoints) return svg_list(parse_timing_number);
+      if (id_ == AttrId::KeyTimes || id_ == AttrId::KeyPoints) {
+        return !has_empty_item() && svg_list(parse_timing_number);
+      }
       return svg_list(parse_number);
     case Kind::TimingValue: return svg_list(TimingValue::parse);
-    case Kind::KeySpline: return svg_list(KeySpline::parse);
+    case Kind::KeySpline: return !has_empty_item() && svg_list(KeySpline::parse);
     default: return false;
   }
 }
