@@ -7,6 +7,7 @@
 #include "css/printer.hpp"
 #include "css/values/angle.hpp"
 #include "css/values/dash_array.hpp"
+#include "css/values/filter.hpp"
 #include "css/values/length.hpp"
 #include "css/values/marker.hpp"
 #include "css/values/paint.hpp"
@@ -162,6 +163,12 @@ TEST(Url, IsQuotedWhereThatIsShorterOrWhenNotMinifying) {
   });
   expect_written<Marker>({{"url(#a)", R"css(url("#a"))css"}, {"none", "none"}}, false);
   expect_refused<Marker>({"#m", "url(#a", "url(a b)", "url('a' 'b')"});
+}
+
+// As in an attribute, where a bare number is a length: but not in `blur()`.
+TEST(FilterList, TakesABareLengthInAShadowAlone) {
+  expect_written<FilterList>({{"drop-shadow(8 8)", "drop-shadow(8px 8px)"}, {"blur(0)", "blur()"}});
+  expect_refused<FilterList>({"blur(4)", "blur(4 )", "BLUR(-4)"});
 }
 
 TEST(DashArray, IsWrittenWithSpacesAndWithoutPx) {
