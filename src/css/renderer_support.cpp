@@ -69,6 +69,8 @@ bool is_classic(const DashArray& array) {
   return std::ranges::all_of(array.dashes, [](const auto& dash) { return is_classic(dash); });
 }
 
+}  // namespace
+
 bool is_invalid(const FontWeight& weight) {
   const auto* number = std::get_if<Number>(&weight.value);
   return number != nullptr && (number->value < 1 || number->value > 1000);
@@ -84,11 +86,22 @@ bool is_invalid(const FontStretch& stretch) {
   return percentage != nullptr && percentage->fraction < 0;
 }
 
-/// Alone, a reserved word is valid, but it names no family.
-bool is_invalid(const FontFamily& list) { return list.has_reserved_word(); }
+bool is_invalid(const FontStyle& style) {
+  const float degrees = style.angle.degrees();
+  return degrees < -90 || degrees > 90;
+}
+
+/// Alone, a reserved word is valid, but it names no family. An empty name is ignored, unless
+/// another follows or comes before it.
+bool is_invalid(const FontFamily& list) {
+  return list.has_reserved_word() ||
+         (list.families.size() == 1 && list.families[0].kind == Family::Kind::Name &&
+          list.families[0].text.empty());
+}
 
 bool is_invalid(const Font& font) {
-  return is_invalid(font.weight) || is_invalid(font.size) || is_invalid(font.family);
+  return is_invalid(font.weight) || is_invalid(font.size) || is_invalid(font.family) ||
+         is_invalid(font.style);
 }
 
 bool is_invalid(const DashArray& array) {
@@ -97,13 +110,18 @@ bool is_invalid(const DashArray& array) {
 
 bool is_invalid(const Number& miter_limit) { return miter_limit.value < 1; }
 
-/// Browsers know only `optimizeSpeed` and `optimizeQuality`.
-bool is_invalid(const Keyword& keyword) { return keyword.name.starts_with("optimize-"); }
+/// Browsers know only `optimizeSpeed` and `optimizeQuality`, and no join but the three of SVG 1.1.
+bool is_invalid(const Keyword& keyword) {
+  return keyword.name.starts_with("optimize-") || keyword.name == "arcs" ||
+         keyword.name == "miter-clip";
+}
 
-}  // namespace
+bool is_out_of_range(PropertyId id, const LengthPercentage& length) {
+  return id == PropertyId::StrokeWidth && length.is_negative();
+}
 
 bool is_out_of_range(PropertyId id, const PropertyValue& value) {
-  if (id == PropertyId::StrokeWidth) return std::get<LengthPercentage>(value).is_negative();
+  if (id == PropertyId::StrokeWidth) return is_out_of_range(id, std::get<LengthPercentage>(value));
   return std::visit(
       [](const auto& kind) {
         if constexpr (requires { is_invalid(parse::unbox(kind)); }) {

@@ -6,9 +6,22 @@
 
 namespace zuph::css {
 
-/// Whether CSS forbids a value that our grammars, made for attributes, let through: a negative
-/// `stroke-width`, a `font-weight` of 2000.
+/// Whether CSS forbids a value that the grammar of its kind lets through: a negative
+/// `stroke-width`, a `font-weight` of 2000. Renderers refuse these in attributes too.
 bool is_out_of_range(PropertyId id, const PropertyValue& value);
+bool is_out_of_range(PropertyId id, const LengthPercentage& length);
+
+/// The same for one kind, where any property that holds it forbids the value.
+bool is_invalid(const FontWeight& weight);
+bool is_invalid(const FontSize& size);
+bool is_invalid(const FontStretch& stretch);
+bool is_invalid(const FontStyle& style);
+bool is_invalid(const FontFamily& list);
+bool is_invalid(const Font& font);
+bool is_invalid(const DashArray& array);
+/// Only `stroke-miterlimit` holds a plain number.
+bool is_invalid(const Number& miter_limit);
+bool is_invalid(const Keyword& keyword);
 
 /// Whether every renderer that knows the property understands this value of it.
 bool is_understood_everywhere(const PropertyValue& value);

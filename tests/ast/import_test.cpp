@@ -93,7 +93,7 @@ TEST(Import, KeepsEachNameInItsNamespace) {
       {"<svg xmlns='http://www.w3.org/2000/svg' xmlns:l='http://www.w3.org/1999/xlink'>"
        "<a l:show=' new ' l:type='bad'/></svg>",
        R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:l="http://www.w3.org/1999/xlink">)"
-       R"(<a l:show="new" l:type="bad"/></svg>)"},
+       R"(<a l:show=" new " l:type="bad"/></svg>)"},
   });
 }
 

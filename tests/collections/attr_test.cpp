@@ -55,7 +55,7 @@ TEST_F(AttrTest, IsEmpty) {
     EXPECT_TRUE(read(id, "").is_empty()) << index_of(id);
   }
   EXPECT_TRUE(read(D, "oops").is_empty());
-  for (const AttrId id : {AutoFocus, Ping, ValuesAnimate, TextDecoration, FontVariant}) {
+  for (const AttrId id : {AutoFocus, Ping, ValuesAnimate, TextDecoration}) {
     EXPECT_FALSE(read(id, "").is_empty()) << variant_name(id);
   }
   for (const AttrId id : {Filter, StrokeDasharray, Mask}) {

@@ -49,10 +49,22 @@ TEST(AttrText, TextIsKeptAsItIs) {
   expect_verbatim(Unknown, {" 1.0 ", ""});
 }
 
+// Renderers look SVG's own keywords up as the whole text: `spreadMethod=" reflect"` is `pad`.
 TEST(AttrText, KeywordsAreWholeWordsInTheirOwnCase) {
-  expect_written(ZoomAndPan, {{" magnify ", "magnify"}});
-  expect_verbatim(ZoomAndPan, {"Magnify", " zoom ", "magnify.", "magnify;", "magnify disable", "",
-                               "×", "\u00a0disable\u3000"});
+  expect_written(ZoomAndPan, {{"magnify", "magnify"}});
+  expect_verbatim(ZoomAndPan, {"Magnify", " magnify", "magnify ", " zoom ", "magnify.", "magnify;",
+                               "magnify disable", "", "×", "\u00a0disable\u3000"});
+  for (const AttrId id : {SpreadMethod, GradientUnits, PatternContentUnits, LengthAdjust,
+                          TypeFeColorMatrix, OperatorFeComposite, Mode, StitchTiles,
+                          XChannelSelector, EdgeModeFeConvolveMatrix, Method, Orient}) {
+    const std::string_view keyword = content_type(id).keywords.front();
+    const std::string padded[] = {" " + std::string(keyword), std::string(keyword) + " ",
+                                  "\n" + std::string(keyword)};
+    expect_verbatim(id, {padded[0], padded[1], padded[2]});
+  }
+  expect_verbatim(SpreadMethod, {"REFLECT", "Pad"});
+  expect_written(VectorEffect, {{" non-scaling-stroke ", "non-scaling-stroke"}});
+  expect_verbatim(VectorEffect, {"non-scaling-size", "non-rotation", "fixed-position"});
   expect_written(LengthAdjust, {{"spacingAndGlyphs", "spacingAndGlyphs"}});
   expect_written(OperatorFeComposite, {{"lighter", "lighter"}});
   expect_verbatim(OperatorFeMorphology, {"lighter"});
@@ -96,8 +108,9 @@ TEST(AttrText, Names) {
   expect_verbatim(Target, {"_top x"});
   expect_written(NameColorProfile, {{"SRGB ", "sRGB"}, {"my profile", "my profile"}});
   expect_verbatim(NameColorProfile, {"srgb x"});
-  expect_written(In, {{" SourceGraphic", "SourceGraphic"}, {"blur-1", "blur-1"}});
-  expect_verbatim(In, {"SourceGraphic ", "blur ", "1blur", "a b", ""});
+  expect_written(In, {{"SourceGraphic", "SourceGraphic"}, {"blur-1", "blur-1"}});
+  expect_written(In, {{"SOURCEGRAPHIC", "SOURCEGRAPHIC"}});
+  expect_verbatim(In, {" SourceGraphic", "SourceGraphic ", " blur", "blur ", "1blur", "a b", ""});
   expect_written(AutoFocus, {{"autofocus", ""}, {"", ""}});
   expect_verbatim(AutoFocus, {"1", "a b"});
   expect_written(Ping, {{" 'a  b'  c\\ d ", "'a  b' c\\ d"}, {" ", ""}});
@@ -105,8 +118,8 @@ TEST(AttrText, Names) {
 }
 
 TEST(AttrText, OnlyAsciiWhiteSpaceSeparatesIdsAndClasses) {
-  expect_written(Id, {{" a\n", "a"}, {"\u00a0a\u3000b", "\u00a0a\u3000b"}});
-  expect_verbatim(Id, {"a b", "", " "});
+  expect_written(Id, {{"a", "a"}, {"\u00a0a\u3000b", "\u00a0a\u3000b"}});
+  expect_verbatim(Id, {" a\n", "a ", " a", "a b", "", " "});
   expect_written(Class, {{" a \n b,c ", "a b,c"},
                          {"a\u00a0b\u00a0", "a\u00a0b\u00a0"},
                          {"a  'b' c\\\\  d\\", "a 'b' c\\\\ d\\"}});
@@ -116,17 +129,22 @@ TEST(AttrText, OnlyAsciiWhiteSpaceSeparatesIdsAndClasses) {
 TEST(AttrText, Numbers) {
   expect_written(AccentHeight, {{" +0.1234567 ", ".123457"}, {"1234567", "1234570"}});
   expect_verbatim(AccentHeight, {"1.5.5", "1em", "1e39", "1e400", ""});
+  expect_verbatim(XFePointLight, {"20px", "50%"});
   expect_written(Seed, {{"1234567", "1234567"}});
   expect_written(AriaValueNow, {{"0.1234567", ".1234567"}});
   expect_written(Tabindex, {{"+07", "7"}, {"-2147483648", "-2147483648"}});
   expect_verbatim(Tabindex, {"2147483648", "7.0"});
-  expect_written(OffsetStop, {{"50.0%", "50%"}, {"0.5", ".5"}});
+  expect_written(OffsetStop, {{"50.0%", "50%"}, {"0.5", ".5"}, {" 50% ", "50%"}});
+  expect_verbatim(OffsetStop, {"calc(50%)", "calc(.5)", ".5px", "50 %"});
   expect_written(SolidOpacity, {{"50%", ".5"}});
-  expect_written(
-      Orient,
-      {{"auto-start-reverse", "auto-start-reverse"}, {"1rad", "57.2958deg"}, {"90.0", "90"}});
+  expect_written(Orient, {{"auto-start-reverse", "auto-start-reverse"},
+                          {"1rad", "57.2958deg"},
+                          {"90.0", "90"},
+                          {" 45deg ", "45deg"},
+                          {".125turn", ".125turn"}});
+  expect_verbatim(Orient, {"calc(45deg)", "45DEG", "45Deg", "AUTO"});
   expect_written(RotateAnimate, {{"auto-reverse", "auto-reverse"}, {" -0.5 ", "-.5"}});
-  expect_verbatim(RotateAnimate, {"5deg"});
+  expect_verbatim(RotateAnimate, {"5deg", " auto", "auto ", "AUTO"});
   expect_verbatim(RotateHatch, {"0"});
 }
 
@@ -143,14 +161,15 @@ TEST(AttrText, Lengths) {
   expect_verbatim(FX, {"1e", "calc(1px + 2em)"});
   expect_written(RX, {{"auto", "auto"}, {"3px", "3"}});
   expect_verbatim(RX, {"Auto"});
-  expect_written(RefX, {{"center", "center"}, {"5px", "5px"}, {"5", "5"}});
-  expect_verbatim(RefX, {"top", "10%"});
+  expect_written(RefX, {{"5px", "5px"}, {"5", "5"}, {" 5 ", "5"}});
+  expect_verbatim(RefX, {"center", "right", "top", "10%"});
 }
 
 TEST(AttrText, Tuples) {
   expect_written(ViewBox,
-                 {{"0,0 , 100.0,0.5", "0 0 100 .5"}, {"0-5 1234.567-1", "0 -5 1234.567 -1"}});
-  expect_verbatim(ViewBox, {"0 0 100", "0 0 1 1 5", ",0 0 1 1", "0,,0 1 1", "0 0 1e39 1"});
+                 {{"0,0 , 100.0,0.5", "0 0 100 .5"}, {"0-5 1234.567-0", "0 -5 1234.567 0"}});
+  expect_verbatim(ViewBox, {"0 0 100", "0 0 1 1 5", ",0 0 1 1", "0,,0 1 1", "0 0 1e39 1",
+                            "0 0 100 -1", "0 0 -1 100"});
   expect_written(Order, {{"2 ", "2"}, {"2 , 3", "2 3"}, {"2 2", "2 2"}});
   expect_verbatim(Order, {"2,,3", "2,", "2-3", "2 x"});
   expect_written(PreserveAspectRatio, {{"xMidYMid meet", "xMidYMid"},
@@ -161,16 +180,20 @@ TEST(AttrText, Tuples) {
 
 TEST(AttrText, Lists) {
   expect_written(XText, {{"1 2px,3em , 4% ", "1 2 3em 4%"}, {"  ", ""}});
-  expect_verbatim(XText, {"1 2,", ",1", "1, ,2", "1,,2", "1-2", "1 a"});
+  // Renderers refuse a list of lengths that begins with white space, but not one of numbers.
+  expect_verbatim(XText, {"1 2,", ",1", "1, ,2", "1,,2", "1-2", "1 a", " 20 60", "\n20"});
+  expect_verbatim(DYText, {" 5"});
+  expect_written(RotateText, {{" 30 60", "30 60"}});
   expect_written(DXText, {{"1.0 2px", "1 2"}});
   expect_verbatim(DXText, {"1. 2px"});
   expect_written(TableValues, {{"0.1234567,1\n2", ".123457 1 2"}});
   expect_written(Panose1, {{"2  11 6", "2 11 6"}});
   expect_verbatim(Panose1, {"2,11"});
-  expect_written(KeyTimes, {{"0; 0.25 ;;1 ", "0;.25;1"}});
-  expect_verbatim(KeyTimes, {"0 ;1", "0;1;", "0; ;1", "0 1"});
+  expect_written(KeyTimes, {{"0; 0.25 ; 1 ", "0;.25;1"}});
+  expect_verbatim(KeyTimes, {"0 ;1", "0;1;", "0; ;1", "0 1", "0;.25;;1", "0;.25; ;1"});
+  expect_verbatim(KeyPoints, {"1;;0"});
   expect_written(KeySplines, {{"0,0,1,1; .5 0 .5 1", "0 0 1 1;.5 0 .5 1"}});
-  expect_verbatim(KeySplines, {"0 0 1", "0,,0,1,1"});
+  expect_verbatim(KeySplines, {"0 0 1", "0,,0,1,1", "0 0 1 1;;0 0 1 1"});
 }
 
 // Renderers refuse `6.` but in timing values, and stop path data there; SVG 1.1 reads it.
@@ -221,17 +244,21 @@ TEST(AttrText, ClockValuesStayWithinSmil) {
                        {"1e-7h", "0.0000001h"},
                        {"1e21", "1000000000000000000000"},
                        {"0.3333333s", "0.333333"},
-                       {"2:30", "02:30"},
-                       {"1:2:3.5", "01:02:03.5"},
-                       {"120:05", "120:05"},
+                       {"02:30", "02:30"},
+                       {"1:02:03.5", "01:02:03.5"},
+                       {"120:05:00", "120:05:00"},
                        {"00:00:00.5", "00:00:00.5"},
                        {"00:59.99999", "00:59.99999"},
-                       {"-00:30", "-00:30"},
                        {"media", "media"}});
   expect_verbatim(Dur, {"2 s", "2S", "1:2.5:3", "1.5:30", "1:-5", "1:", "3000000000:00", "1e39"});
+  // Renderers read a clock only with two digits a field but the hours, each below 60, and no
+  // sign or exponent.
+  expect_verbatim(Dur, {"2:30", "1:2:3.5", "120:05", "010:00", "00:9.5", "00:10.", "00:60", "99:00",
+                        "00:60:00", "00:00:60", "-00:30", "+00:30", "00:00e0", "00 :00"});
   expect_verbatim(Min, {"indefinite"});
-  expect_written(RepeatCount, {{"0.5", ".5"}, {"indefinite", "indefinite"}});
-  expect_verbatim(RepeatCount, {"0", "-1", "1e-50"});
+  expect_written(RepeatCount, {{"0.5", ".5"}, {"indefinite", "indefinite"}, {" 10.", "10"}});
+  expect_verbatim(RepeatCount,
+                  {"0", "-1", "1e-50", "10 ", " indefinite", "indefinite ", "INDEFINITE"});
 }
 
 TEST(AttrText, TimingValues) {
@@ -239,7 +266,7 @@ TEST(AttrText, TimingValues) {
                          {"click 2s", "click+2"},
                          {"click ;2s", "click;2"},
                          {"a.begin-0.5s", "a.begin-0.5"},
-                         {"a.end - 00:30", "a.end-00:30"},
+                         {"a.end - 1s", "a.end-1"},
                          {"a.click-0s", "a.click+0"},
                          {"a.repeat( 2)+1s", "a.repeat(2)+1"},
                          {"accessKey(s) + 1s", "accessKey(s)+1"},

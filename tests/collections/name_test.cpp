@@ -80,7 +80,9 @@ TEST(AttrName, MeansWhatItsElementPermits) {
       {E::Rect, Prefix::SVG, "x", A::XGeometry},
       {E::Text, Prefix::SVG, "x", A::XText},
       {E::FeBlend, Prefix::SVG, "x", A::XFe},
-      {E::FeSpotLight, Prefix::SVG, "x", A::XFe},
+      // A light's position is a number, where a primitive's region takes lengths.
+      {E::FeSpotLight, Prefix::SVG, "x", A::XFeSpotLight},
+      {E::FePointLight, Prefix::SVG, "y", A::YFePointLight},
       {E::G, Prefix::SVG, "x", A::Unknown},
       {E::Rect, Prefix::SVG, "fill", A::Fill},
       {E::Rect, Prefix::SVG, "Fill", A::Unknown},

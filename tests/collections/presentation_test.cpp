@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "collections/attribute/attr.hpp"
+#include "collections/attribute/property_attr.hpp"
 #include "collections/attribute/references.hpp"
 
 namespace zuph::collections {
@@ -61,7 +62,6 @@ TEST(Presentation, FontFamilyDropsNeedlessQuotesAndSpaces) {
       {"'Arial", "Arial"},
       {R"(a\))", R"(a\))"},
       {"'inherit)", "\"inherit)\""},
-      {"INHERIT", "inherit"},
       {"  ", ""},
   });
   expect_refused(AttrId::FontFamily, {
@@ -72,13 +72,13 @@ TEST(Presentation, FontFamilyDropsNeedlessQuotesAndSpaces) {
 
 TEST(Presentation, FontFamilyKeepsQuotesThatMatter) {
   expect_unchanged(AttrId::FontFamily, {
-      R"("serif")", R"("Inherit")", R"("")", R"("a  b")", R"("Font 2")", R"("Emoji One")",
+      R"("serif")", R"("Inherit")", R"("a  b")", R"("Font 2")", R"("Emoji One")",
       R"(" Arial")", R"("Arial ")"});
 }
 
 TEST(Presentation, FontLonghands) {
   expect_written(AttrId::FontWeight, {{"BOLD", "700", "bold"}, {"normal", "400", "normal"}});
-  expect_unchanged(AttrId::FontWeight, {"1200", "lighter"});
+  expect_unchanged(AttrId::FontWeight, {"lighter"});
   expect_refused(AttrId::FontWeight, {"bold 2", ""});
   expect_written(AttrId::FontStretch, {
       {"condensed", "75%", "condensed"}, {"semi-expanded", "112.5%", "semi-expanded"}, {"75.0%", "75%"}});
@@ -106,13 +106,14 @@ TEST(Presentation, FontShorthand) {
 
 TEST(Presentation, FontVariant) {
   expect_unchanged(AttrId::FontVariant, {
-      "", "normal", "none", "ruby", "no-common-ligatures titling-caps",
+      "normal", "none", "ruby", "no-common-ligatures titling-caps",
       "common-ligatures all-small-caps oldstyle-nums jis90 super unicode"});
   expect_written(AttrId::FontVariant, {
       {"emoji  sub", "sub emoji"}, {"lining-nums small-caps ruby", "small-caps lining-nums ruby"}});
   expect_refused(AttrId::FontVariant, {
       "normal small-caps", "small-caps none", "small-caps petite-caps", "sub super", "sub ruby",
-      "small-caps common-ligatures", "ruby lining-nums", "jis78 full-width", "sub,text", "Sub"});
+      "small-caps common-ligatures", "ruby lining-nums", "jis78 full-width", "sub,text", "Sub",
+      "", " "});
 }
 
 TEST(Presentation, TextSpacingAndBaseline) {
@@ -176,6 +177,39 @@ TEST(Presentation, DisplayAndOverflow) {
   expect_refused(AttrId::Overflow, {"auto x", "auto auto auto"});
 }
 
+// Renderers refuse these in an attribute as in a declaration, so the inherited value shows.
+TEST(Presentation, RefusesWhatThePropertyForbids) {
+  const struct {
+    AttrId id;
+    std::initializer_list<std::string_view> refused;
+  } cases[] = {
+      {AttrId::StrokeWidth, {"-20", "-1%"}},
+      {AttrId::StrokeDasharray, {"5 -1", "-5"}},
+      {AttrId::StrokeLinejoin, {"arcs", "miter-clip"}},
+      {AttrId::StrokeMiterlimit, {"0.5", "0", "-2"}},
+      {AttrId::FontSize, {"-10", "-1em"}},
+      {AttrId::FontWeight, {"0", "1001", "1200"}},
+      {AttrId::FontStyle, {"oblique 100deg", "oblique -91deg"}},
+      {AttrId::FontFamily, {"default", "unset", "revert", "INHERIT", "''", "serif, initial"}},
+      {AttrId::Font, {"12px ''"}},
+      {AttrId::Font, {"oblique 100deg 12px serif", "0 12px serif"}},
+  };
+  parse::Arena arena;
+  for (const auto& [id, refused] : cases) {
+    expect_refused(id, refused);
+    for (const std::string_view text : refused) {
+      const std::string declaration = std::string(css::name_of(to_property_id(id))) + ":" + std::string(text);
+      const auto block = css::parse_css<css::DeclarationBlock>(declaration, arena);
+      ASSERT_TRUE(block) << declaration;
+      EXPECT_NE(block->normal.at(0).tokens(), nullptr) << declaration;
+    }
+  }
+  expect_unchanged(AttrId::StrokeDashoffset, {"-5"});
+  expect_unchanged(AttrId::StrokeMiterlimit, {"1"});
+  expect_unchanged(AttrId::FontWeight, {"1", "1000"});
+  expect_unchanged(AttrId::StrokeLinejoin, {"bevel"});
+}
+
 TEST(Presentation, Filter) {
   expect_written(AttrId::Filter, {
       {"url('#a')", "url(#a)", R"(url("#a"))"},
@@ -188,7 +222,7 @@ TEST(Presentation, Filter) {
       {"/**/", ""},
   });
   expect_refused(AttrId::Filter, {
-      "blur(2px) foo", "blur(1%)", "url(#a) none", "url(#a),url(#b)", "hue-rotate(1)",
+      "blur(2px) foo", "blur(1%)", "blur(4)", "url(#a) none", "url(#a),url(#b)", "hue-rotate(1)",
       "drop-shadow(1px)", "drop-shadow(red 1px 1px red)"});
 }
 

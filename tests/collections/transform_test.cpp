@@ -38,15 +38,20 @@ TEST(SVGTransformList, IsReadAndWrittenInItsShortestForm) {
        "translate(10)rotate(-.5)rotate(1 -2.5 .5)"},
       {"matrix(1,0,0,1,0.5,1234.5678)skewX(1)skewY(2)",
        "matrix(1 0 0 1 .5 1234.5677)skewX(1)skewY(2)"},
-      {"scale(2) translate(1px, 2em) ", "scale(2)translate(1px,2em)"},
+      {" scale (2) ", "scale(2)"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(text_of(read(text)), expected);
 
   for (const std::string_view text :
        {"rotate(45 10)", "rotate 45", "Rotate(45)", "matrix(1 0 0 1 0)", "matrix(1 0 0 1 0 0 0)",
         "scale()", "scale(1,2,)", "skewX(1,)", "scale(2", "scale(1e39)", "translate(1px) scale(2)",
-        " , ", ",scale(2)", "scale(2),", "scale(2),,scale(2)", "translate(10,)",
-        "translate(1,,2)"}) {
+        " , ", ",scale(2)", "scale(2),", "scale(2),,scale(2)", "translate(10,)", "translate(1,,2)",
+        // Renderers take SVG 1.1's grammar alone here, and ignore all the list for one item in
+        // CSS syntax, though the CSS property would take it.
+        "scale(2) translate(1px, 2em)", "translate(5px)", "rotate(45deg)", "rotate(.125turn)",
+        "translateX(5)", "scale3d(2,2,1)", "matrix3d(1,0,0,0,0,1,0,0,0,0,1,0,0,0,0,1)",
+        "rotateZ(45)", "skew(10)", "translate(10%)", "translate(calc(5))", "SCALE(.5)",
+        "MATRIX(1,0,0,1,20,20)", "scale(2) Scale(2)"}) {
     EXPECT_EQ(text_of(read(text)), "none") << text;
   }
 }
@@ -58,19 +63,28 @@ TEST(SVGTransformList, HasNoLimitOnItsLength) {
 }
 
 TEST(SVGTransformList, MultipliesWithTheLastItemInnermost) {
-  const Case cases[] = {
-      {"", "matrix(1 0 0 1 0 0)"},
-      {"translate(10)scale(2)", "matrix(2 0 0 2 10 0)"},
-      {"rotate(90)translate(1in)", "matrix(0 1 -1 0 0 96)"},
-      {"rotate(90 10 20)", "matrix(0 1 -1 0 30 10)"},
-      {"skewX(45)skewY(-45)", "matrix(0 -1 1 1 0 0)"},
-      {"rotateX(30deg)", "none"},
-      {"translate(5%)", "none"},
-      {"scale(1e30)scale(1e30)", "none"},
+  const struct {
+    std::string_view text;
+    /// A function in CSS syntax to put last, which only code builds.
+    std::string_view css;
+    std::string_view expected;
+  } cases[] = {
+      {"", "", "matrix(1 0 0 1 0 0)"},
+      {"translate(10)scale(2)", "", "matrix(2 0 0 2 10 0)"},
+      {"rotate(90)", "translate(1in)", "matrix(0 1 -1 0 0 96)"},
+      {"rotate(90 10 20)", "", "matrix(0 1 -1 0 30 10)"},
+      {"skewX(45)skewY(-45)", "", "matrix(0 -1 1 1 0 0)"},
+      {"", "rotateX(30deg)", "none"},
+      {"", "translate(5%)", "none"},
+      {"scale(1e30)scale(1e30)", "", "none"},
   };
-  for (const auto& [text, expected] : cases) {
-    const std::optional<Matrix> matrix = read(text)->to_matrix();
-    EXPECT_EQ(matrix ? rounded({*matrix}, kUsual) : "none", expected) << text;
+  parse::Arena arena;
+  for (const auto& [text, css, expected] : cases) {
+    SVGTransformList list = read(text).value();
+    if (!css.empty())
+      list.items.push_back({css::parse_css<css::TransformFunction>(css, arena).value()});
+    const std::optional<Matrix> matrix = list.to_matrix();
+    EXPECT_EQ(matrix ? rounded({*matrix}, kUsual) : "none", expected) << text << css;
   }
 }
 

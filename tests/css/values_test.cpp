@@ -7,6 +7,7 @@
 #include "css/printer.hpp"
 #include "css/values/angle.hpp"
 #include "css/values/dash_array.hpp"
+#include "css/values/filter.hpp"
 #include "css/values/length.hpp"
 #include "css/values/marker.hpp"
 #include "css/values/paint.hpp"
@@ -110,7 +111,7 @@ TEST(Color, WritesSrgbInItsShortestForm) {
       {"CanvasText", "canvastext"},
       {"rgba(255, 0, 0, .5)", "#ff000080"},
       {"rgb(50%,30%,70%)", "#804db3"},
-      {"rgb(300 -5 none / 200%)", "red"},
+      {"rgb(300 -5 0 / 200%)", "red"},
       {"rgb(calc(64 * 2) 0% 0)", "maroon"},
       {"hsl(120, 100%, 25%)", "green"},
       {"hsl(-0.25turn 50 50 / 20%)", "#8040bf33"},
@@ -138,6 +139,8 @@ TEST(Color, RefusesWhatABrowserWouldOrWhatItCannotHold) {
       "rgb(1,2,none)", "rgb(1deg 2 3)", "hsl(0,50,50)", "hwb(0,0%,0%)", "lab(1,2,3)",
       "color(lab 1 2 3)", "lab(0 3e38% 0)", "light-dark(red)", "rgb(from red r g b)",
       "color-mix(in srgb, red, blue)",
+      // A gradient blends a missing channel in from the other stop, so none is not 0 there.
+      "rgb(none 0 0)", "rgb(0 0 0 / none)", "hsl(none 100% 50%)", "hwb(0 none 0%)",
   });
 }
 
@@ -160,6 +163,12 @@ TEST(Url, IsQuotedWhereThatIsShorterOrWhenNotMinifying) {
   });
   expect_written<Marker>({{"url(#a)", R"css(url("#a"))css"}, {"none", "none"}}, false);
   expect_refused<Marker>({"#m", "url(#a", "url(a b)", "url('a' 'b')"});
+}
+
+// As in an attribute, where a bare number is a length: but not in `blur()`.
+TEST(FilterList, TakesABareLengthInAShadowAlone) {
+  expect_written<FilterList>({{"drop-shadow(8 8)", "drop-shadow(8px 8px)"}, {"blur(0)", "blur()"}});
+  expect_refused<FilterList>({"blur(4)", "blur(4 )", "BLUR(-4)"});
 }
 
 TEST(DashArray, IsWrittenWithSpacesAndWithoutPx) {

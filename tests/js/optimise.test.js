@@ -61,6 +61,25 @@ test('the Default preset keeps the choices of a switch, and what it cannot read,
   for (const [input, output] of cases) assert.equal(optimise(svg(input)), svg(output));
 });
 
+test('a value that renderers refuse is kept as written, and applied by no job', () => {
+  // prettier-ignore
+  const values = [
+    ['transform', 'rotate(45deg)'], ['transform', 'SCALE(.5)'], ['stroke-width', '-20'],
+    ['filter', 'blur(4)'], ['font-weight', '1001'], ['stroke-linejoin', 'arcs'], ['id', ' a'],
+  ];
+  for (const [name, value] of values) {
+    const source = svg(`<rect width="9" height="9" ${name}="${value}"/>`);
+    assert.equal(optimise(source, {}), source);
+  }
+  const turned = optimise(svg('<rect x="5" width="9" height="9" transform="rotate(45deg)"/>'));
+  assert.match(turned, /d="M5 0h9v9H5Z" transform="rotate\(45deg\)"/);
+
+  const stop = '<stop stop-color="rgb(none 0 0)"/><stop offset="1" stop-color="#00f"/>';
+  const gradient = `<linearGradient id="a" spreadMethod=" reflect">${stop}</linearGradient>`;
+  const source = svg(`${gradient}<rect width="9" height="9" fill="url(#a)"/>`);
+  assert.match(optimise(source), /spreadMethod=" reflect"><stop stop-color="rgb\(none 0 0\)"/);
+});
+
 test('bad input', () => {
   // prettier-ignore
   const cases = [

@@ -50,7 +50,6 @@ bool split_list(std::string_view text, Separator separator,
 }
 
 std::optional<std::string_view> parse_id(std::string_view text) {
-  text = parse::trim_ascii(text);
   if (text.empty() || first_token(text).size() != text.size()) return std::nullopt;
   return text;
 }

@@ -14,7 +14,8 @@ namespace zuph::collections {
 bool split_list(std::string_view text, Separator separator,
                 parse::FunctionRef<bool(std::string_view)> read);
 
-/// The one id that `text` holds. Like a renderer, this knows only ASCII white space.
+/// The one id that `text` holds. Renderers take the whole text for the id, so `id=" a"` is not
+/// the target of `url(#a)`: no ASCII white space may stand anywhere in it.
 std::optional<std::string_view> parse_id(std::string_view text);
 
 /// The names of `class`, or a list of ids. A quote or a backslash that reaches across white space

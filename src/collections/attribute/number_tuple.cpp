@@ -32,7 +32,10 @@ std::optional<NumberOptionalNumber> NumberOptionalNumber::parse(parse::Parser& p
 }
 
 std::optional<ViewBox> ViewBox::parse(parse::Parser& parser) {
-  return parse_four_numbers<ViewBox>(parser);
+  // Renderers ignore a box of negative size, though one of no size hides the picture.
+  const auto box = parse_four_numbers<ViewBox>(parser);
+  if (box && (box->width < 0 || box->height < 0)) return std::nullopt;
+  return box;
 }
 
 std::optional<KeySpline> KeySpline::parse(parse::Parser& parser) {

@@ -10,6 +10,7 @@
 #include "collections/attribute/presentation/comma_lists.hpp"
 #include "collections/attribute/property_attr.hpp"
 #include "collections/content_type/content_type.hpp"
+#include "css/renderer_support.hpp"
 
 namespace zuph::collections {
 namespace {
@@ -64,11 +65,16 @@ class Reader {
       return ends_here(parser) && store(Inherit{});
     }
     if (!type_.keywords.empty()) {
-      if (const auto keyword = parse_keyword(parser, type_.keywords)) {
+      if (has_exact_keywords()) {
+        // SVG's own keywords are looked up as the whole text: `spreadMethod=" reflect"` is none.
+        if (const auto keyword = match_keyword(type_.keywords, whole_)) return store(*keyword);
+      } else if (const auto keyword = parse_keyword(parser, type_.keywords)) {
         return ends_here(parser) && store(*keyword);
       }
     }
-    return read_single();
+    if (!read_single()) return false;
+    if (type_.inheritable && is_out_of_range()) value_ = Unparsed{whole_};
+    return true;
   }
 
  private:
@@ -114,17 +120,75 @@ class Reader {
     return store(css::parse_css<T>(text_, arena_));
   }
 
-  /// A filter's input is looked up untrimmed, so `SourceAlpha ` is not the keyword.
-  bool ends_here(const Parser& parser) const {
-    if (type_.kind == Kind::FilterInput) return parser.at_end();
-    return parse::trim_start(parser.rest()).empty();
+  /// Whether a presentation attribute holds what its property forbids, which renderers ignore
+  /// in an attribute as they do in a declaration: `stroke-width="-1"`, `font-weight="0"`.
+  bool is_out_of_range() const {
+    const css::PropertyId property = to_property_id(id_);
+    return std::visit(
+        [property](const auto& kind) {
+          const auto& held = parse::unbox(kind);
+          if constexpr (std::is_same_v<std::decay_t<decltype(held)>, css::LengthPercentage>) {
+            return css::is_out_of_range(property, held);
+          } else if constexpr (requires { css::is_invalid(held); }) {
+            return css::is_invalid(held);
+          }
+          return false;
+        },
+        value_);
   }
 
-  bool read_result_name() {
-    Parser parser(text_);
-    const auto name = parser.ident();
-    return ends_here(parser) && store(as_text(name));
+  /// Whether the keywords are SVG's own, which renderers look up as the whole text, case and all.
+  /// Those of a CSS property are read as CSS reads them.
+  bool has_exact_keywords() const {
+    switch (type_.kind) {
+      case Kind::Keyword: return !type_.inheritable && id_ != AttrId::VectorEffect;
+      // CSS reads `rx`, and renderers trim the `indefinite` of a clock.
+      case Kind::LengthOrAuto:
+      case Kind::ClockValue:
+      case Kind::Target: return false;
+      default: return true;
+    }
   }
+
+  bool ends_here(const Parser& parser) const { return parse::trim_start(parser.rest()).empty(); }
+
+  /// A filter's input names a result untrimmed: `in=" SourceAlpha"` is a result of that name.
+  bool read_result_name() {
+    Parser parser(whole_);
+    const auto name = parser.ident();
+    return parser.at_end() && store(as_text(name));
+  }
+
+  /// An angle as SVG's own grammars read it: no `calc()`, and the unit in lower case.
+  bool read_svg_angle() {
+    const auto angle = css::parse_css<css::Angle>(text_, arena_);
+    return angle && parse::trim_end(text_).ends_with(css::name_of(angle->unit)) && store(*angle);
+  }
+
+  /// A percentage as SVG's own grammars read it, with no `calc()`.
+  bool read_svg_percentage() {
+    return store(css::parse_css(text_, arena_, [](css::Input& input) {
+      return input.peek().is(css::TokenKind::Percentage) ? css::Percentage::parse(input)
+                                                         : std::nullopt;
+    }));
+  }
+
+  /// Renderers refuse a list of lengths that begins with white space, though not one that ends
+  /// with it.
+  bool starts_with_space() const { return text_.size() != whole_.size() && !text_.empty(); }
+
+  /// Renderers refuse key times, key points and key splines with nothing between two semicolons,
+  /// though they take a `begin` so.
+  bool has_empty_item() const {
+    for (std::size_t at = text_.find(';'); at != std::string_view::npos;
+         at = text_.find(';', at + 1)) {
+      if (parse::trim_start(text_.substr(at + 1)).starts_with(';')) return true;
+    }
+    return false;
+  }
+
+  /// Renderers refuse a repeat count that ends with white space, though not one that begins so.
+  bool ends_with_space() const { return parse::trim_end(text_).size() != text_.size(); }
 
   bool read_color_profile_name() {
     Parser parser(text_);
@@ -199,12 +263,12 @@ bool Reader::read_single() {
     case Kind::Integer:              return svg(parse_integer);
     case Kind::Number:
     case Kind::ExactNumber:          return svg(parse_number);
-    case Kind::RepeatCount:          return svg(parse_repeat_count);
+    case Kind::RepeatCount:          return !ends_with_space() && svg(parse_repeat_count);
     case Kind::Opacity:              return css<css::Alpha>();
     case Kind::NumberOptionalNumber: return svg<NumberOptionalNumber>();
-    case Kind::NumberOrPercentage:   return svg(parse_number) || css<css::Percentage>();
+    case Kind::NumberOrPercentage:   return svg(parse_number) || read_svg_percentage();
     case Kind::Angle:                return css<css::Angle>();
-    case Kind::Orient:               return svg(parse_number) || css<css::Angle>();
+    case Kind::Orient:               return svg(parse_number) || read_svg_angle();
     case Kind::Length:               return store(parse_length(text_, arena_));
     case Kind::LengthPercentage:
     case Kind::LengthOrAuto:         return store(parse_length_percentage(text_, arena_));
@@ -269,15 +333,19 @@ bool Reader::read_list() {
       return list([](Item item) { return std::optional(item); });
     case Kind::Keyword:
       return list([this](Item item) { return match_keyword(type_.keywords, item); });
-    case Kind::Length: return list([this](Item item) { return parse_length(item, arena_); });
+    case Kind::Length:
+      return !starts_with_space() && list([this](Item item) { return parse_length(item, arena_); });
     case Kind::LengthPercentage:
-      return list([this](Item item) { return parse_length_percentage(item, arena_); });
+      return !starts_with_space() &&
+             list([this](Item item) { return parse_length_percentage(item, arena_); });
     case Kind::Integer: return svg_list(parse_integer);
     case Kind::Number:
-      if (id_ == AttrId::KeyTimes || id_ == AttrId::KeyPoints) return svg_list(parse_timing_number);
+      if (id_ == AttrId::KeyTimes || id_ == AttrId::KeyPoints) {
+        return !has_empty_item() && svg_list(parse_timing_number);
+      }
       return svg_list(parse_number);
     case Kind::TimingValue: return svg_list(TimingValue::parse);
-    case Kind::KeySpline: return svg_list(KeySpline::parse);
+    case Kind::KeySpline: return !has_empty_item() && svg_list(KeySpline::parse);
     default: return false;
   }
 }

@@ -153,9 +153,8 @@ constexpr std::array<ContentType, kAttrCount + 1> make_table() {
       XAltGlyph, XTRef, XText, YAltGlyph, YTRef, YText});
   set(inheritable(Kind::LengthPercentage), {StrokeDashoffset, StrokeWidth});
   set(single(Kind::LengthOrAuto, keywords::kLengthOrAuto), {RX, RY});
-  set(single(Kind::LengthOrNumber), {MarkerHeight, MarkerWidth, TextLength});
-  set(single(Kind::LengthOrNumber, keywords::kRefX), {RefX});
-  set(single(Kind::LengthOrNumber, keywords::kRefY), {RefY});
+  // Renderers take no keyword in `refX` and `refY`: `refX="center"` is 0.
+  set(single(Kind::LengthOrNumber), {MarkerHeight, MarkerWidth, RefX, RefY, TextLength});
   set(single(Kind::ViewBox), {ViewBox});
   set(single(Kind::PreserveAspectRatio), {PreserveAspectRatio});
   set(single(Kind::SVGTransformList), {GradientTransform, PatternTransform});

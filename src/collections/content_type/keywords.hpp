@@ -77,8 +77,6 @@ inline constexpr std::string_view kPlaybackOrder[] = {"forwardonly", "all"};
 inline constexpr std::string_view kPointerEvents[] = {
     "auto", "bounding-box", "visiblePainted", "visibleFill", "visibleStroke", "visible", "painted",
     "fill", "stroke", "all", "none"};
-inline constexpr std::string_view kRefX[] = {"left", "center", "right"};
-inline constexpr std::string_view kRefY[] = {"top", "center", "bottom"};
 inline constexpr std::string_view kReferrerPolicy[] = {
     "no-referrer", "no-referrer-when-downgrade", "same-origin", "origin", "strict-origin",
     "origin-when-cross-origin", "strict-origin-when-cross-origin", "unsafe-url"};
@@ -101,8 +99,8 @@ inline constexpr std::string_view kTransferFunctionType[] = {
 inline constexpr std::string_view kTrueFalseUndefined[] = {"true", "false", "undefined"};
 inline constexpr std::string_view kTurbulenceType[] = {"fractalNoise", "turbulence"};
 inline constexpr std::string_view kUnits[] = {"userSpaceOnUse", "objectBoundingBox"};
-inline constexpr std::string_view kVectorEffect[] = {
-    "none", "non-scaling-stroke", "non-scaling-size", "non-rotation", "fixed-position"};
+// Renderers know no other effect yet, and ignore the attribute for `non-rotation`.
+inline constexpr std::string_view kVectorEffect[] = {"none", "non-scaling-stroke"};
 inline constexpr std::string_view kWritingMode[] = {
     "lr-tb", "rl-tb", "tb-rl", "lr", "rl", "tb", "horizontal-tb", "vertical-rl", "vertical-lr",
     "sideways-rl", "sideways-lr"};

@@ -44,6 +44,7 @@ struct Arguments {
   Component alpha{Kind::Number, 1};
   /// The legacy syntax, which only `rgb()` and `hsl()` have.
   bool has_commas = false;
+  bool has_none = false;
 };
 
 /// Which of a function's channels is a hue, if any.
@@ -62,22 +63,21 @@ std::optional<Component> parse_component(Input& input, bool is_hue) {
 
 std::optional<Arguments> parse_arguments(Input& input, Hue hue) {
   Arguments arguments;
-  bool has_none = false;
   for (std::size_t i = 0; i < arguments.channels.size(); ++i) {
     if (i == 1) arguments.has_commas = input.eat(TokenKind::Comma);
     if (i == 2 && arguments.has_commas && !input.eat(TokenKind::Comma)) return std::nullopt;
     const auto channel = parse_component(input, i == static_cast<std::size_t>(hue));
     if (!channel) return std::nullopt;
     arguments.channels[i] = *channel;
-    has_none |= channel->kind == Kind::None;
+    arguments.has_none |= channel->kind == Kind::None;
   }
   if (arguments.has_commas ? input.eat(TokenKind::Comma) : input.eat_delim('/')) {
     const auto alpha = parse_component(input, false);
     if (!alpha) return std::nullopt;
     arguments.alpha = *alpha;
-    has_none |= alpha->kind == Kind::None;
+    arguments.has_none |= alpha->kind == Kind::None;
   }
-  if (arguments.has_commas && has_none) return std::nullopt;
+  if (arguments.has_commas && arguments.has_none) return std::nullopt;
   return arguments;
 }
 
@@ -101,8 +101,16 @@ std::array<float, 3> hsl_to_rgb(double hue, double saturation, double lightness)
   return {channel(0), channel(8), channel(4)};
 }
 
+/// The arguments of a function whose colour is sRGB in eight bits a channel. Those hold no
+/// `none`, which is 0 in a fill but takes the other stop's value where a gradient blends.
+std::optional<Arguments> parse_rgb_arguments(Input& input, Hue hue) {
+  auto arguments = parse_arguments(input, hue);
+  if (arguments && arguments->has_none) return std::nullopt;
+  return arguments;
+}
+
 std::optional<Color> parse_rgb(Input& input) {
-  const auto arguments = parse_arguments(input, Hue::Absent);
+  const auto arguments = parse_rgb_arguments(input, Hue::Absent);
   if (!arguments) return std::nullopt;
   const auto& [red, green, blue] = arguments->channels;
   if (arguments->has_commas && (red.kind != green.kind || red.kind != blue.kind)) {
@@ -112,7 +120,7 @@ std::optional<Color> parse_rgb(Input& input) {
 }
 
 std::optional<Color> parse_hsl(Input& input) {
-  const auto arguments = parse_arguments(input, Hue::First);
+  const auto arguments = parse_rgb_arguments(input, Hue::First);
   if (!arguments) return std::nullopt;
   const auto& [hue, saturation, lightness] = arguments->channels;
   if (arguments->has_commas &&
@@ -124,7 +132,7 @@ std::optional<Color> parse_hsl(Input& input) {
 }
 
 std::optional<Color> parse_hwb(Input& input) {
-  const auto arguments = parse_arguments(input, Hue::First);
+  const auto arguments = parse_rgb_arguments(input, Hue::First);
   if (!arguments || arguments->has_commas) return std::nullopt;
   const auto& [hue, whiteness, blackness] = arguments->channels;
   const float white = std::max(whiteness.scaled(100) / 100, 0.0F);

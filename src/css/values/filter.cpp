@@ -24,8 +24,18 @@ std::optional<Filter> parse_drop_shadow(Input& input) {
   return shadow;
 }
 
+/// Unlike `drop-shadow()`, `blur()` takes no bare number, even in an attribute: `blur(4)` is
+/// ignored.
+std::optional<Filter> parse_blur(Input& input) {
+  const bool allowed_bare_lengths = input.allows_bare_lengths();
+  input.allow_bare_lengths(false);
+  auto radius = Length::parse(input);
+  input.allow_bare_lengths(allowed_bare_lengths);
+  return Blur{std::move(radius).value_or(Length{})};
+}
+
 std::optional<Filter> parse_arguments(const Token& function, Input& input) {
-  if (function.is_function("blur")) return Blur{Length::parse(input).value_or(Length{})};
+  if (function.is_function("blur")) return parse_blur(input);
   if (function.is_function("hue-rotate"))
     return HueRotate{Angle::parse_or_zero(input).value_or(Angle{})};
   if (function.is_function("drop-shadow")) return parse_drop_shadow(input);

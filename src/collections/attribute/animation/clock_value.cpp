@@ -1,5 +1,7 @@
 #include "collections/attribute/animation/clock_value.hpp"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -27,19 +29,44 @@ std::optional<float> later_field(parse::Parser& parser) {
   return std::abs(*number);
 }
 
+/// Renderers take no minutes or seconds of 60 or more in a clock: `00:60` is no minute.
+bool is_below_60(float field) { return field < 60; }
+
 /// Reads the rest of a clock whose first field is `first`.
 std::optional<ClockValue> parse_clock(parse::Parser& parser, float first) {
   const auto leading = whole_field(first);
   const auto second = later_field(parser);
   if (!leading || !second) return std::nullopt;
   if (parser.peek() != ':') {
+    if (!is_below_60(first) || !is_below_60(*second)) return std::nullopt;
     return ClockValue{.form = ClockValue::Form::Partial, .minutes = *leading, .value = *second};
   }
   const auto minutes = whole_field(*second);
   const auto seconds = later_field(parser);
-  if (!minutes || !seconds) return std::nullopt;
+  if (!minutes || !seconds || !is_below_60(*second) || !is_below_60(*seconds)) return std::nullopt;
   return ClockValue{
       .form = ClockValue::Form::Full, .hours = *leading, .minutes = *minutes, .value = *seconds};
+}
+
+/// Whether a clock is spelt as renderers read it: `[h…:]mm:ss[.f…]`, with two digits in each
+/// field but the hours, and no sign or exponent. They ignore `2:30`, where `02:30` is 150s.
+bool has_clock_shape(std::string_view text) {
+  const auto take_digits = [&text] {
+    const std::size_t count = std::min(text.find_first_not_of("0123456789"), text.size());
+    text.remove_prefix(count);
+    return count;
+  };
+  std::array<std::size_t, 3> widths{};
+  std::size_t fields = 0;
+  do {
+    widths[fields++] = take_digits();
+  } while (fields < widths.size() && text.starts_with(':') && (text.remove_prefix(1), true));
+  if (text.starts_with('.')) {
+    text.remove_prefix(1);
+    if (take_digits() == 0) return false;
+  }
+  return text.empty() && fields >= 2 && widths[0] != 0 && widths[fields - 2] == 2 &&
+         widths[fields - 1] == 2;
 }
 
 ClockValue parse_timecount(parse::Parser& parser, float count) {
@@ -74,15 +101,19 @@ void write_field(std::int32_t field, css::Printer& printer) {
 
 std::optional<ClockValue> ClockValue::parse(parse::Parser& parser) {
   parser.skip_whitespace();
+  const std::string_view start = parser.rest();
   const bool has_minus = !parser.expect_char('+') && parser.expect_char('-');
   const auto first = parser.number32(parse::NumberSyntax::Timing);
   if (!first) return std::nullopt;
-  auto clock = parser.peek() == ':' ? parse_clock(parser, std::abs(*first))
-                                    : parse_timecount(parser, std::abs(*first));
-  if (clock && (clock->hours != 0 || clock->minutes != 0 || clock->value != 0)) {
-    clock->negative = has_minus != std::signbit(*first);
+  if (parser.peek() == ':') {
+    auto clock = parse_clock(parser, std::abs(*first));
+    const std::string_view text = start.substr(0, start.size() - parser.rest().size());
+    if (!clock || !has_clock_shape(text)) return std::nullopt;
+    return clock;
   }
-  return clock;
+  ClockValue count = parse_timecount(parser, std::abs(*first));
+  if (count.value != 0) count.negative = has_minus != std::signbit(*first);
+  return count;
 }
 
 void write(const ClockValue& clock, css::Printer& printer) {

@@ -69,6 +69,8 @@ constexpr unsigned closed_by(Group group) {
 }  // namespace
 
 std::optional<FontVariant> FontVariant::parse(parse::Parser& parser) {
+  // Renderers ignore a blank value, so that an inherited one shows.
+  if (parser.at_end()) return std::nullopt;
   FontVariant variant;
   unsigned closed = 0;
   for (; !parser.at_end(); parser.skip_whitespace()) {

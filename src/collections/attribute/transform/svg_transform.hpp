@@ -50,7 +50,8 @@ struct SVGTransform {
     float angle;
     bool operator==(const SkewY&) const = default;
   };
-  /// A function in CSS syntax, such as `rotate(45deg)`, carried as it was read.
+  /// A function in CSS syntax, such as `rotate(45deg)`, for a list that code builds. No attribute
+  /// is read into one: renderers take no CSS syntax in a transform attribute.
   using CssFunction = css::TransformFunction;
 
   std::variant<Matrix, Translate, Scale, Rotate, SkewX, SkewY, CssFunction> value;

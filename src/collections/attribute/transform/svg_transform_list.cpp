@@ -2,22 +2,9 @@
 
 #include <utility>
 
-#include "css/input.hpp"
-#include "parse/arena.hpp"
 #include "parse/parser.hpp"
 
 namespace zuph::collections {
-namespace {
-
-/// Reads all the remaining text as one CSS function, or consumes nothing.
-std::optional<css::TransformFunction> parse_css_tail(parse::Parser& parser) {
-  parse::Arena scratch;  // A transform function keeps no text.
-  auto function = css::parse_css<css::TransformFunction>(parser.rest(), scratch);
-  if (function) parser.take_rest();
-  return function;
-}
-
-}  // namespace
 
 std::optional<SVGTransformList> SVGTransformList::parse(parse::Parser& parser) {
   SVGTransformList list;
@@ -27,7 +14,6 @@ std::optional<SVGTransformList> SVGTransformList::parse(parse::Parser& parser) {
     auto item = SVGTransform::parse(parser);
     if (!item) {
       parser = start;
-      if (auto function = parse_css_tail(parser)) list.items.push_back({std::move(*function)});
       break;
     }
     list.items.push_back(std::move(*item));

@@ -13,7 +13,9 @@ struct SVGTransformList {
   std::vector<SVGTransform> items;
 
   /// Reads items for as long as it can, so it never refuses: an unreadable one is left for the
-  /// caller's check of trailing text. The last item of the text may be in CSS syntax.
+  /// caller's check of trailing text. Only SVG 1.1's six functions are read, in their own case and
+  /// without units: renderers ignore the whole attribute for `rotate(45deg)`, `translateX(5)` or
+  /// `SCALE(2)`, though the CSS property takes the first and the last.
   static std::optional<SVGTransformList> parse(parse::Parser& parser);
 
   /// None when any function has no SVG form.
