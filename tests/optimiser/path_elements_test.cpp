@@ -72,6 +72,7 @@ TEST(MergePaths, KeepsPathsThatLookDifferentTogether) {
           two_squares(R"(fill="none" stroke="red" stroke-width="3" stroke-opacity=".5")"),
           "<switch>" + two_squares("") + "</switch>",
           "<style>path+path{fill:red}</style>" + two_squares(""),
+          R"(<style>[d="M0 0h5v5H0Z"]{stroke:red}</style>)" + two_squares(""),
           R"(<g id="a">)" + two_squares("") + R"x(</g><use href="#a" fill="url(#b)"/>)x",
           R"(<path d="M0 0h1v1" fill="red"/><path d="M4 0h1v1" fill="tan"/>)",
       });
@@ -87,17 +88,21 @@ TEST(RemoveOffCanvasPaths, RemovesOnlyWhatCannotShow) {
                                               {document(outside, R"(width="100" height="100")"),
                                                document("", R"(width="100" height="100")")},
                                           });
-  expect_unchanged(RemoveOffCanvasPaths{},
-                   {
-                       canvas(R"(<path d="M200 50L-200 50"/>)"),
-                       canvas("<defs>" + outside + "</defs>"),
-                       canvas(R"x(<g clip-path="url(#c)">)x" + outside + "</g>"),
-                       canvas(R"x(<g transform="scale(.1)">)x" + outside + "</g>"),
-                       canvas(R"(<g stroke="red" stroke-width="40">)" + outside + "</g>"),
-                       canvas(R"(<g id="a">)" + outside + R"(</g><use href="#a" x="-99"/>)"),
-                       document(outside, R"(viewBox="0 0 100 100" width="300" height="100")"),
-                       document(outside, R"(width="100%" height="100")"),
-                   });
+  expect_unchanged(
+      RemoveOffCanvasPaths{},
+      {
+          canvas(R"(<path d="M200 50L-200 50"/>)"),
+          canvas("<defs>" + outside + "</defs>"),
+          canvas(R"x(<g clip-path="url(#c)">)x" + outside + "</g>"),
+          canvas(R"x(<g transform="scale(.1)">)x" + outside + "</g>"),
+          canvas(R"(<g stroke="red" stroke-width="40">)" + outside + "</g>"),
+          canvas(R"(<g id="a">)" + outside + R"(</g><use href="#a" x="-99"/>)"),
+          document(outside, R"(viewBox="0 0 100 100" width="300" height="100")"),
+          document(outside, R"(width="100%" height="100")"),
+          canvas(R"(<marker id="m" overflow="visible"><path d="M0 0h-90v-90z"/></marker>)"
+                 R"x(<path d="M110 110h5" marker-start="url(#m)"/>)x"),
+          canvas("<style>path+rect{fill:red}</style>" + outside + "<rect/>"),
+      });
 }
 
 TEST(ReusePaths, SharesEqualPaths) {
@@ -133,7 +138,11 @@ TEST(ReusePaths, KeepsPathsThatAUseWouldNotMatch) {
                        twice(R"(vector-effect="non-scaling-stroke")"),
                        twice("") + "<style>*{opacity:.5}</style>",
                        R"(<defs/><path id="a" d="M0 0h1"/><path d="M0 0h1"/><textPath href="#a"/>)",
+                       twice("") + "<style>use{fill:red}</style>",
                    });
+  // A `use` needs `xlink` to stand for the XLink namespace.
+  expect_unchanged(ReusePaths{}, {R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="urn:a">)"
+                                  R"(<path d="M0 0h1"/><path d="M0 0h1"/></svg>)"});
 }
 
 }  // namespace
