@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,9 +54,20 @@ inline std::string declarations_first(std::string_view xml) {
   return out += xml;
 }
 
-/// Runs `jobs` over `source`, which may be refused. An output must parse again, and read and
-/// written again with no job it must come back as it was.
-inline void check_optimise(std::string_view source, const optimiser::Jobs& jobs) {
+/// How closely an output must come back when it is read and written again with no job.
+enum class Rereading : std::uint8_t {
+  /// As it was, but for where the declarations of a tag stand.
+  Exact,
+  /// As it came back the first time. Some jobs write a spelling that a reader stores otherwise,
+  /// as transformed path data spells out every command letter, so here only what the text says
+  /// must survive.
+  Settled,
+};
+
+/// Runs `jobs` over `source`, which may be refused. An output must parse again, and come back
+/// from reading and writing as `rereading` says.
+inline void check_optimise(std::string_view source, const optimiser::Jobs& jobs,
+                           Rereading rereading = Rereading::Exact) {
   const auto output = optimise(std::string(source), jobs);
   if (!output) {
     return require(output.error().stage != optimiser::OptimiseError::Stage::Write,
@@ -63,8 +75,13 @@ inline void check_optimise(std::string_view source, const optimiser::Jobs& jobs)
   }
   const auto again = optimise(*output, optimiser::Jobs());
   if (!again) return require(false, "the output parses", again.error().message + '\n' + *output);
-  require(declarations_first(*again) == declarations_first(*output),
-          "the output is written again as it was", *output + '\n' + *again);
+  if (rereading == Rereading::Exact) {
+    return require(declarations_first(*again) == declarations_first(*output),
+                   "the output is written again as it was", *output + '\n' + *again);
+  }
+  const auto settled = optimise(*again, optimiser::Jobs());
+  require(settled && *settled == *again, "the output settles after one reading",
+          *output + '\n' + *again + '\n' + (settled ? *settled : settled.error().message));
 }
 
 }  // namespace zuph::fuzz
