@@ -1,5 +1,6 @@
 // Documents through every job. One job often removes what would trouble the next, so each document
-// also goes through a random half of the jobs with random options.
+// also goes through a random half of the jobs with random options. Jobs alone, without the rest of
+// a preset, may leave a spelling that a reader stores otherwise: the output need only settle.
 
 #include <functional>
 #include <random>
@@ -39,7 +40,7 @@ void vary(Option& option, std::minstd_rand& random) {
 
 void optimise_twice(std::string_view source) {
   static const Jobs all = all_jobs();
-  check_optimise(source, all);
+  check_optimise(source, all, Rereading::Settled);
 
   std::minstd_rand random(std::hash<std::string_view>()(source));
   Jobs some = all;
@@ -47,7 +48,7 @@ void optimise_twice(std::string_view source) {
     if (random() % 2 == 0) slot.reset();
     vary(slot, random);
   });
-  check_optimise(source, some);
+  check_optimise(source, some, Rereading::Settled);
 }
 
 }  // namespace

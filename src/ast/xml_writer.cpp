@@ -1,5 +1,6 @@
 #include "ast/xml_writer.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "ast/namespace_declaration.hpp"
@@ -48,10 +49,9 @@ XmlWriter::OpenElement XmlWriter::start_element(Element element) {
   declare_if_needed(prefix, name.prefix().ns());
 
   for (const Attr& attr : element.attributes()) {
-    // A caller can set a declaration that XML forbids, such as `xmlns:p=""`.
-    const auto declaration = declares ? NamespaceDeclaration::from(attr) : std::nullopt;
-    if (declaration && xml::binding_fault(declaration->prefix, declaration->uri)) continue;
-    write_attribute(attr);
+    const bool is_unwritten = declares && std::ranges::find(unwritten_declarations_, &attr) !=
+                                              unwritten_declarations_.end();
+    if (!is_unwritten) write_attribute(attr);
   }
   in_start_tag_ = true;
   return open;
@@ -104,15 +104,27 @@ void XmlWriter::close_start_tag() {
 
 bool XmlWriter::bind_declarations(Element element) {
   bool declares = false;
+  unwritten_declarations_.clear();
   for (const Attr& attr : element.attributes()) {
     const auto declaration = NamespaceDeclaration::from(attr);
     if (!declaration) continue;
     declares = true;
-    if (xml::binding_fault(declaration->prefix, declaration->uri)) continue;
+    // A caller can set a declaration that XML forbids, such as `xmlns:p=""`.
+    if (xml::binding_fault(declaration->prefix, declaration->uri)) {
+      unwritten_declarations_.push_back(&attr);
+      continue;
+    }
     // Whoever sets the `xmlns` of an unprefixed element means it, for the content as well.
     const Prefix& own = element.name().prefix();
     const bool rehomes = declaration->prefix.empty() && own.value().empty();
-    scope_.bind(declaration->prefix, rehomes ? own.ns().uri() : declaration->uri);
+    const std::string_view uri = rehomes ? own.ns().uri() : declaration->uri;
+    // One that repeats the binding in scope says nothing, and a reader drops it: so does the
+    // writer.
+    if (same_uri(scope_.uri_of(declaration->prefix), uri) && same_uri(uri, declaration->uri)) {
+      unwritten_declarations_.push_back(&attr);
+      continue;
+    }
+    scope_.bind(declaration->prefix, uri);
   }
   return declares;
 }

@@ -4,6 +4,7 @@
 #include <forward_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ast/element.hpp"
 #include "xml/scope.hpp"
@@ -52,6 +53,8 @@ class XmlWriter {
   std::forward_list<std::string> invented_prefixes_;
   std::size_t invented_count_ = 0;
   std::string unescaped_;
+  /// The declarations of the element being started that are not written.
+  std::vector<const Attr*> unwritten_declarations_;
 };
 
 }  // namespace zuph::ast

@@ -71,6 +71,7 @@ TEST(Select, YieldsMatchesLevelByLevel) {
            {"g > :first-child, :last-child, :only-child", "sdrq"},
            {"g > :first-of-type", "ru"},
            {"g > :last-of-type:not(:only-of-type)", "q"},
+           {"g > :only-of-type", "u"},
            {"svg > :nth-child(-n+2), g > :nth-last-child(odd)", "gprq"},
            {":nth-of-type(2), :nth-last-of-type(2)", "rq"},
        }) {

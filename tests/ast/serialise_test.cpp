@@ -107,6 +107,24 @@ TEST(Serialise, SurvivesEditedDeclarations) {
   EXPECT_EQ(text_of(svg), R"(<svg><g xmlns:p="a" p:x=""/></svg>)");
 }
 
+// A declaration that a job carries down to where it is in scope already would go on the next read.
+TEST(Serialise, LeavesOutDeclarationsThatRepeatTheScope) {
+  const auto document =
+      load(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:p="a"><g p:x=""/><h/></svg>)");
+  parse::Arena& arena = document->arena();
+  const auto set = [&](Element element, std::string_view name, std::string_view value) {
+    element.set_attribute(Attr::parse(*element.attr_id_from_name(name, arena), value, arena));
+  };
+  const Element g = *document->root_element()->child_elements().begin();
+  set(g, "xmlns:p", "a");
+  set(g, "xmlns", "http://www.w3.org/2000/svg");
+  set(*g.next_element_sibling(), "xmlns:p", "b");
+  const std::string text = text_of(document->root());
+  EXPECT_EQ(text, R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:p="a"><g p:x=""/>)"
+                  R"(<h xmlns:p="b"/></svg>)");
+  EXPECT_EQ(test::round_trip(text), text);
+}
+
 TEST(Serialise, RefusesWhatXmlCannotHold) {
   const auto document = load("<?xml version='1.0'?><svg/>");
   document->root().append_child(document->create_text(" a"));

@@ -22,6 +22,12 @@ TEST(RemoveHiddenElems, RemovesWhatCannotShow) {
            R"(<g visibility="hidden"><line style="visibility:visible"/></g>)"},
           {R"(<defs> </defs><mask id="a"/><line opacity="0"/><script/>)",
            R"(<mask id="a"/><line opacity="0"/><script/>)"},
+          // Under a sheet, a transparent path stays and other transparent shapes do not.
+          {R"(<style>g{fill:red}</style><path opacity="0" d="M0 0h9"/><rect opacity="0" width="9"/>)",
+           R"(<style>g{fill:red}</style><path opacity="0" d="M0 0h9"/>)"},
+          // `display` does not apply to a marker, which draws wherever it is referenced.
+          {R"(<style>g{fill:red}</style><marker id="m" display="none"><path d="M0 0h9"/></marker><g display="none"><line/></g>)",
+           R"(<style>g{fill:red}</style><marker id="m" display="none"><path d="M0 0h9"/></marker>)"},
       });
   RemoveHiddenElems options;
   options.circle_r_zero = false;
@@ -40,6 +46,8 @@ TEST(RemoveHiddenElems, KeepsWhatMayShow) {
           R"(<style>@media print{line{display:none}}</style><line/>)",
           R"svg(<marker id="a"/><path d="M1 1" marker-end="url(#a)"/>)svg",
           R"(<g id="a" visibility="visible"/><use href="#a" visibility="hidden"/>)",
+          // A flood in user space fills the filter region of a path that draws nothing itself.
+          R"svg(<filter id="f" filterUnits="userSpaceOnUse"><feFlood/></filter><path d="M5 5" filter="url(#f)"/>)svg",
       });
 }
 
@@ -56,6 +64,8 @@ TEST(RemoveHiddenElems, KeepsWhatOthersDependOn) {
           R"svg(<g filter="url(#a)"><rect width="9" opacity="0"/><line/></g>)svg",
           R"svg(<clipPath id="a"><circle r="1" opacity="0"/></clipPath><g clip-path="url(#a)"/>)svg",
           R"(<style>line+g{fill:red}</style><line display="none"/><g/>)",
+          // The lone move widens the box that sizes the group's filter region.
+          R"svg(<filter id="f"><feFlood/></filter><g filter="url(#f)"><path d="M0 0"/><rect x="5" y="5" width="1" height="1"/></g>)svg",
       });
 }
 
@@ -75,6 +85,8 @@ TEST(RemoveUselessDefs, KeepsOnlyWhatCanBeUsed) {
           R"(<defs><style>a{fill:red}</style><script/><set href="#a"/><font><glyph/></font></defs>)",
           R"(<defs><g fill="red"><pattern id="a"><rect/></pattern></g></defs>)",
           R"(<defs><rect><animate id="clock"/></rect></defs>)",
+          // Unwrapped, the gradient would match `defs>linearGradient` and change colour.
+          R"svg(<style>defs>linearGradient>stop{stop-color:red}</style><defs><g><linearGradient id="a"><stop stop-color="blue"/></linearGradient></g></defs><rect fill="url(#a)"/>)svg",
       });
 }
 
@@ -102,6 +114,7 @@ TEST(RemoveEmptyContainers, RemovesThoseWithoutEffect) {
                        R"svg(<style>g{filter:url(#a)}</style><g/>)svg",
                        R"(<font><glyph unicode=" "/></font><text>a<a> </a>b</text>)",
                        R"(<g id="a"/><script/>)",
+                       R"(<style>g+rect{fill:red}</style><g/><rect/>)",
                    });
 }
 

@@ -22,6 +22,7 @@ TEST(ConvertStyleToAttrs, MovesDeclarations) {
   expect_rewrites(ConvertStyleToAttrs{}, {
       {R"(<g fill="tan" id="a" style="stroke:tan;fill:red;stroke:red!important"/>)", R"(<g fill="red" id="a" stroke="red"/>)"},
       {R"x(<g style="top:0;fill:var(--a);transform:scale(2)"/>)x", R"x(<g style="top:0;fill:var(--a)" transform="scale(2)"/>)x"},
+      {R"x(<g style="fill:red;fill:oklch(50% 0.1 20)"/>)x", R"x(<g style="fill:oklch(50% .1 20)" fill="red"/>)x"},
   });
   expect_unchanged(ConvertStyleToAttrs{.keep_important = true}, {R"(<g style="fill:red!important"/>)"});
 }

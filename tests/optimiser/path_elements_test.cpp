@@ -72,6 +72,7 @@ TEST(MergePaths, KeepsPathsThatLookDifferentTogether) {
           two_squares(R"(fill="none" stroke="red" stroke-width="3" stroke-opacity=".5")"),
           "<switch>" + two_squares("") + "</switch>",
           "<style>path+path{fill:red}</style>" + two_squares(""),
+          R"(<style>[d="M0 0h5v5H0Z"]{stroke:red}</style>)" + two_squares(""),
           R"(<g id="a">)" + two_squares("") + R"x(</g><use href="#a" fill="url(#b)"/>)x",
           R"(<path d="M0 0h1v1" fill="red"/><path d="M4 0h1v1" fill="tan"/>)",
       });
@@ -101,6 +102,9 @@ TEST(RemoveOffCanvasPaths, RemovesOnlyWhatCannotShow) {
           // A browser knows these sizes, and so sees more than the `viewBox`.
           document(outside, R"x(viewBox="0 0 100 100" width="calc(300)" height="100")x"),
           document(outside, R"(viewBox="0 0 100 100" width="300" height="6em")"),
+          canvas(R"(<marker id="m" overflow="visible"><path d="M0 0h-90v-90z"/></marker>)"
+                 R"x(<path d="M110 110h5" marker-start="url(#m)"/>)x"),
+          canvas("<style>path+rect{fill:red}</style>" + outside + "<rect/>"),
       });
 }
 
@@ -137,7 +141,11 @@ TEST(ReusePaths, KeepsPathsThatAUseWouldNotMatch) {
                        twice(R"(vector-effect="non-scaling-stroke")"),
                        twice("") + "<style>*{opacity:.5}</style>",
                        R"(<defs/><path id="a" d="M0 0h1"/><path d="M0 0h1"/><textPath href="#a"/>)",
+                       twice("") + "<style>use{fill:red}</style>",
                    });
+  // A `use` needs `xlink` to stand for the XLink namespace.
+  expect_unchanged(ReusePaths{}, {R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="urn:a">)"
+                                  R"(<path d="M0 0h1"/><path d="M0 0h1"/></svg>)"});
 }
 
 }  // namespace

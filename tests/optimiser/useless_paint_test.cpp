@@ -25,6 +25,7 @@ TEST(RemoveUselessStrokeAndFill, KeepsPaintThatMayShow) {
       R"(<path style="fill:red" fill-opacity="0"/><path style="stroke:red" stroke-width="0"/>)",
       R"(<path fill-opacity="0"><set attributeName="fill"/></path>)",
       R"(<g><set attributeName="stroke"/><path stroke-width="2"/></g>)",
+      R"x(<marker id="m"><path d="M0 0h3v3z" fill="context-fill"/></marker><path d="M0 0h9v9" fill="red" fill-opacity="0" marker-end="url(#m)"/>)x",
   });
 }
 

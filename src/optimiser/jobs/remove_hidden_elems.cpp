@@ -134,6 +134,7 @@ class HiddenElements {
     // A clip path takes no notice of opacity.
     if (!options_.opacity_zero.value_or(true) || level.in_definition) return false;
     const auto* opacity = styles.get(AttrId::Opacity).get<css::Alpha>();
+    // A transparent path still takes the pointer: with sheets about, it is likely a hit area.
     return opacity && opacity->value == 0 &&
            !(level.element.is(ElementId::Path) && context_.has_stylesheets());
   }
