@@ -103,6 +103,7 @@ Nodes flatten(const Nodes& nodes) {
     if (!node->is(NodeKind::Element) || !node->parent()) continue;
     const bool is_root = is_top_level(*node);
     if (is_root && !holds_a_document(*node)) continue;
+    if (is_root) move_declarations(*node->element(), *node->child_elements().begin());
     for (Node& child : node->children()) {
       if (is_root && is_indentation(child)) {
         child.remove();

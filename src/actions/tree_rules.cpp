@@ -1,12 +1,19 @@
 #include "actions/tree_rules.hpp"
 
+#include <algorithm>
+
 #include "ast/import.hpp"
+#include "ast/namespace_declaration.hpp"
 
 namespace zuph::actions {
 namespace {
 
+using ast::Attr;
+using ast::NamespaceDeclaration;
 using ast::Node;
 using ast::NodeKind;
+
+bool is_declaration(const Attr& attr) { return NamespaceDeclaration::from(attr).has_value(); }
 
 bool fits(const Node& node, std::size_t depth) {
   if (depth > ast::kParseDepthLimit + 1) return false;
@@ -46,6 +53,21 @@ std::size_t depth_of(const Node& node) {
 Result<> check_depth(const Node& subtree, std::size_t depth) {
   if (fits(subtree, depth)) return {};
   return ActorError::parse_item("The document would nest too deeply to be loaded again");
+}
+
+void move_declarations(ast::Element from, ast::Element to) {
+  const auto made_by_to = [&](const Attr& attr) {
+    return std::ranges::any_of(to.attributes(), [&](const Attr& own) {
+      const auto declaration = NamespaceDeclaration::from(own);
+      return declaration && declaration->prefix == NamespaceDeclaration::from(attr)->prefix;
+    });
+  };
+  ast::Attributes moved;
+  for (const Attr& attr : from.attributes()) {
+    if (is_declaration(attr) && !made_by_to(attr)) moved.push_back(attr);
+  }
+  from.remove_attributes_if(is_declaration);
+  to.attributes().insert(to.attributes().begin(), moved.begin(), moved.end());
 }
 
 }  // namespace zuph::actions

@@ -26,4 +26,9 @@ std::size_t depth_of(const ast::Node& node);
 /// Refuses a subtree that would reach too deep if its top stood at `depth`.
 Result<> check_depth(const ast::Node& subtree, std::size_t depth);
 
+/// Moves the namespace declarations of `from` to the front of those of `to`, which is to take its
+/// place as the root element, so that the names below still mean what they meant. Those that `to`
+/// makes itself stay as they are.
+void move_declarations(ast::Element from, ast::Element to);
+
 }  // namespace zuph::actions

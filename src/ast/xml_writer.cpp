@@ -1,5 +1,6 @@
 #include "ast/xml_writer.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "ast/namespace_declaration.hpp"
@@ -47,14 +48,45 @@ XmlWriter::OpenElement XmlWriter::start_element(Element element) {
   const OpenElement open{name_at, out_.size() - name_at, mark};
   declare_if_needed(prefix, name.prefix().ns());
 
-  for (const Attr& attr : element.attributes()) {
-    // A caller can set a declaration that XML forbids, such as `xmlns:p=""`.
-    const auto declaration = declares ? NamespaceDeclaration::from(attr) : std::nullopt;
-    if (declaration && xml::binding_fault(declaration->prefix, declaration->uri)) continue;
-    write_attribute(attr);
-  }
+  write_attributes(element, declares);
   in_start_tag_ = true;
   return open;
+}
+
+void XmlWriter::write_attributes(Element element, bool declares) {
+  const auto is_declaration = [&](const Attr& attr) {
+    return declares && NamespaceDeclaration::from(attr).has_value();
+  };
+  if (!declarations_first_) {
+    for (const Attr& attr : element.attributes()) {
+      if (is_declaration(attr)) {
+        write_declaration(attr);
+      } else {
+        write_attribute(attr, attribute_prefix(attr));
+      }
+    }
+    return;
+  }
+  // Prefixes are chosen first, as that may declare one.
+  prefixes_.clear();
+  for (const Attr& attr : element.attributes()) {
+    if (!is_declaration(attr)) prefixes_.push_back(attribute_prefix(attr));
+  }
+  for (const Attr& attr : element.attributes()) {
+    if (is_declaration(attr)) write_declaration(attr);
+  }
+  auto prefix = prefixes_.begin();
+  for (const Attr& attr : element.attributes()) {
+    if (!is_declaration(attr)) write_attribute(attr, *prefix++);
+  }
+}
+
+void XmlWriter::write_declaration(const Attr& attr) {
+  const auto declaration = NamespaceDeclaration::from(attr);
+  // A caller can set a declaration that XML forbids, such as `xmlns:p=""`.
+  if (xml::binding_fault(declaration->prefix, declaration->uri)) return;
+  if (std::ranges::find(repeated_, &attr) != repeated_.end()) return;
+  write_attribute(attr, attr.name.prefix().value());
 }
 
 void XmlWriter::close_element(const OpenElement& element) {
@@ -104,11 +136,17 @@ void XmlWriter::close_start_tag() {
 
 bool XmlWriter::bind_declarations(Element element) {
   bool declares = false;
+  repeated_.clear();
   for (const Attr& attr : element.attributes()) {
     const auto declaration = NamespaceDeclaration::from(attr);
     if (!declaration) continue;
     declares = true;
     if (xml::binding_fault(declaration->prefix, declaration->uri)) continue;
+    // The import drops what the scope declares already, as a copy of the root element would.
+    if (same_uri(scope_.uri_of(declaration->prefix), declaration->uri)) {
+      repeated_.push_back(&attr);
+      continue;
+    }
     // Whoever sets the `xmlns` of an unprefixed element means it, for the content as well.
     const Prefix& own = element.name().prefix();
     const bool rehomes = declaration->prefix.empty() && own.value().empty();
@@ -117,13 +155,15 @@ bool XmlWriter::bind_declarations(Element element) {
   return declares;
 }
 
-void XmlWriter::write_attribute(const Attr& attr) {
+std::string_view XmlWriter::attribute_prefix(const Attr& attr) {
   const Prefix& written = attr.name.prefix();
-  std::string_view prefix = written.value();
-  if (!prefix.empty() && written != Prefix::XMLNS) {
-    prefix = usable_prefix(written);
-    declare_if_needed(prefix, written.ns());
-  }
+  if (written.value().empty() || written == Prefix::XMLNS) return written.value();
+  const std::string_view prefix = usable_prefix(written);
+  declare_if_needed(prefix, written.ns());
+  return prefix;
+}
+
+void XmlWriter::write_attribute(const Attr& attr, std::string_view prefix) {
   out_ += ' ';
   write_name(prefix, attr.name.local_name());
   out_ += '=';

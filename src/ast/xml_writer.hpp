@@ -4,6 +4,7 @@
 #include <forward_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ast/element.hpp"
 #include "xml/scope.hpp"
@@ -21,7 +22,10 @@ class XmlWriter {
     xml::Scope::Mark scope;
   };
 
-  explicit XmlWriter(std::string& out) : out_(out) {}
+  /// With `declarations_first`, a start tag has its namespace declarations before its other
+  /// attributes, where the import puts them, so that the text loaded again is written the same.
+  explicit XmlWriter(std::string& out, bool declarations_first = false)
+      : out_(out), declarations_first_(declarations_first) {}
 
   /// Writes a start tag with its attributes. An element that gets no content ends with `/>`.
   OpenElement start_element(Element element);
@@ -38,7 +42,11 @@ class XmlWriter {
  private:
   void close_start_tag();
   bool bind_declarations(Element element);
-  void write_attribute(const Attr& attr);
+  void write_attributes(Element element, bool declares);
+  /// The prefix to write an attribute with, declared if need be.
+  std::string_view attribute_prefix(const Attr& attr);
+  void write_declaration(const Attr& attr);
+  void write_attribute(const Attr& attr, std::string_view prefix);
   std::string_view usable_prefix(const collections::Prefix& prefix);
   void declare_if_needed(std::string_view prefix, const collections::Namespace& ns);
   void write_name(std::string_view prefix, std::string_view local);
@@ -47,10 +55,15 @@ class XmlWriter {
   void escape_from(std::size_t start, Predicate is_special);
 
   std::string& out_;
+  bool declarations_first_;
   bool in_start_tag_ = false;
   xml::Scope scope_;
   std::forward_list<std::string> invented_prefixes_;
   std::size_t invented_count_ = 0;
+  /// The declarations of the element being started that repeat one in scope, and are not written.
+  std::vector<const Attr*> repeated_;
+  /// The prefixes of its other attributes, with `declarations_first`.
+  std::vector<std::string_view> prefixes_;
   std::string unescaped_;
 };
 

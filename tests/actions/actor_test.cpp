@@ -40,9 +40,9 @@ TEST(Actor, SavesTheSelectionAsItWillBeNumbered) {
             R"(</zuph:history><zuph:selection zuph:ids="3 999"/></zuph:state></svg>)");
   EXPECT_EQ(actor.derive_state()->selection, (Ids{5, 2, 999}));
 
-  // The state is out of the document until an action places it.
+  // What was saved is saved again as it was, until `forget`.
   Actor resumed = open(saved);
-  EXPECT_EQ(resumed.document().value(), R"(<svg xmlns:zuph="urn:zuph:state"><a/><b/><c/></svg>)");
+  EXPECT_EQ(resumed.document().value(), saved);
   run(resumed, {{Kind::Delete}, {Kind::Forget}});
   EXPECT_EQ(resumed.document().value(), "<svg><a/><c/></svg>");
 }

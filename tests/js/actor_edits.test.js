@@ -133,25 +133,60 @@ test('an argument that the document could not hold changes nothing', () => {
   }
 });
 
-test('after any calls, the saved text loads with the same history and selection', () => {
-  const source = `<?xml version="1.0"?><!--a--><svg xmlns="http://www.w3.org/2000/svg">
-    <g xmlns:p="urn:p"><p:q p:r="s"/>${SQUARES}</g>
-    <text style="a;b">c <tspan>d</tspan></text></svg><?e f?>`;
+/**
+ * What the derived state tells of the selected elements, but for their namespace declarations,
+ * which the saved text holds where its names need them.
+ */
+function attributesOf(info) {
+  const declares = ({ type, field0 }) => type === 'XMLNS' || field0?.prefix?.type === 'XMLNS';
+  const values = info?.attributes.values.filter(([name]) => !declares(name));
+  return info && { ...info, attributes: { ...info.attributes, values } };
+}
+
+/** Loads what `actor` saves, and checks that the new one goes on as the old one would. */
+function reload(actor) {
+  const saved = actor.document();
+  const loaded = new Actor(saved);
+  assert.equal(loaded.document(), saved);
+  // Only `forget` leaves the state out, and then it is gone.
+  if (!/<zuph:state[ >/]/.test(saved)) {
+    assert.deepEqual(loaded.deriveState().history, []);
+    return loaded;
+  }
+  const before = actor.deriveState();
+  const after = loaded.deriveState();
+  assert.deepEqual(after.history, before.history);
+  // The selection and the clipboard are told by what an edit of them does. The ids may differ, and
+  // some go: the saved text holds no indentation and no node that was taken out of the tree.
+  if (after.selection.length !== before.selection.length) return loaded;
+  assert.deepEqual(attributesOf(after.info), attributesOf(before.info), saved);
+  const probe = (editor) => {
+    for (const step of [['class', 'probe'], 'paste']) call(editor, step);
+    // Adjacent texts are saved as one, whose id the selection then holds as often as they were.
+    const ids = (_, list) => `zuph:ids="${[...new Set(list.split(' '))].join(' ')}"`;
+    return [
+      editor.document().replace(/zuph:ids="([^"]*)"/, ids),
+      attributesOf(editor.deriveState().info),
+    ];
+  };
+  assert.deepEqual(probe(loaded), probe(actor), saved);
+  return new Actor(saved);
+}
+
+test('after any calls, the saved text loads with the same history, selection and clipboard', () => {
+  // White space that is not written, or written trimmed, could come to matter once moved.
+  const source = `<?xml version="1.0"?><!--a--><svg xmlns="http://www.w3.org/2000/svg"><g
+    xmlns:p="urn:p"><p:q p:r="s"/>${SQUARES}</g><text style="a;b">c<tspan>d e</tspan></text></svg
+    ><?e f?>`;
   const words = `* svg g path text 0 1 2 3 5,6,7 p:q xmlns xlink:href fill transform urn:p
-    zuph:state "<&]]> \u0001 \ud800`.split(/\s+/);
-  const others = ['', 0, 1.5, -90, 1e38, NaN, null, [1, 2], {}];
+    zuph:state "<&]]> \u0001 \ud800 {{{`.split(/\s+/);
+  const others = ['', 0, 1.5, -90, 1e38, NaN, null, [1, 2], {}, ' ', 'a  b', ' 1\t2\n'];
   const methods = Object.keys(Actor.prototype);
   let seed = 1;
   const pick = (list) => list[(seed = (seed * 48271) % 0x7fffffff) % list.length];
-  const summary = (actor) => {
-    actor.class('selected');
-    actor.forget();
-    const tags = actor.document().split('<');
-    return [actor.deriveState().history, tags.map((tag) => tag.includes('selected'))];
-  };
 
   for (let round = 0; round < 300; round++) {
-    const actor = new Actor(source);
+    let actor = new Actor(source);
     for (let step = 0; step < 24; step++) {
       const pool = pick([words, words, others]);
       try {
@@ -159,10 +194,8 @@ test('after any calls, the saved text loads with the same history and selection'
       } catch (error) {
         assert.ok(error instanceof Error && error.code, error);
       }
+      if (pick([0, 0, 0, 0, 1])) actor = reload(actor);
     }
-    new Actor(actor.document());
-    actor.select(pick(['text', 'path', ':root']));
-    actor.about();
-    assert.deepEqual(summary(new Actor(actor.document())), summary(actor));
+    reload(actor);
   }
 });
