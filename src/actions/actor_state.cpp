@@ -79,7 +79,7 @@ Result<Ui> read_ui(Element element) {
 
 Result<std::string> text_of(const ast::Document& document) {
   auto text = ast::serialise(document.root(), document.source().size(),
-                             /*declarations_first=*/true);
+                             /*for_reloading=*/true);
   if (!text) return Failure(ActorError{std::string(message(text.error()))});
   return std::move(*text);
 }

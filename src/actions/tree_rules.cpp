@@ -41,7 +41,7 @@ bool may_adopt(const Node& parent, const Node& child) {
   if (parent.is(NodeKind::Document)) {
     return child.is(NodeKind::Comment) || child.is(NodeKind::ProcessingInstruction);
   }
-  return child.is(NodeKind::Element) ? holds_elements(parent) : parent.is(NodeKind::Element);
+  return holds_elements(parent);
 }
 
 std::size_t depth_of(const Node& node) {

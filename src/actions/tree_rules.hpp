@@ -14,7 +14,7 @@ bool is_xml_declaration(const ast::Node& node);
 bool is_top_level(const ast::Node& node);
 
 /// Whether the node is an element other than `<style>`. The import keeps nothing of that but its
-/// sheet, so an element put there would be lost.
+/// sheet, so an element or a comment put there would be lost, and a text would join the sheet.
 bool holds_elements(const ast::Node& node);
 
 /// Whether `child` may join the children that `parent` has.

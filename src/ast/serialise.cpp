@@ -16,8 +16,8 @@ bool is_text(const Node* node) { return node && node->is(NodeKind::Text); }
 
 class Serialiser {
  public:
-  Serialiser(const Node& root, std::string& out, bool declarations_first)
-      : root_(root), out_(out), writer_(out, declarations_first) {}
+  Serialiser(const Node& root, std::string& out, bool for_reloading)
+      : root_(root), out_(out), writer_(out, for_reloading) {}
 
   std::optional<WriterError> run() {
     if (root_.is(NodeKind::Document)) {
@@ -137,10 +137,10 @@ std::string_view message(WriterError error) {
 }
 
 tl::expected<std::string, WriterError> serialise(const Node& node, std::size_t expected_size,
-                                                 bool declarations_first) {
+                                                 bool for_reloading) {
   std::string out;
   out.reserve(expected_size);
-  if (const auto error = Serialiser(node, out, declarations_first).run()) {
+  if (const auto error = Serialiser(node, out, for_reloading).run()) {
     return tl::unexpected(*error);
   }
   return out;

@@ -20,9 +20,9 @@ std::string_view message(WriterError error);
 /// ignores it, and a prefix that is used outside its declaration's scope is declared anew.
 ///
 /// `expected_size` saves regrowing the result; the size of the source is a good guess. With
-/// `declarations_first`, namespace declarations come before the other attributes of each element,
-/// as the import puts them: the text then reads back to a tree that is written the same.
+/// `for_reloading`, names and declarations are written as the import gives them back, so that
+/// the text reads back to a tree that is written the same.
 tl::expected<std::string, WriterError> serialise(const Node& node, std::size_t expected_size = 0,
-                                                 bool declarations_first = false);
+                                                 bool for_reloading = false);
 
 }  // namespace zuph::ast

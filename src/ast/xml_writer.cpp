@@ -40,7 +40,8 @@ XmlWriter::OpenElement XmlWriter::start_element(Element element) {
   const xml::Scope::Mark mark = scope_.mark();
   const bool declares = bind_declarations(element);
   const ElementName& name = element.name();
-  const std::string_view prefix = usable_prefix(name.prefix());
+  std::string_view prefix = usable_prefix(name.prefix());
+  if (for_reloading_ && same_uri(scope_.uri_of({}), name.prefix().ns().uri())) prefix = {};
 
   out_ += '<';
   const std::size_t name_at = out_.size();
@@ -57,7 +58,7 @@ void XmlWriter::write_attributes(Element element, bool declares) {
   const auto is_declaration = [&](const Attr& attr) {
     return declares && NamespaceDeclaration::from(attr).has_value();
   };
-  if (!declarations_first_) {
+  if (!for_reloading_) {
     for (const Attr& attr : element.attributes()) {
       if (is_declaration(attr)) {
         write_declaration(attr);

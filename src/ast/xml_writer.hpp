@@ -22,10 +22,11 @@ class XmlWriter {
     xml::Scope::Mark scope;
   };
 
-  /// With `declarations_first`, a start tag has its namespace declarations before its other
-  /// attributes, where the import puts them, so that the text loaded again is written the same.
-  explicit XmlWriter(std::string& out, bool declarations_first = false)
-      : out_(out), declarations_first_(declarations_first) {}
+  /// With `for_reloading`, names and declarations are written as the import gives them back, so
+  /// that the text loaded again is written the same: declarations before the other attributes,
+  /// and no prefix on an element whose namespace is the default one.
+  explicit XmlWriter(std::string& out, bool for_reloading = false)
+      : out_(out), for_reloading_(for_reloading) {}
 
   /// Writes a start tag with its attributes. An element that gets no content ends with `/>`.
   OpenElement start_element(Element element);
@@ -55,14 +56,14 @@ class XmlWriter {
   void escape_from(std::size_t start, Predicate is_special);
 
   std::string& out_;
-  bool declarations_first_;
+  bool for_reloading_;
   bool in_start_tag_ = false;
   xml::Scope scope_;
   std::forward_list<std::string> invented_prefixes_;
   std::size_t invented_count_ = 0;
   /// The declarations of the element being started that repeat one in scope, and are not written.
   std::vector<const Attr*> repeated_;
-  /// The prefixes of its other attributes, with `declarations_first`.
+  /// The prefixes of its other attributes, with `for_reloading`.
   std::vector<std::string_view> prefixes_;
   std::string unescaped_;
 };

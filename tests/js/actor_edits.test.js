@@ -41,6 +41,8 @@ test('structural actions', () => expectEdits([
   ['<a/><style>a{fill:red}</style>', 'a', ['stepIn']],
   ['<style>a{fill:red}</style>', 'style', [['insert', 'g']]],
   ['<style>a{fill:red}</style>', 'style', ['firstChild', 'group']],
+  // The import keeps nothing of a style element but its sheet.
+  ['t<style>a{fill:red}</style>', '2', ['stepIn']],
   // The state element is nobody's sibling, and its nodes cannot be edited.
   ['<a/>', 'a', ['stepIn', 'push', 'nextSibling', ['class', 'x']], '<a class="x"/>'],
   ['<a/>', 'a', ['front', ['select', '3 4 5 6'], 'copy', ['select', 'a'], 'paste']],
@@ -59,6 +61,7 @@ test('a document keeps one root element, and its declaration first', () => expec
   ['<!--c--><svg/>', '1', ['group']],
   ['<?xml version="1.0"?><svg/>', 'svg', ['pull', 'group'], '<?xml version="1.0"?><g><svg/></g>'],
   ['<svg> <svg/> </svg>', ':root', ['flatten'], '<svg/>'],
+  ['<svg><style>a{fill:red}</style></svg>', ':root', ['flatten']],
 ], (source) => source));
 
 // prettier-ignore
@@ -69,6 +72,11 @@ test('attributes, classes, styles and transforms', () => expectEdits([
   ['<g class="a\\ x"/>', 'g', [['class', 'y'], ['class', 'x']], '<g class="a\\ y"/>'],
   ['<g/>', 'g', [['style', ' fill ', 'red !important  '], ['style', 'fill', 'tan']], '<g style="fill:tan;fill:red!important"/>'],
   ['<g style="fill:red;oops"/>', 'g', [['style', 'a', 'b']], '<g style="fill:red;oops;a:b"/>'],
+  // What the text leaves open is closed first, as CSS would take the declaration into it.
+  ['<g style="[("/>', 'g', [['style', 'fill', 'red']], '<g style="[()];fill:red"/>'],
+  ['<g style=\'a{b:"c\\\'/>', 'g', [['style', 'fill', 'red']], '<g style="a{b:&quot;c\\&#10;&quot;};fill:red"/>'],
+  ['<g style="--x:url(a\\"/>', 'g', [['style', 'fill', 'red']], '<g style="--x:url(a\\\ufffd);fill:red"/>'],
+  ['<g style="x:\'y&#10;"/>', 'g', [['style', 'fill', 'red']], '<g style="x:\'y&#10;;fill:red"/>'],
   ['<g/><x/>', 'g,x', [['scale', 2], ['rotate', 9, [1, 2]], ['skewX', 3], ['skewY', 4], ['matrix', 1, 2, 3, 4, 5, 6]], '<g transform="scale(2)rotate(9 1 2)skewX(3)skewY(4)matrix(1 2 3 4 5 6)"/><x/>'],
   ['<g transform="oops"/>', 'g', [['translate', 1, 2]], '<g transform="translate(1 2)"/>'],
   ['<g transform="translate(1em)"/>', 'g', [['rotate', 9]], '<g transform="translate(1em) rotate(9deg)"/>'],
@@ -122,6 +130,7 @@ test('an argument that the document could not hold changes nothing', () => {
     ['attr', 'p:fill', 'red'],
     ['attr', 'a:b:c', ''],
     ['class', '\0'],
+    ['class', 'a b'],
     ['translate', NaN],
     ['scale', 1, 1e39],
     ['dispatch', { type: 'InsertNS', field0: '', field1: 'p:a' }],
@@ -130,6 +139,66 @@ test('an argument that the document could not hold changes nothing', () => {
     const refusal = { code: 'GenericFailure', message: /^Could not parse item: / };
     assert.throws(() => call(actor, step), refusal);
     assert.equal(actor.document(), before);
+  }
+});
+
+const SVG = 'xmlns="http://www.w3.org/2000/svg"';
+const STATE = 'xmlns:zuph="urn:zuph:state"';
+
+/** The state element of a history, each entry a type and its arguments, and of a selection. */
+function stateOf(history, ids) {
+  const args = (list) => list.map((arg) => `<zuph:arg>${arg}</zuph:arg>`).join('');
+  const entries = history.map(([type, ...list]) =>
+    list.length
+      ? `<zuph:action zuph:id="${type}">${args(list)}</zuph:action>`
+      : `<zuph:action zuph:id="${type}"/>`,
+  );
+  const selection = ids ? `<zuph:selection zuph:ids="${ids}"/>` : '';
+  return `<zuph:state><zuph:history>${entries.join('')}</zuph:history>${selection}</zuph:state>`;
+}
+
+// prettier-ignore
+test('what is saved loads, and is saved again as it was', () => {
+  const rect = `<svg ${SVG}><rect/></svg>`;
+  for (const [source, steps, expected] of [
+    // The state of a loaded document is saved again, also after a select that fails or finds none.
+    [rect, [['select', 'rect'], 'reload', ['attr', 'fill', 'red'], 'reload'],
+      `<svg ${SVG} ${STATE}><rect fill="red"/>${stateOf([['Select', 'rect'], ['Attr', 'fill', 'red']], 2)}</svg>`],
+    [rect, [['select?', '[['], 'reload', ['select', 'circle']],
+      `<svg ${SVG} ${STATE}><rect/>${stateOf([['Select', '[['], ['Select', 'circle']])}</svg>`],
+    // A new root element takes over the declarations of the old one, and gives them back.
+    [rect, [['select', 'svg'], 'group'],
+      `<g ${SVG} ${STATE}><svg><rect/></svg>${stateOf([['Select', 'svg'], ['Group']], 1)}</g>`],
+    [rect, [['select', 'svg'], ['anchorLink', '#a'], 'flatten', 'forget'], rect],
+    // Declarations are not set, so the names keep their meaning.
+    [rect, [['select', 'svg'], ['attr', 'xmlns', 'urn:other'], ['select', 'rect'], ['attr', 'xmlns', ' '], 'forget'], rect],
+    // A style attribute that did not parse is closed before the new declaration.
+    ['<svg><rect style="{{{"/></svg>', [['select', 'rect'], ['style', 'fill', 'red'], 'forget'],
+      '<svg><rect style="{{{}}};fill:red"/></svg>'],
+    // White space that an element's content would lose is kept in an attribute.
+    [rect, [['select', 'rect,  svg'], 'forget', ['select', '1']],
+      `<svg ${SVG} ${STATE}><rect/><zuph:state><zuph:history><zuph:action zuph:id="Select"><zuph:arg zuph:text="rect,  svg"/></zuph:action><zuph:action zuph:id="Forget"/><zuph:action zuph:id="Select"><zuph:arg>1</zuph:arg></zuph:action></zuph:history><zuph:selection zuph:ids="1"/></zuph:state></svg>`],
+    // A copy of the root element does not declare again what the root declares.
+    [rect, [['select', 'svg'], 'copy', 'reload', 'deselect'],
+      `<svg ${SVG} ${STATE}><rect/><zuph:state><zuph:history><zuph:action zuph:id="Select"><zuph:arg>svg</zuph:arg></zuph:action><zuph:action zuph:id="Copy"/><zuph:action zuph:id="Deselect"/></zuph:history><zuph:clipboard><svg><rect/></svg></zuph:clipboard></zuph:state></svg>`],
+    // Declarations come first, as loading puts them, and a prefix for the default namespace goes.
+    ['<svg><g xmlns:xlink="http://www.w3.org/1999/xlink"><use x="1" xlink:href="#a"/></g></svg>', [['select', 'g'], 'flatten', 'forget'],
+      '<svg><use xmlns:xlink="http://www.w3.org/1999/xlink" x="1" xlink:href="#a"/></svg>'],
+    [rect, [['select', 'rect'], ['dispatch', { type: 'InsertNS', field0: 'http://www.w3.org/2000/svg', field1: 'p:g' }], 'forget'],
+      `<svg ${SVG}><rect><g xmlns:p="http://www.w3.org/2000/svg"/></rect></svg>`],
+  ]) {
+    let actor = new Actor(source);
+    for (const step of steps) {
+      if (step === 'reload') {
+        actor = new Actor(actor.document());
+      } else if (step[0].endsWith('?')) {
+        assert.throws(() => call(actor, [step[0].slice(0, -1), ...step.slice(1)]));
+      } else {
+        call(actor, step);
+      }
+    }
+    assert.equal(actor.document(), expected, JSON.stringify(steps));
+    assert.equal(new Actor(expected).document(), expected);
   }
 });
 
