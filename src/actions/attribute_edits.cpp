@@ -100,11 +100,13 @@ std::string ended_for_declaration(std::string_view text) {
     }
   }
   // White space at the end is dropped, but for the line feed that ends a string.
-  const bool is_spacing = token.is(css::TokenKind::Whitespace);
-  std::string ended(
-      is_spacing && before_last != css::TokenKind::BadString ? text.substr(0, last_start) : text);
-  ended.append(token_closer(token)).append(blocks.rbegin(), blocks.rend());
-  const bool is_separated = ended.size() == text.size() && token.is(css::TokenKind::Semicolon);
+  const bool drops_spacing =
+      token.is(css::TokenKind::Whitespace) && before_last != css::TokenKind::BadString;
+  std::string ended(drops_spacing ? text.substr(0, last_start) : text);
+  const std::string_view closer = token_closer(token);
+  ended.append(closer).append(blocks.rbegin(), blocks.rend());
+  const bool is_separated = closer.empty() && blocks.empty() &&
+                            (drops_spacing ? before_last : token.kind) == css::TokenKind::Semicolon;
   return is_separated ? ended : ended + ';';
 }
 

@@ -74,6 +74,7 @@ test('attributes, classes, styles and transforms', () => expectEdits([
   ['<g style="fill:red;oops"/>', 'g', [['style', 'a', 'b']], '<g style="fill:red;oops;a:b"/>'],
   // What the text leaves open is closed first, as CSS would take the declaration into it.
   ['<g style="[("/>', 'g', [['style', 'fill', 'red']], '<g style="[()];fill:red"/>'],
+  ['<g style="oops; "/>', 'g', [['style', 'fill', 'red']], '<g style="oops;fill:red"/>'],
   ['<g style=\'a{b:"c\\\'/>', 'g', [['style', 'fill', 'red']], '<g style="a{b:&quot;c\\&#10;&quot;};fill:red"/>'],
   ['<g style="--x:url(a\\"/>', 'g', [['style', 'fill', 'red']], '<g style="--x:url(a\\\ufffd);fill:red"/>'],
   ['<g style="x:\'y&#10;"/>', 'g', [['style', 'fill', 'red']], '<g style="x:\'y&#10;;fill:red"/>'],
