@@ -1,6 +1,8 @@
 #include "actions/tree_rules.hpp"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 
 #include "ast/import.hpp"
 #include "ast/namespace_declaration.hpp"
@@ -12,8 +14,6 @@ using ast::Attr;
 using ast::NamespaceDeclaration;
 using ast::Node;
 using ast::NodeKind;
-
-bool is_declaration(const Attr& attr) { return NamespaceDeclaration::from(attr).has_value(); }
 
 bool fits(const Node& node, std::size_t depth) {
   if (depth > ast::kParseDepthLimit + 1) return false;
@@ -56,17 +56,20 @@ Result<> check_depth(const Node& subtree, std::size_t depth) {
 }
 
 void move_declarations(ast::Element from, ast::Element to) {
-  const auto made_by_to = [&](const Attr& attr) {
-    return std::ranges::any_of(to.attributes(), [&](const Attr& own) {
-      const auto declaration = NamespaceDeclaration::from(own);
-      return declaration && declaration->prefix == NamespaceDeclaration::from(attr)->prefix;
+  const collections::Prefix& own = to.name().prefix();
+  // `to` makes the declaration itself, or its own name needs the prefix for another namespace.
+  const auto stays = [&](const Attr& attr) {
+    const auto declaration = NamespaceDeclaration::from(attr);
+    if (!declaration) return true;
+    if (declaration->prefix == own.value() && declaration->uri != own.ns().uri()) return true;
+    return std::ranges::any_of(to.attributes(), [&](const Attr& made) {
+      const auto other = NamespaceDeclaration::from(made);
+      return other && other->prefix == declaration->prefix;
     });
   };
   ast::Attributes moved;
-  for (const Attr& attr : from.attributes()) {
-    if (is_declaration(attr) && !made_by_to(attr)) moved.push_back(attr);
-  }
-  from.remove_attributes_if(is_declaration);
+  std::ranges::copy_if(from.attributes(), std::back_inserter(moved), std::not_fn(stays));
+  from.remove_attributes_if(std::not_fn(stays));
   to.attributes().insert(to.attributes().begin(), moved.begin(), moved.end());
 }
 

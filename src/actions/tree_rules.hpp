@@ -28,7 +28,7 @@ Result<> check_depth(const ast::Node& subtree, std::size_t depth);
 
 /// Moves the namespace declarations of `from` to the front of those of `to`, which is to take its
 /// place as the root element, so that the names below still mean what they meant. Those that `to`
-/// makes itself stay as they are.
+/// makes itself, and those that would give its own prefix another namespace, stay where they are.
 void move_declarations(ast::Element from, ast::Element to);
 
 }  // namespace zuph::actions

@@ -171,6 +171,7 @@ test('what is saved loads, and is saved again as it was', () => {
     [rect, [['select', 'svg'], 'group'],
       `<g ${SVG} ${STATE}><svg><rect/></svg>${stateOf([['Select', 'svg'], ['Group']], 1)}</g>`],
     [rect, [['select', 'svg'], ['anchorLink', '#a'], 'flatten', 'forget'], rect],
+    ['<x xmlns="urn:x"><y/></x>', [['select', '1'], 'group', 'forget'], '<g><x xmlns="urn:x"><y/></x></g>'],
     // Declarations are not set, so the names keep their meaning.
     [rect, [['select', 'svg'], ['attr', 'xmlns', 'urn:other'], ['select', 'rect'], ['attr', 'xmlns', ' '], 'forget'], rect],
     // A style attribute that did not parse is closed before the new declaration.
