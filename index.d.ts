@@ -542,13 +542,16 @@ export class Actor {
   /** Opens a document, with the selection, the history and the clipboard that were saved in it. */
   constructor(svg: string);
 
-  /** The document as text. It holds the editing state too, until `forget`. */
+  /**
+   * The document as text. It holds the editing state too, from the first action or from loading a
+   * document with one, until `forget`; a new `Actor` on it saves the same text.
+   */
   document(): string;
   /** What an editing interface needs to draw itself. */
   deriveState(): DerivedState;
   /** Runs an action as the method of its name would. */
   dispatch(action: Action): void;
-  /** Clears the selection and takes the editing state out of the document. */
+  /** Clears the selection and takes the editing state out of the document, until the next action. */
   forget(): void;
   /** Sets the notice to a dialog about zuph. */
   about(): void;
@@ -565,11 +568,18 @@ export class Actor {
   nextSibling(): void;
   parent(): void;
 
-  /** Sets an attribute on the elements that have one of that name in SVG. */
+  /**
+   * Sets an attribute on the elements that have one of that name in SVG. It passes over every other
+   * name, and over the namespace declarations `xmlns` and `xmlns:*`, which would change what the
+   * names of the saved text mean.
+   */
   attr(name: string, value: string): void;
-  /** Toggles a class. */
+  /** Toggles a class. A name that is empty or holds white space is refused. */
   class(name: string): void;
-  /** Appends a declaration to `style`. `value` may end in `!important`. */
+  /**
+   * Appends a declaration to `style`. `value` may end in `!important`. A `style` that does not
+   * parse is kept, with whatever it leaves open (a block, string, comment or URL) closed first.
+   */
   style(property: string, value: string): void;
 
   /** These six append to `transform`. Angles are in degrees. */

@@ -1,4 +1,5 @@
-// The input is a document, a NUL, and a list of actions. Whatever they do, the saved text loads.
+// The input is a document, a NUL, and a list of actions, between which the document may be saved
+// and loaded again. Whatever they do, the saved text loads, and is saved again as it was.
 
 #include <algorithm>
 #include <array>
@@ -42,6 +43,9 @@ class Script {
 
   bool at_end() const { return rest_.empty(); }
 
+  /// Whether to save and load before the next action.
+  bool reloads() { return byte() % 8 == 7; }
+
   Action next() {
     Action action{static_cast<ActionKind>(byte() % kActionCount)};
     const Signature& takes = signature(action.kind);
@@ -75,6 +79,29 @@ class Script {
   std::abort();
 }
 
+/// Replaces `actor` by one loaded from its text, which it must write back unchanged. False when
+/// the text does not load for a reason that the input brought along.
+bool reload(Actor& actor, std::string_view input) {
+  const auto text = actor.document();
+  if (!text) report(text.error(), {});
+  auto reloaded = Actor::make(*text);
+  if (!reloaded) {
+    // A faulty state element that the input brought along may have ended up in the last place.
+    const bool is_brought_along = input.find(vocabulary::kUri) != std::string_view::npos &&
+                                  reloaded.error().message.starts_with("Unexpected");
+    if (!is_brought_along) report(reloaded.error(), *text);
+    return false;
+  }
+  const auto again = reloaded->document();
+  if (!again) report(again.error(), *text);
+  if (*again != *text) {
+    std::fprintf(stderr, "Saved again differently:\n%s\n%s\n", text->c_str(), again->c_str());
+    std::abort();
+  }
+  actor = std::move(*reloaded);
+  return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -87,17 +114,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Every `paste` can square the size of the document.
   constexpr std::size_t kLargest = 1 << 16;
   while (!script.at_end() && actor->memory_size() < kLargest) {
+    if (script.reloads() && !reload(*actor, input)) return 0;
     std::ignore = actor->dispatch(script.next());
   }
   std::ignore = actor->derive_state();
-
-  const auto text = actor->document();
-  if (!text) report(text.error(), {});
-  const auto reloaded = Actor::make(*text);
-  if (reloaded) return 0;
-  // A faulty state element that the input brought along may have ended up in the last place.
-  const bool is_brought_along = input.find(vocabulary::kUri) != std::string_view::npos &&
-                                reloaded.error().message.starts_with("Unexpected");
-  if (!is_brought_along) report(reloaded.error(), *text);
+  reload(*actor, input);
   return 0;
 }

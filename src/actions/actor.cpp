@@ -94,6 +94,7 @@ Result<> Actor::check_arguments(const Action& action) const {
   };
   switch (action.kind) {
     case Kind::Attr: return check_attr_name(selected(), action.texts[0]);
+    case Kind::Class: return check_class_name(action.texts[0]);
     case Kind::Insert:
     case Kind::InsertNS:
     case Kind::Wrap: return check_element_name(action, selected());
@@ -118,7 +119,6 @@ Result<> Actor::run(const Action& action) {
 }
 
 Result<> Actor::select(const Action& action) {
-  state_.withdraw();
   auto ids = action.kind == Kind::SelectMore ? state_.get_selection() : Ids();
   if (!ids) return Failure(ids.error());
   return query(*document_, action.texts[0]).map([&](const Ids& found) {
@@ -128,7 +128,6 @@ Result<> Actor::select(const Action& action) {
 }
 
 Result<> Actor::navigate(Relative relative) {
-  if (relative != &Node::parent) state_.withdraw();
   return state_.get_selection().map([&](const Ids& ids) {
     state_.set_selection(relatives(state_.selected_nodes(ids), relative));
   });

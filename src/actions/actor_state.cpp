@@ -78,7 +78,8 @@ Result<Ui> read_ui(Element element) {
 }
 
 Result<std::string> text_of(const ast::Document& document) {
-  auto text = ast::serialise(document.root(), document.source().size());
+  auto text = ast::serialise(document.root(), document.source().size(),
+                             /*for_reloading=*/true);
   if (!text) return Failure(ActorError{std::string(message(text.error()))});
   return std::move(*text);
 }
@@ -119,6 +120,8 @@ Result<ActorState> ActorState::load(ast::Document& document) {
 
   last->remove();
   ActorState state(document, *last);
+  // What was saved is saved again, unless `forget` takes it out.
+  state.attached_ = true;
   for (const Element element : last->child_elements()) {
     if (!vocabulary::contains(element)) return ActorError::unexpected_xmlns();
     Slot* slot = state.slot_of(element.name().local_name());
@@ -150,7 +153,7 @@ void ActorState::attach() {
 
 void ActorState::forget() {
   set_selection({});
-  withdraw();
+  attached_ = false;
   // An element that was the root once, or is a copy of it, has the declaration as well.
   for (const Element element : document_->root().descendants()) {
     element.remove_attributes_if(declares_vocabulary);
@@ -160,6 +163,7 @@ void ActorState::forget() {
 void ActorState::record(const Action& action) {
   const Element history = child(history_, "history");
   history.append_child(to_element(action, *document_));
+  attach();
 }
 
 Result<std::vector<Action>> ActorState::history() const {

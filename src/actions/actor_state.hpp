@@ -36,20 +36,21 @@ struct Ui {
 /// element `zuph:state`, so that they are saved with it.
 ///
 /// That element is out of the tree but while `serialise` and `reindex` run, so no action can move,
-/// copy or match it. `attach` and `withdraw` only decide whether it is saved.
+/// copy or match it. Whether it is saved is decided apart: from the first recorded action, or from
+/// loading a document that holds one, until `forget`.
 class ActorState {
  public:
-  /// Takes the state out of `document`, if its root element ends with one. It starts withdrawn.
+  /// Takes the state out of `document`, if its root element ends with one, and saves it again.
   static Result<ActorState> load(ast::Document& document);
 
   ast::Document& document() const { return *document_; }
 
   /// A notice or a clipboard alone is not worth saving, and does not attach the state.
   void attach();
-  void withdraw() { attached_ = false; }
-  /// Withdraws the state, and the declarations of its namespace too.
+  /// Withdraws the state, and the declarations of its namespace too, until the next action.
   void forget();
 
+  /// Attaches the state, as the history is now worth saving.
   void record(const Action& action);
   /// Oldest first.
   Result<std::vector<Action>> history() const;

@@ -7,9 +7,11 @@
 #include <fmt/format.h>
 
 #include "ast/class_list.hpp"
+#include "ast/namespace_declaration.hpp"
 #include "collections/element/content_model.hpp"
 #include "css/input.hpp"
 #include "css/printer.hpp"
+#include "css/tokenizer.hpp"
 #include "parse/characters.hpp"
 #include "xml/scanner.hpp"
 
@@ -49,6 +51,65 @@ Result<css::DeclarationBlock> parse_declaration(std::string_view property, std::
   return ActorError::parse_item(fmt::format("Invalid value `{}` for `{}`", value, *name));
 }
 
+/// Whether `text` ends in a backslash that escapes nothing yet.
+bool ends_in_backslash(std::string_view text) {
+  const std::size_t kept = text.find_last_not_of('\\');
+  return (text.size() - (kept == std::string_view::npos ? 0 : kept + 1)) % 2 != 0;
+}
+
+char closing_char(const css::Token& opener) {
+  if (opener.is(css::TokenKind::OpenBracket)) return ']';
+  return opener.is(css::TokenKind::OpenBrace) ? '}' : ')';
+}
+
+/// What ends the comment, string, URL or escape that `last`, the last token of a text, leaves open.
+/// A replacement character is what a backslash at the end stands for; a line feed after one in a
+/// string continues the line.
+std::string_view token_closer(const css::Token& last) {
+  const std::string_view text = last.text;
+  switch (last.kind) {
+    case css::TokenKind::Comment: return text.size() >= 4 && text.ends_with("*/") ? "" : "*/";
+    case css::TokenKind::BadString:
+      if (text.front() == '"') return ends_in_backslash(text) ? "\n\"" : "\"";
+      return ends_in_backslash(text) ? "\n'" : "'";
+    case css::TokenKind::BadUrl:
+      if (text.ends_with(')') && !ends_in_backslash(text.substr(0, text.size() - 1))) return "";
+      return ends_in_backslash(text) ? "\uFFFD)" : ")";
+    case css::TokenKind::Delim: return text == "\\" ? "\uFFFD" : "";
+    default: return "";
+  }
+}
+
+/// The text of a `style` that did not parse, ended so that a declaration written after it takes
+/// effect. CSS Syntax 3 closes whatever is open at the end of the text, so that `fill:rgb(1,2,3`
+/// sets a fill, but a declaration written after it would be taken in: `{{{;fill:red` sets none.
+/// Closing them first keeps what the text means: `{{{}}};fill:red`.
+std::string ended_for_declaration(std::string_view text) {
+  std::string blocks;
+  css::Token token;
+  css::TokenKind before_last = css::TokenKind::End;
+  std::size_t last_start = 0;
+  for (std::size_t at = 0; at < text.size(); at += token.text.size()) {
+    before_last = token.kind;
+    last_start = at;
+    css::read_token(text, at, token);
+    if (token.closer() != css::TokenKind::End) {
+      blocks += closing_char(token);
+    } else if (token.is_closer() && !blocks.empty() && token.text.front() == blocks.back()) {
+      blocks.pop_back();
+    }
+  }
+  // White space at the end is dropped, but for the line feed that ends a string.
+  const bool drops_spacing =
+      token.is(css::TokenKind::Whitespace) && before_last != css::TokenKind::BadString;
+  std::string ended(drops_spacing ? text.substr(0, last_start) : text);
+  const std::string_view closer = token_closer(token);
+  ended.append(closer).append(blocks.rbegin(), blocks.rend());
+  const bool is_separated = closer.empty() && blocks.empty() &&
+                            (drops_spacing ? before_last : token.kind) == css::TokenKind::Semicolon;
+  return is_separated ? ended : ended + ';';
+}
+
 void append_style(Element element, const css::DeclarationBlock& added, parse::Arena& arena) {
   if (auto* block = element.get<css::DeclarationBlock>(AttrId::Style)) {
     block->normal.insert(block->normal.end(), added.normal.begin(), added.normal.end());
@@ -56,12 +117,12 @@ void append_style(Element element, const css::DeclarationBlock& added, parse::Ar
     return;
   }
   // One malformed declaration keeps the whole text unparsed, but renderers apply the others.
-  std::string text(parse::trim_ascii(element.text_of(AttrId::Style).value_or("")));
-  if (text.empty()) {
+  const std::string_view written = element.text_of(AttrId::Style).value_or("");
+  if (parse::trim_ascii(written).empty()) {
     element.set_attribute(AttrId::Style, parse::Box<css::DeclarationBlock>(added));
     return;
   }
-  if (!text.ends_with(';')) text += ';';
+  std::string text = ended_for_declaration(written.substr(written.find_first_not_of(" \t\n\r\f")));
   text += css::to_string(added, /*minify=*/true);
   element.set_attribute(AttrId::Style, collections::Unparsed{arena.keep(text)});
 }
@@ -156,13 +217,22 @@ Result<> check_attr_name(const Nodes& nodes, std::string_view name) {
   return {};
 }
 
+Result<> check_class_name(std::string_view name) {
+  if (!name.empty() && std::ranges::none_of(name, parse::is_xml_whitespace)) return {};
+  return ActorError::parse_item(fmt::format("The class name `{}` is not one name", name));
+}
+
 void set_attr(ast::Document& document, const Nodes& nodes, std::string_view name,
               std::string_view value) {
   const std::string_view text = document.alloc_str(value);
   for (const ast::Node* node : nodes) {
     const auto element = node->element();
     const auto id = element ? element->attr_id_from_name(name, document.arena()) : std::nullopt;
-    if (id && !id->is_unknown()) element->set_attribute(Attr::parse(*id, text, document.arena()));
+    if (!id || id->is_unknown()) continue;
+    Attr attr = Attr::parse(*id, text, document.arena());
+    // A declaration would give the names around it another meaning once the text is loaded, while
+    // the tree goes on with the one that they have.
+    if (!ast::NamespaceDeclaration::from(attr)) element->set_attribute(std::move(attr));
   }
 }
 

@@ -15,6 +15,10 @@ Result<> check_attr_name(const Nodes& nodes, std::string_view name);
 void set_attr(ast::Document& document, const Nodes& nodes, std::string_view name,
               std::string_view value);
 
+/// Refuses a class name that the `class` attribute, a list of names between white space, cannot
+/// hold as one.
+Result<> check_class_name(std::string_view name);
+
 void toggle_class(ast::Document& document, const Nodes& nodes, std::string_view name);
 
 /// Appends a declaration to `style`. `value` may end in `!important`.

@@ -105,6 +105,7 @@ Result<Element> wrap_run(ast::Document& document, const Nodes& run, const GivenN
     if (const auto fits = check_depth(*node, depth); !fits) return Failure(fits.error());
   }
   return create_child(document, *run.front()->parent(), name).map([&](Element wrapper) {
+    if (is_top_level(*run.front())) move_declarations(*document.root_element(), wrapper);
     run.front()->insert_before(wrapper);
     for (Node* node : run) wrapper.append_child(*node);
     return wrapper;

@@ -42,6 +42,13 @@ std::optional<float> parse_float_arg(const std::string& text) {
   return error == std::errc::result_out_of_range ? std::strtof(text.c_str(), nullptr) : value;
 }
 
+/// Whether a text comes back as it is from the content of an element of ours, where white space
+/// is written collapsed. An attribute keeps every character of any other.
+bool is_written_as_it_is(std::string_view text) {
+  return text.find_first_of("\t\n\r") == std::string_view::npos && !text.starts_with(' ') &&
+         !text.ends_with(' ') && text.find("  ") == std::string_view::npos;
+}
+
 /// Hands out the texts of the `zuph:arg` children of an entry.
 class ArgReader {
  public:
@@ -53,7 +60,10 @@ class ArgReader {
     if (at_end()) return ActorError::missing_element("arg");
     const ast::Element arg = *rest_;
     ++rest_;
-    return vocabulary::expect_element(arg, "arg").map([&] { return arg.node().text_content(); });
+    return vocabulary::expect_element(arg, "arg").map([&] {
+      const std::string_view* kept = vocabulary::get_attribute(arg, "text");
+      return kept ? std::string(*kept) : arg.node().text_content();
+    });
   }
 
  private:
@@ -85,8 +95,12 @@ ast::Element to_element(const Action& action, ast::Document& document) {
   const ast::Element entry = vocabulary::create_element(document, "action");
   vocabulary::set_attribute(document, entry, "id", signature(action.kind).name);
   const auto append_arg = [&](std::string_view text) {
-    ast::Node& arg = vocabulary::create_element(document, "arg");
-    arg.set_text_content(text, document);
+    const ast::Element arg = vocabulary::create_element(document, "arg");
+    if (is_written_as_it_is(text)) {
+      arg.node().set_text_content(text, document);
+    } else {
+      vocabulary::set_attribute(document, arg, "text", text);
+    }
     entry.append_child(arg);
   };
   for (const std::string& text : action.texts) append_arg(text);

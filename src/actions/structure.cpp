@@ -32,11 +32,13 @@ bool is_indentation(const Node& node) {
   return node.is(NodeKind::Text) && ast::is_blank(node.text());
 }
 
-/// Whether the children of the root element would make a document without it.
+/// Whether the children of the root element would make a document without it. A `<style>` would
+/// make one that cannot hold the state.
 bool holds_a_document(const Node& root) {
   std::size_t elements = 0;
   for (const Node& child : root.children()) {
     if (child.is(NodeKind::Element)) {
+      if (!holds_elements(child)) return false;
       ++elements;
     } else if (!is_indentation(child) && !may_adopt(*root.parent(), child)) {
       return false;
@@ -103,6 +105,7 @@ Nodes flatten(const Nodes& nodes) {
     if (!node->is(NodeKind::Element) || !node->parent()) continue;
     const bool is_root = is_top_level(*node);
     if (is_root && !holds_a_document(*node)) continue;
+    if (is_root) move_declarations(*node->element(), *node->child_elements().begin());
     for (Node& child : node->children()) {
       if (is_root && is_indentation(child)) {
         child.remove();

@@ -1,10 +1,17 @@
 #include "actions/tree_rules.hpp"
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
 #include "ast/import.hpp"
+#include "ast/namespace_declaration.hpp"
 
 namespace zuph::actions {
 namespace {
 
+using ast::Attr;
+using ast::NamespaceDeclaration;
 using ast::Node;
 using ast::NodeKind;
 
@@ -34,7 +41,7 @@ bool may_adopt(const Node& parent, const Node& child) {
   if (parent.is(NodeKind::Document)) {
     return child.is(NodeKind::Comment) || child.is(NodeKind::ProcessingInstruction);
   }
-  return child.is(NodeKind::Element) ? holds_elements(parent) : parent.is(NodeKind::Element);
+  return holds_elements(parent);
 }
 
 std::size_t depth_of(const Node& node) {
@@ -46,6 +53,24 @@ std::size_t depth_of(const Node& node) {
 Result<> check_depth(const Node& subtree, std::size_t depth) {
   if (fits(subtree, depth)) return {};
   return ActorError::parse_item("The document would nest too deeply to be loaded again");
+}
+
+void move_declarations(ast::Element from, ast::Element to) {
+  const collections::Prefix& own = to.name().prefix();
+  // `to` makes the declaration itself, or its own name needs the prefix for another namespace.
+  const auto stays = [&](const Attr& attr) {
+    const auto declaration = NamespaceDeclaration::from(attr);
+    if (!declaration) return true;
+    if (declaration->prefix == own.value() && declaration->uri != own.ns().uri()) return true;
+    return std::ranges::any_of(to.attributes(), [&](const Attr& made) {
+      const auto other = NamespaceDeclaration::from(made);
+      return other && other->prefix == declaration->prefix;
+    });
+  };
+  ast::Attributes moved;
+  std::ranges::copy_if(from.attributes(), std::back_inserter(moved), std::not_fn(stays));
+  from.remove_attributes_if(std::not_fn(stays));
+  to.attributes().insert(to.attributes().begin(), moved.begin(), moved.end());
 }
 
 }  // namespace zuph::actions

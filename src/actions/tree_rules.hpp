@@ -14,7 +14,7 @@ bool is_xml_declaration(const ast::Node& node);
 bool is_top_level(const ast::Node& node);
 
 /// Whether the node is an element other than `<style>`. The import keeps nothing of that but its
-/// sheet, so an element put there would be lost.
+/// sheet, so an element or a comment put there would be lost, and a text would join the sheet.
 bool holds_elements(const ast::Node& node);
 
 /// Whether `child` may join the children that `parent` has.
@@ -25,5 +25,10 @@ std::size_t depth_of(const ast::Node& node);
 
 /// Refuses a subtree that would reach too deep if its top stood at `depth`.
 Result<> check_depth(const ast::Node& subtree, std::size_t depth);
+
+/// Moves the namespace declarations of `from` to the front of those of `to`, which is to take its
+/// place as the root element, so that the names below still mean what they meant. Those that `to`
+/// makes itself, and those that would give its own prefix another namespace, stay where they are.
+void move_declarations(ast::Element from, ast::Element to);
 
 }  // namespace zuph::actions

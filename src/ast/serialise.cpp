@@ -16,7 +16,8 @@ bool is_text(const Node* node) { return node && node->is(NodeKind::Text); }
 
 class Serialiser {
  public:
-  Serialiser(const Node& root, std::string& out) : root_(root), out_(out), writer_(out) {}
+  Serialiser(const Node& root, std::string& out, bool for_reloading)
+      : root_(root), out_(out), writer_(out, for_reloading) {}
 
   std::optional<WriterError> run() {
     if (root_.is(NodeKind::Document)) {
@@ -135,10 +136,13 @@ std::string_view message(WriterError error) {
              : "Attempts to write text before `start_element()`.";
 }
 
-tl::expected<std::string, WriterError> serialise(const Node& node, std::size_t expected_size) {
+tl::expected<std::string, WriterError> serialise(const Node& node, std::size_t expected_size,
+                                                 bool for_reloading) {
   std::string out;
   out.reserve(expected_size);
-  if (const auto error = Serialiser(node, out).run()) return tl::unexpected(*error);
+  if (const auto error = Serialiser(node, out, for_reloading).run()) {
+    return tl::unexpected(*error);
+  }
   return out;
 }
 

@@ -40,7 +40,8 @@ XmlWriter::OpenElement XmlWriter::start_element(Element element) {
   const xml::Scope::Mark mark = scope_.mark();
   const bool declares = bind_declarations(element);
   const ElementName& name = element.name();
-  const std::string_view prefix = usable_prefix(name.prefix());
+  std::string_view prefix = usable_prefix(name.prefix());
+  if (for_reloading_ && same_uri(scope_.uri_of({}), name.prefix().ns().uri())) prefix = {};
 
   out_ += '<';
   const std::size_t name_at = out_.size();
@@ -48,13 +49,45 @@ XmlWriter::OpenElement XmlWriter::start_element(Element element) {
   const OpenElement open{name_at, out_.size() - name_at, mark};
   declare_if_needed(prefix, name.prefix().ns());
 
-  for (const Attr& attr : element.attributes()) {
-    const bool is_unwritten = declares && std::ranges::find(unwritten_declarations_, &attr) !=
-                                              unwritten_declarations_.end();
-    if (!is_unwritten) write_attribute(attr);
-  }
+  write_attributes(element, declares);
   in_start_tag_ = true;
   return open;
+}
+
+void XmlWriter::write_attributes(Element element, bool declares) {
+  const auto is_declaration = [&](const Attr& attr) {
+    return declares && NamespaceDeclaration::from(attr).has_value();
+  };
+  if (!for_reloading_) {
+    for (const Attr& attr : element.attributes()) {
+      if (is_declaration(attr)) {
+        write_declaration(attr);
+      } else {
+        write_attribute(attr, attribute_prefix(attr));
+      }
+    }
+    return;
+  }
+  // Prefixes are chosen first, as that may declare one.
+  prefixes_.clear();
+  for (const Attr& attr : element.attributes()) {
+    if (!is_declaration(attr)) prefixes_.push_back(attribute_prefix(attr));
+  }
+  for (const Attr& attr : element.attributes()) {
+    if (is_declaration(attr)) write_declaration(attr);
+  }
+  auto prefix = prefixes_.begin();
+  for (const Attr& attr : element.attributes()) {
+    if (!is_declaration(attr)) write_attribute(attr, *prefix++);
+  }
+}
+
+void XmlWriter::write_declaration(const Attr& attr) {
+  const auto declaration = NamespaceDeclaration::from(attr);
+  // A caller can set a declaration that XML forbids, such as `xmlns:p=""`.
+  if (xml::binding_fault(declaration->prefix, declaration->uri)) return;
+  if (std::ranges::find(repeated_, &attr) != repeated_.end()) return;
+  write_attribute(attr, attr.name.prefix().value());
 }
 
 void XmlWriter::close_element(const OpenElement& element) {
@@ -104,24 +137,20 @@ void XmlWriter::close_start_tag() {
 
 bool XmlWriter::bind_declarations(Element element) {
   bool declares = false;
-  unwritten_declarations_.clear();
+  repeated_.clear();
   for (const Attr& attr : element.attributes()) {
     const auto declaration = NamespaceDeclaration::from(attr);
     if (!declaration) continue;
     declares = true;
-    // A caller can set a declaration that XML forbids, such as `xmlns:p=""`.
-    if (xml::binding_fault(declaration->prefix, declaration->uri)) {
-      unwritten_declarations_.push_back(&attr);
-      continue;
-    }
+    if (xml::binding_fault(declaration->prefix, declaration->uri)) continue;
     // Whoever sets the `xmlns` of an unprefixed element means it, for the content as well.
     const Prefix& own = element.name().prefix();
     const bool rehomes = declaration->prefix.empty() && own.value().empty();
     const std::string_view uri = rehomes ? own.ns().uri() : declaration->uri;
-    // One that repeats the binding in scope says nothing, and a reader drops it: so does the
-    // writer.
+    // One that repeats the binding in scope says nothing, and the import drops it, as it would
+    // on a copy of the root element: so does the writer.
     if (same_uri(scope_.uri_of(declaration->prefix), uri) && same_uri(uri, declaration->uri)) {
-      unwritten_declarations_.push_back(&attr);
+      repeated_.push_back(&attr);
       continue;
     }
     scope_.bind(declaration->prefix, uri);
@@ -129,13 +158,15 @@ bool XmlWriter::bind_declarations(Element element) {
   return declares;
 }
 
-void XmlWriter::write_attribute(const Attr& attr) {
+std::string_view XmlWriter::attribute_prefix(const Attr& attr) {
   const Prefix& written = attr.name.prefix();
-  std::string_view prefix = written.value();
-  if (!prefix.empty() && written != Prefix::XMLNS) {
-    prefix = usable_prefix(written);
-    declare_if_needed(prefix, written.ns());
-  }
+  if (written.value().empty() || written == Prefix::XMLNS) return written.value();
+  const std::string_view prefix = usable_prefix(written);
+  declare_if_needed(prefix, written.ns());
+  return prefix;
+}
+
+void XmlWriter::write_attribute(const Attr& attr, std::string_view prefix) {
   out_ += ' ';
   write_name(prefix, attr.name.local_name());
   out_ += '=';

@@ -22,7 +22,11 @@ class XmlWriter {
     xml::Scope::Mark scope;
   };
 
-  explicit XmlWriter(std::string& out) : out_(out) {}
+  /// With `for_reloading`, names and declarations are written as the import gives them back, so
+  /// that the text loaded again is written the same: declarations before the other attributes,
+  /// and no prefix on an element whose namespace is the default one.
+  explicit XmlWriter(std::string& out, bool for_reloading = false)
+      : out_(out), for_reloading_(for_reloading) {}
 
   /// Writes a start tag with its attributes. An element that gets no content ends with `/>`.
   OpenElement start_element(Element element);
@@ -39,7 +43,11 @@ class XmlWriter {
  private:
   void close_start_tag();
   bool bind_declarations(Element element);
-  void write_attribute(const Attr& attr);
+  void write_attributes(Element element, bool declares);
+  /// The prefix to write an attribute with, declared if need be.
+  std::string_view attribute_prefix(const Attr& attr);
+  void write_declaration(const Attr& attr);
+  void write_attribute(const Attr& attr, std::string_view prefix);
   std::string_view usable_prefix(const collections::Prefix& prefix);
   void declare_if_needed(std::string_view prefix, const collections::Namespace& ns);
   void write_name(std::string_view prefix, std::string_view local);
@@ -48,13 +56,16 @@ class XmlWriter {
   void escape_from(std::size_t start, Predicate is_special);
 
   std::string& out_;
+  bool for_reloading_;
   bool in_start_tag_ = false;
   xml::Scope scope_;
   std::forward_list<std::string> invented_prefixes_;
   std::size_t invented_count_ = 0;
+  /// The declarations of the element being started that repeat one in scope, and are not written.
+  std::vector<const Attr*> repeated_;
+  /// The prefixes of its other attributes, with `for_reloading`.
+  std::vector<std::string_view> prefixes_;
   std::string unescaped_;
-  /// The declarations of the element being started that are not written.
-  std::vector<const Attr*> unwritten_declarations_;
 };
 
 }  // namespace zuph::ast

@@ -40,9 +40,9 @@ TEST(Actor, SavesTheSelectionAsItWillBeNumbered) {
             R"(</zuph:history><zuph:selection zuph:ids="3 999"/></zuph:state></svg>)");
   EXPECT_EQ(actor.derive_state()->selection, (Ids{5, 2, 999}));
 
-  // The state is out of the document until an action places it.
+  // What was saved is saved again as it was, until `forget`.
   Actor resumed = open(saved);
-  EXPECT_EQ(resumed.document().value(), R"(<svg xmlns:zuph="urn:zuph:state"><a/><b/><c/></svg>)");
+  EXPECT_EQ(resumed.document().value(), saved);
   run(resumed, {{Kind::Delete}, {Kind::Forget}});
   EXPECT_EQ(resumed.document().value(), "<svg><a/><c/></svg>");
 }
@@ -94,24 +94,54 @@ TEST(Actor, RefusesToNestBeyondWhatLoads) {
   EXPECT_TRUE(Actor::make(actor.document().value()));
 }
 
+/// Loads what `actor` saves, and checks that the new one goes on as the old one would: it saves
+/// the same text, has the same history, and edits the selection and pastes the clipboard alike.
+Actor reloaded(Actor& actor) {
+  const std::string saved = actor.document().value();
+  Actor loaded = open(saved);
+  EXPECT_EQ(loaded.document().value(), saved);
+  const DerivedState before = actor.derive_state().value();
+  const DerivedState after = loaded.derive_state().value();
+  // Only `forget` leaves the state out, and then it is gone.
+  if (saved.find("<zuph:state") == std::string::npos) {
+    EXPECT_TRUE(after.history.empty()) << saved;
+    return loaded;
+  }
+  EXPECT_EQ(after.history, before.history) << saved;
+  // Ids go for what the saved text does not hold; the rest may be renumbered.
+  if (after.selection.size() != before.selection.size()) return loaded;
+  const auto probed = [](Actor& editor) {
+    EXPECT_TRUE(editor.dispatch({Kind::Class, {"probe"}}));
+    EXPECT_TRUE(editor.dispatch({Kind::Paste}));
+    return editor.document().value();
+  };
+  EXPECT_EQ(probed(loaded), probed(actor)) << saved;
+  return open(saved);
+}
+
 // Ids reach what selectors cannot: texts, the document node, deleted nodes and the state's own.
-TEST(Actor, SurvivesEveryActionOnAnyNodes) {
+TEST(Actor, SurvivesEveryActionOnAnyNodesAndEverySave) {
+  const std::string texts[] = {"style", "g", "p:q", "a  b", " ", "{{{", "xmlns"};
   std::minstd_rand random(1);
   for (int round = 0; round < 200; ++round) {
     Actor actor = open(R"(<?xml version="1.0"?><!--a--><svg><style>g{fill:red}</style>)"
-                       R"(<g class="a\ x"><path d="M0 0h9v9z"/><path d="M5 0a4 4 0 110 8z"/>)"
-                       R"(</g>b</svg><?c?>)");
+                       R"(<g xmlns:p="urn:p" class="a\ x"><p:q/><path d="M0 0h9v9z"/>)"
+                       R"(<path d="M5 0a4 4 0 110 8z"/></g></svg><?c?>)");
     for (int step = 0; step < 20; ++step) {
       const std::string ids = std::to_string(random() % 12) + ' ' + std::to_string(random() % 60);
       run(actor, {{Kind::Select, {ids}}});
       Action action{static_cast<Kind>(random() % kActionCount)};
-      action.texts.assign(signature(action.kind).texts, "style");
+      action.texts.assign(signature(action.kind).texts, texts[random() % std::size(texts)]);
+      // A name whose prefix means another namespace around it, or names the default one, is
+      // saved with another prefix than it has in memory, which a later paste would show.
+      if (action.kind == Kind::InsertNS) action = {Kind::Insert, {action.texts[1]}};
       action.numbers.assign(signature(action.kind).numbers, 2);
-      run(actor, {action});
+      std::ignore = actor.dispatch(action);
       ASSERT_TRUE(actor.derive_state());
+      if (random() % 5 == 0) actor = reloaded(actor);
+      if (HasFailure()) return;
     }
-    const std::string saved = actor.document().value();
-    ASSERT_TRUE(Actor::make(saved)) << saved;
+    reloaded(actor);
   }
 }
 

@@ -41,6 +41,8 @@ test('structural actions', () => expectEdits([
   ['<a/><style>a{fill:red}</style>', 'a', ['stepIn']],
   ['<style>a{fill:red}</style>', 'style', [['insert', 'g']]],
   ['<style>a{fill:red}</style>', 'style', ['firstChild', 'group']],
+  // The import keeps nothing of a style element but its sheet.
+  ['t<style>a{fill:red}</style>', '2', ['stepIn']],
   // The state element is nobody's sibling, and its nodes cannot be edited.
   ['<a/>', 'a', ['stepIn', 'push', 'nextSibling', ['class', 'x']], '<a class="x"/>'],
   ['<a/>', 'a', ['front', ['select', '3 4 5 6'], 'copy', ['select', 'a'], 'paste']],
@@ -59,6 +61,7 @@ test('a document keeps one root element, and its declaration first', () => expec
   ['<!--c--><svg/>', '1', ['group']],
   ['<?xml version="1.0"?><svg/>', 'svg', ['pull', 'group'], '<?xml version="1.0"?><g><svg/></g>'],
   ['<svg> <svg/> </svg>', ':root', ['flatten'], '<svg/>'],
+  ['<svg><style>a{fill:red}</style></svg>', ':root', ['flatten']],
 ], (source) => source));
 
 // prettier-ignore
@@ -69,6 +72,12 @@ test('attributes, classes, styles and transforms', () => expectEdits([
   ['<g class="a\\ x"/>', 'g', [['class', 'y'], ['class', 'x']], '<g class="a\\ y"/>'],
   ['<g/>', 'g', [['style', ' fill ', 'red !important  '], ['style', 'fill', 'tan']], '<g style="fill:tan;fill:red!important"/>'],
   ['<g style="fill:red;oops"/>', 'g', [['style', 'a', 'b']], '<g style="fill:red;oops;a:b"/>'],
+  // What the text leaves open is closed first, as CSS would take the declaration into it.
+  ['<g style="[("/>', 'g', [['style', 'fill', 'red']], '<g style="[()];fill:red"/>'],
+  ['<g style="oops; "/>', 'g', [['style', 'fill', 'red']], '<g style="oops;fill:red"/>'],
+  ['<g style=\'a{b:"c\\\'/>', 'g', [['style', 'fill', 'red']], '<g style="a{b:&quot;c\\&#10;&quot;};fill:red"/>'],
+  ['<g style="--x:url(a\\"/>', 'g', [['style', 'fill', 'red']], '<g style="--x:url(a\\\ufffd);fill:red"/>'],
+  ['<g style="x:\'y&#10;"/>', 'g', [['style', 'fill', 'red']], '<g style="x:\'y&#10;;fill:red"/>'],
   ['<g/><x/>', 'g,x', [['scale', 2], ['rotate', 9, [1, 2]], ['skewX', 3], ['skewY', 4], ['matrix', 1, 2, 3, 4, 5, 6]], '<g transform="scale(2)rotate(9 1 2)skewX(3)skewY(4)matrix(1 2 3 4 5 6)"/><x/>'],
   ['<g transform="oops"/>', 'g', [['translate', 1, 2]], '<g transform="translate(1 2)"/>'],
   ['<g transform="translate(1em)"/>', 'g', [['rotate', 9]], '<g transform="translate(1em) rotate(9deg)"/>'],
@@ -122,6 +131,7 @@ test('an argument that the document could not hold changes nothing', () => {
     ['attr', 'p:fill', 'red'],
     ['attr', 'a:b:c', ''],
     ['class', '\0'],
+    ['class', 'a b'],
     ['translate', NaN],
     ['scale', 1, 1e39],
     ['dispatch', { type: 'InsertNS', field0: '', field1: 'p:a' }],
@@ -133,25 +143,121 @@ test('an argument that the document could not hold changes nothing', () => {
   }
 });
 
-test('after any calls, the saved text loads with the same history and selection', () => {
-  const source = `<?xml version="1.0"?><!--a--><svg xmlns="http://www.w3.org/2000/svg">
-    <g xmlns:p="urn:p"><p:q p:r="s"/>${SQUARES}</g>
-    <text style="a;b">c <tspan>d</tspan></text></svg><?e f?>`;
+const SVG = 'xmlns="http://www.w3.org/2000/svg"';
+const STATE = 'xmlns:zuph="urn:zuph:state"';
+
+/** The state element of a history, each entry a type and its arguments, and of a selection. */
+function stateOf(history, ids) {
+  const args = (list) => list.map((arg) => `<zuph:arg>${arg}</zuph:arg>`).join('');
+  const entries = history.map(([type, ...list]) =>
+    list.length
+      ? `<zuph:action zuph:id="${type}">${args(list)}</zuph:action>`
+      : `<zuph:action zuph:id="${type}"/>`,
+  );
+  const selection = ids ? `<zuph:selection zuph:ids="${ids}"/>` : '';
+  return `<zuph:state><zuph:history>${entries.join('')}</zuph:history>${selection}</zuph:state>`;
+}
+
+// prettier-ignore
+test('what is saved loads, and is saved again as it was', () => {
+  const rect = `<svg ${SVG}><rect/></svg>`;
+  for (const [source, steps, expected] of [
+    // The state of a loaded document is saved again, also after a select that fails or finds none.
+    [rect, [['select', 'rect'], 'reload', ['attr', 'fill', 'red'], 'reload'],
+      `<svg ${SVG} ${STATE}><rect fill="red"/>${stateOf([['Select', 'rect'], ['Attr', 'fill', 'red']], 2)}</svg>`],
+    [rect, [['select?', '[['], 'reload', ['select', 'circle']],
+      `<svg ${SVG} ${STATE}><rect/>${stateOf([['Select', '[['], ['Select', 'circle']])}</svg>`],
+    // A new root element takes over the declarations of the old one, and gives them back.
+    [rect, [['select', 'svg'], 'group'],
+      `<g ${SVG} ${STATE}><svg><rect/></svg>${stateOf([['Select', 'svg'], ['Group']], 1)}</g>`],
+    [rect, [['select', 'svg'], ['anchorLink', '#a'], 'flatten', 'forget'], rect],
+    ['<x xmlns="urn:x"><y/></x>', [['select', '1'], 'group', 'forget'], '<g><x xmlns="urn:x"><y/></x></g>'],
+    // Declarations are not set, so the names keep their meaning.
+    [rect, [['select', 'svg'], ['attr', 'xmlns', 'urn:other'], ['select', 'rect'], ['attr', 'xmlns', ' '], 'forget'], rect],
+    // A style attribute that did not parse is closed before the new declaration.
+    ['<svg><rect style="{{{"/></svg>', [['select', 'rect'], ['style', 'fill', 'red'], 'forget'],
+      '<svg><rect style="{{{}}};fill:red"/></svg>'],
+    // White space that an element's content would lose is kept in an attribute.
+    [rect, [['select', 'rect,  svg'], 'forget', ['select', '1']],
+      `<svg ${SVG} ${STATE}><rect/><zuph:state><zuph:history><zuph:action zuph:id="Select"><zuph:arg zuph:text="rect,  svg"/></zuph:action><zuph:action zuph:id="Forget"/><zuph:action zuph:id="Select"><zuph:arg>1</zuph:arg></zuph:action></zuph:history><zuph:selection zuph:ids="1"/></zuph:state></svg>`],
+    // A copy of the root element does not declare again what the root declares.
+    [rect, [['select', 'svg'], 'copy', 'reload', 'deselect'],
+      `<svg ${SVG} ${STATE}><rect/><zuph:state><zuph:history><zuph:action zuph:id="Select"><zuph:arg>svg</zuph:arg></zuph:action><zuph:action zuph:id="Copy"/><zuph:action zuph:id="Deselect"/></zuph:history><zuph:clipboard><svg><rect/></svg></zuph:clipboard></zuph:state></svg>`],
+    // Declarations come first, as loading puts them, and a prefix for the default namespace goes.
+    ['<svg><g xmlns:xlink="http://www.w3.org/1999/xlink"><use x="1" xlink:href="#a"/></g></svg>', [['select', 'g'], 'flatten', 'forget'],
+      '<svg><use xmlns:xlink="http://www.w3.org/1999/xlink" x="1" xlink:href="#a"/></svg>'],
+    [rect, [['select', 'rect'], ['dispatch', { type: 'InsertNS', field0: 'http://www.w3.org/2000/svg', field1: 'p:g' }], 'forget'],
+      `<svg ${SVG}><rect><g xmlns:p="http://www.w3.org/2000/svg"/></rect></svg>`],
+  ]) {
+    let actor = new Actor(source);
+    for (const step of steps) {
+      if (step === 'reload') {
+        actor = new Actor(actor.document());
+      } else if (step[0].endsWith('?')) {
+        assert.throws(() => call(actor, [step[0].slice(0, -1), ...step.slice(1)]));
+      } else {
+        call(actor, step);
+      }
+    }
+    assert.equal(actor.document(), expected, JSON.stringify(steps));
+    assert.equal(new Actor(expected).document(), expected);
+  }
+});
+
+/**
+ * What the derived state tells of the selected elements, but for their namespace declarations,
+ * which the saved text holds where its names need them.
+ */
+function attributesOf(info) {
+  const declares = ({ type, field0 }) => type === 'XMLNS' || field0?.prefix?.type === 'XMLNS';
+  const values = info?.attributes.values.filter(([name]) => !declares(name));
+  return info && { ...info, attributes: { ...info.attributes, values } };
+}
+
+/** Loads what `actor` saves, and checks that the new one goes on as the old one would. */
+function reload(actor) {
+  const saved = actor.document();
+  const loaded = new Actor(saved);
+  assert.equal(loaded.document(), saved);
+  // Only `forget` leaves the state out, and then it is gone.
+  if (!/<zuph:state[ >/]/.test(saved)) {
+    assert.deepEqual(loaded.deriveState().history, []);
+    return loaded;
+  }
+  const before = actor.deriveState();
+  const after = loaded.deriveState();
+  assert.deepEqual(after.history, before.history);
+  // The selection and the clipboard are told by what an edit of them does. The ids may differ, and
+  // some go: the saved text holds no indentation and no node that was taken out of the tree.
+  if (after.selection.length !== before.selection.length) return loaded;
+  assert.deepEqual(attributesOf(after.info), attributesOf(before.info), saved);
+  const probe = (editor) => {
+    for (const step of [['class', 'probe'], 'paste']) call(editor, step);
+    // Adjacent texts are saved as one, whose id the selection then holds as often as they were.
+    const ids = (_, list) => `zuph:ids="${[...new Set(list.split(' '))].join(' ')}"`;
+    return [
+      editor.document().replace(/zuph:ids="([^"]*)"/, ids),
+      attributesOf(editor.deriveState().info),
+    ];
+  };
+  assert.deepEqual(probe(loaded), probe(actor), saved);
+  return new Actor(saved);
+}
+
+test('after any calls, the saved text loads with the same history, selection and clipboard', () => {
+  // White space that is not written, or written trimmed, could come to matter once moved.
+  const source = `<?xml version="1.0"?><!--a--><svg xmlns="http://www.w3.org/2000/svg"><g
+    xmlns:p="urn:p"><p:q p:r="s"/>${SQUARES}</g><text style="a;b">c<tspan>d e</tspan></text></svg
+    ><?e f?>`;
   const words = `* svg g path text 0 1 2 3 5,6,7 p:q xmlns xlink:href fill transform urn:p
-    zuph:state "<&]]> \u0001 \ud800`.split(/\s+/);
-  const others = ['', 0, 1.5, -90, 1e38, NaN, null, [1, 2], {}];
+    zuph:state "<&]]> \u0001 \ud800 {{{`.split(/\s+/);
+  const others = ['', 0, 1.5, -90, 1e38, NaN, null, [1, 2], {}, ' ', 'a  b', ' 1\t2\n'];
   const methods = Object.keys(Actor.prototype);
   let seed = 1;
   const pick = (list) => list[(seed = (seed * 48271) % 0x7fffffff) % list.length];
-  const summary = (actor) => {
-    actor.class('selected');
-    actor.forget();
-    const tags = actor.document().split('<');
-    return [actor.deriveState().history, tags.map((tag) => tag.includes('selected'))];
-  };
 
   for (let round = 0; round < 300; round++) {
-    const actor = new Actor(source);
+    let actor = new Actor(source);
     for (let step = 0; step < 24; step++) {
       const pool = pick([words, words, others]);
       try {
@@ -159,10 +265,8 @@ test('after any calls, the saved text loads with the same history and selection'
       } catch (error) {
         assert.ok(error instanceof Error && error.code, error);
       }
+      if (pick([0, 0, 0, 0, 1])) actor = reload(actor);
     }
-    new Actor(actor.document());
-    actor.select(pick(['text', 'path', ':root']));
-    actor.about();
-    assert.deepEqual(summary(new Actor(actor.document())), summary(actor));
+    reload(actor);
   }
 });
