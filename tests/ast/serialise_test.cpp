@@ -37,9 +37,13 @@ TEST(Serialise, CollapsesWhiteSpaceWithoutJoiningWords) {
 
 TEST(Serialise, KeepsTheSpellingThatASelectorTests) {
   expect_round_trips({
-      {"<svg><g fill='#ff0000' stroke='#ff0000'/><style>[fill='#ff0000']{opacity:0}<b/></style><g "
-       "fill='#FFF'/></svg>",
+      {"<svg><g fill='#ff0000' stroke='#ff0000'/><style>[fill='#ff0000']{opacity:0}<b "
+       "fill='#ff0000'/></style><g fill='#FFF'/></svg>",
        R"(<svg><g fill="#ff0000" stroke="red"/><style>[fill="#ff0000"]{opacity:0}</style><g fill="#FFF"/></svg>)"},
+      // After the namespace declarations, and as the source spells it before its escapes.
+      {"<svg><style>[fill$='0000']{opacity:0}</style><g><g xmlns:p='urn:p' p:fill='#f00' "
+       "fill='&#35;ff0000' stroke='#ff0000'/></g></svg>",
+       R"(<svg><style>[fill$="0000"]{opacity:0}</style><g><g xmlns:p="urn:p" p:fill="#f00" fill="#ff0000" stroke="red"/></g></svg>)"},
   });
 }
 
