@@ -72,6 +72,27 @@ TEST(Sheets, KnowWhatSelectorsMention) {
   EXPECT_FALSE(Loaded("<style> </style>").context.has_stylesheets());
 }
 
+TEST(Sheets, ReadTheStyleElementsThatRenderersRead) {
+  const auto mentions_k = [](const std::string& content) {
+    return Loaded(content).context.sheets().mentions_class("k");
+  };
+  // Parsed, and what they mention is known.
+  for (const char* type : {"", "text/css", "TEXT/Css"}) {
+    const std::string style = std::string("<style type='") + type + "'>.k{fill:red}</style>";
+    EXPECT_TRUE(mentions_k(style)) << type;
+    EXPECT_FALSE(Loaded(style).context.sheets().is_opaque()) << type;
+  }
+  // Renderers pass over these, so they mention nothing.
+  for (const char* style :
+       {"<style type=' text/css'>.k{}</style>", "<style type='text/css;charset=utf-8'>.k{}</style>",
+        "<style type='text/less'>.k{}</style>", "<h:style type='text/cssx'>.k{}</h:style>",
+        "<e:style>.k{}</e:style>"}) {
+    EXPECT_FALSE(mentions_k(style)) << style;
+  }
+  // Kept unparsed, and so it may mention anything.
+  EXPECT_TRUE(mentions_k("<h:style type='TEXT/CSS'>.a{}</h:style>"));
+}
+
 TEST(Scripts, AreDetectedInEveryGuise) {
   for (const char* content :
        {"<script/>", "<h:script/>", R"(<g onpointerdown=""/>)", R"(<filter onload=""/>)",

@@ -5,6 +5,8 @@
 
 #include "ast/facts/animations.hpp"
 #include "ast/facts/raw_references.hpp"
+#include "ast/facts/scripts.hpp"
+#include "ast/facts/sheets.hpp"
 #include "collections/attribute/references.hpp"
 #include "css/rule_visitors.hpp"
 #include "css/style_sheet.hpp"
@@ -92,9 +94,7 @@ class References::Index {
 
   static bool holds_source(const Node& parent) {
     const auto element = parent.element();
-    if (!element) return false;
-    const std::string_view name = element->name().local_name();
-    return name == "style" || name == "script";
+    return element && (is_style_element(*element) || is_script_element(*element));
   }
 
   void read(Element element, const Attr& attr) {
