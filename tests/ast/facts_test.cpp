@@ -53,6 +53,29 @@ TEST(References, TellWhatAUseDraws) {
   EXPECT_FALSE(loaded.context.references().is_reused(loaded.by_id("outer")));
 }
 
+TEST(References, TellWhatALinkMakesOfItsTarget) {
+  Loaded loaded(
+      R"(<textPath href="#t"/><mpath xlink:href="#m"/><clipPath><use href="#c"/></clipPath>)"
+      R"(<pattern href="#p"/><use id="u1" href="#s"/><use id="u2" xlink:href="#s"/>)"
+      R"x(<use id="u3" href="#a" xlink:href="#b"/><g fill="url(#f)"/>)x");
+  const References& references = loaded.context.references();
+  for (const char* id : {"t", "m", "c"}) EXPECT_TRUE(references.is_outline_target(id)) << id;
+  for (const char* id : {"p", "s", "f"}) EXPECT_FALSE(references.is_outline_target(id)) << id;
+  EXPECT_TRUE(references.is_pattern_template("p"));
+  EXPECT_FALSE(references.is_pattern_template("t") || references.is_pattern_template("f"));
+
+  const auto ids_of = [&](std::string_view target) {
+    std::string ids;
+    for (const Element use : references.uses_of(target)) ids += *use.text_of(AttrId::Id);
+    return ids;
+  };
+  EXPECT_EQ(ids_of("s"), "u1u2");
+  // Renderers follow `href` where both are given.
+  EXPECT_EQ(ids_of("a"), "u3");
+  EXPECT_EQ(ids_of("b"), "");
+  EXPECT_EQ(ids_of("f"), "");
+}
+
 TEST(Animations, TargetTheParentUnlessLinked) {
   Loaded loaded(R"(<g id="a"><animateMotion/><set href="#b" attributeName="x"/></g><use id="b"/>)");
   const Animations& animations = loaded.context.animations();
