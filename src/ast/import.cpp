@@ -23,6 +23,10 @@ using collections::Prefix;
 using collections::QualName;
 
 /// Shares the records of names outside the vocabulary: editors repeat a few on every element.
+///
+/// A slot keeps the last name that fell into it, so a clash costs one record more, never a wrong
+/// one. An editor writes a few dozen such names, which the lengths and the end bytes spread over
+/// 64 slots well enough, without reading the whole name for a hash.
 class NameRecords {
  public:
   explicit NameRecords(parse::Arena& arena) : arena_(arena) {}

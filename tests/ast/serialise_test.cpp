@@ -114,7 +114,7 @@ TEST(Serialise, SurvivesEditedDeclarations) {
 TEST(Serialise, RefusesWhatXmlCannotHold) {
   const auto document = load("<?xml version='1.0'?><svg/>");
   document->root().append_child(document->create_text(" a"));
-  EXPECT_EQ(text_of(document->root()), "Attempts to write text before `start_element()`.");
+  EXPECT_EQ(text_of(document->root()), "Attempts to write text outside an element.");
   document->root().prepend_child(document->create_comment(""));
   EXPECT_EQ(text_of(document->root()), "Declaration was already written.");
 }
