@@ -37,7 +37,7 @@ TEST(Serialise, CollapsesWhiteSpaceWithoutJoiningWords) {
 
 TEST(Serialise, KeepsTheSpellingThatASelectorTests) {
   expect_round_trips({
-      {"<svg><g fill='#ff0000' stroke='#ff0000'/><style>[fill='#ff0000']{opacity:0}<b "
+      {"<svg><g fill='#ff0000' stroke='#ff0000'/><style>[fill='#ff0000']{opacity:0}<g "
        "fill='#ff0000'/></style><g fill='#FFF'/></svg>",
        R"(<svg><g fill="#ff0000" stroke="red"/><style>[fill="#ff0000"]{opacity:0}</style><g fill="#FFF"/></svg>)"},
       // After the namespace declarations, and as the source spells it before its escapes.
