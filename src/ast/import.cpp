@@ -2,8 +2,10 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <boost/container/small_vector.hpp>
 
@@ -21,6 +23,10 @@ using collections::Prefix;
 using collections::QualName;
 
 /// Shares the records of names outside the vocabulary: editors repeat a few on every element.
+///
+/// A slot keeps the last name that fell into it, so a clash costs one record more, never a wrong
+/// one. An editor writes a few dozen such names, which the lengths and the end bytes spread over
+/// 64 slots well enough, without reading the whole name for a hash.
 class NameRecords {
  public:
   explicit NameRecords(parse::Arena& arena) : arena_(arena) {}
@@ -81,7 +87,7 @@ class Importer {
         case xml::Event::End:
           if (first_too_deep_)
             return tl::unexpected(XmlParseError{"The depth of the document parsed was too deep"});
-          if (may_test_values_) keep_tested_spellings(document_);
+          if (may_test_values_) keep_tested_spellings(document_.root(), written_);
           return {};
       }
     }
@@ -94,6 +100,8 @@ class Importer {
     /// Whether `xmlns=""` has taken unprefixed names out of a default namespace. A document that
     /// declares none is read as SVG, as it is when inlined in HTML.
     bool no_namespace = false;
+    /// How many written values there were once the element's own were kept.
+    std::size_t written_end = 0;
   };
 
   // Reading goes on past the limit, because a syntax error further on is the one to report.
@@ -123,15 +131,32 @@ class Importer {
       attributes.push_back(
           Attr::parse(attribute_name(name.id(), attribute), attribute.value, document_.arena()));
     }
-    scope.node = &document_.create_element(name, std::move(attributes)).node();
+    const Element element = document_.create_element(name, std::move(attributes));
+    keep_written_values(element);
+    scope.node = &element.node();
+    scope.written_end = written_.size();
     append(*scope.node);
     open_.push_back(scope);
   }
 
+  /// A selector that tests a typed value needs the text that it was read from, which the value
+  /// may be written otherwise than. What the grammar refused is that text already.
+  void keep_written_values(Element element) {
+    const auto sources = parser_.attributes();
+    // The namespace declarations come first.
+    const auto attributes = std::span(element.attributes()).last(sources.size());
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+      if (!attributes[i].is_unparsed()) written_.push_back({&attributes[i], sources[i].value});
+    }
+  }
+
   void close_element() {
-    const Element element(*open_.back().node);
+    const Open closed = open_.back();
     open_.pop_back();
-    if (element.is(ElementId::Style) && has_css_type(element)) parse_style_sheet(element);
+    const Element element(*closed.node);
+    // Only SVG's own. A sheet of XHTML is kept as written, which the facts take for CSS out of
+    // sight.
+    if (element.is(ElementId::Style) && has_css_type(element)) parse_style_sheet(element, closed);
   }
 
   ElementName element_name(const Open& scope) {
@@ -165,7 +190,7 @@ class Importer {
     return {AttrName::resolve(element, record.prefix, local), &record};
   }
 
-  void parse_style_sheet(Element style) {
+  void parse_style_sheet(Element style, const Open& scope) {
     parse::Arena& arena = document_.arena();
     const std::string_view text = joined_text(style, arena);
     auto sheet = css::parse_css<css::StyleSheet>(text, arena);
@@ -173,6 +198,8 @@ class Importer {
     may_test_values_ |= text.find('=', text.find('[')) != std::string_view::npos;
     // The sheet is the only child, and the nodes that it replaces leave no gap in the ids.
     document_.discard_content(style);
+    written_.erase(written_.begin() + static_cast<std::ptrdiff_t>(scope.written_end),
+                   written_.end());
     if (first_too_deep_ > style.node().id()) first_too_deep_.reset();
     style.append_child(document_.create_style(std::move(*sheet)));
   }
@@ -182,6 +209,7 @@ class Importer {
   NameRecords records_;
   boost::container::small_vector<Open, 16> open_;
   std::optional<NodeId> first_too_deep_;
+  std::vector<WrittenValue> written_;
   bool may_test_values_ = false;
 };
 

@@ -131,9 +131,8 @@ class Serialiser {
 }  // namespace
 
 std::string_view message(WriterError error) {
-  return error == WriterError::DeclarationNotFirst
-             ? "Declaration was already written."
-             : "Attempts to write text before `start_element()`.";
+  return error == WriterError::DeclarationNotFirst ? "Declaration was already written."
+                                                   : "Attempts to write text outside an element.";
 }
 
 tl::expected<std::string, WriterError> serialise(const Node& node, std::size_t expected_size,

@@ -1,11 +1,20 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "ast/document.hpp"
 
 namespace zuph::ast {
 
+/// A typed attribute with the text that its element was written with.
+struct WrittenValue {
+  Attr* attr;
+  std::string_view text;
+};
+
 /// Holds as `Unparsed` the attributes that a selector tests and that would be written differently:
-/// `[fill="#ff0000"]` does not match `fill="red"`. The tree must be as the import built it.
-void keep_tested_spellings(Document& document);
+/// `[fill="#ff0000"]` does not match `fill="red"`.
+void keep_tested_spellings(const Node& root, std::span<const WrittenValue> values);
 
 }  // namespace zuph::ast

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "ast/facts/scripts.hpp"
+#include "ast/facts/sheets.hpp"
 #include "css/declaration.hpp"
 #include "css/keyword.hpp"
 #include "css/rule_visitors.hpp"
@@ -54,7 +56,7 @@ SpacingContext SpacingContext::inside(Element element) const {
 
   // Script, and a sheet that did not parse, may hold strings in which every space counts.
   const Namespace& ns = element.name().prefix().ns();
-  if (ns == Namespace::XHTML || element.is(ElementId::Script, ElementId::Style) ||
+  if (ns == Namespace::XHTML || is_script_element(element) || is_style_element(element) ||
       (role_ == Spacing::Exact && ns != Namespace::SVG)) {
     inner.role_ = Spacing::Exact;
   } else if (in_text_) {
@@ -76,7 +78,7 @@ Spacing SpacingContext::spacing() const {
 bool sheets_keep_white_space(const Node& root) {
   bool keeps = false;
   for (const Element element : root.descendants()) {
-    if (element.name().local_name() != "style") continue;
+    if (!is_style_element(element)) continue;
     for (const Node& child : element.children()) {
       if (const css::StyleSheet* sheet = child.style_sheet()) {
         css::visit_declarations(sheet->rules, [&keeps](const css::DeclarationBlock& block) {

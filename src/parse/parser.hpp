@@ -13,7 +13,8 @@
 
 namespace zuph::parse {
 
-/// The cursor with which SVG's own value grammars read their text. White space is Unicode's.
+/// The cursor with which SVG's own value grammars read their text. White space is that of
+/// `is_whitespace`: ASCII alone, since renderers stop at a no-break space.
 /// It is cheap to copy: a grammar that tries one reading and then another saves a copy.
 class Parser {
  public:

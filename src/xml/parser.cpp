@@ -66,6 +66,9 @@ struct NameHash {
 
 /// The first attribute whose namespace and local name an earlier one has too.
 const Attribute* find_repeat(std::span<const Attribute> attributes) {
+  // Comparing every pair grows with the square of the count, but an element seldom has more than
+  // a dozen attributes, and most pairs are told apart by one byte with nothing to allocate. A set
+  // pays off only for the rare element with dozens, and bounds the cost for the hostile one.
   constexpr std::size_t kWorthHashing = 48;
   if (attributes.size() < kWorthHashing) {
     for (std::size_t i = 1; i < attributes.size(); ++i) {

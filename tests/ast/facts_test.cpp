@@ -54,6 +54,29 @@ TEST(References, TellWhatAUseDraws) {
   EXPECT_FALSE(loaded.context.references().is_reused(loaded.by_id("outer")));
 }
 
+TEST(References, TellWhatALinkMakesOfItsTarget) {
+  Loaded loaded(
+      R"(<textPath href="#t"/><mpath xlink:href="#m"/><clipPath><use href="#c"/></clipPath>)"
+      R"(<pattern href="#p"/><use id="u1" href="#s"/><use id="u2" xlink:href="#s"/>)"
+      R"x(<use id="u3" href="#a" xlink:href="#b"/><g fill="url(#f)"/>)x");
+  const References& references = loaded.context.references();
+  for (const char* id : {"t", "m", "c"}) EXPECT_TRUE(references.is_outline_target(id)) << id;
+  for (const char* id : {"p", "s", "f"}) EXPECT_FALSE(references.is_outline_target(id)) << id;
+  EXPECT_TRUE(references.is_pattern_template("p"));
+  EXPECT_FALSE(references.is_pattern_template("t") || references.is_pattern_template("f"));
+
+  const auto ids_of = [&](std::string_view target) {
+    std::string ids;
+    for (const Element use : references.uses_of(target)) ids += *use.text_of(AttrId::Id);
+    return ids;
+  };
+  EXPECT_EQ(ids_of("s"), "u1u2");
+  // Renderers follow `href` where both are given.
+  EXPECT_EQ(ids_of("a"), "u3");
+  EXPECT_EQ(ids_of("b"), "");
+  EXPECT_EQ(ids_of("f"), "");
+}
+
 TEST(Animations, TargetTheParentUnlessLinked) {
   Loaded loaded(R"(<g id="a"><animateMotion/><set href="#b" attributeName="x"/></g><use id="b"/>)");
   const Animations& animations = loaded.context.animations();
@@ -71,6 +94,27 @@ TEST(Sheets, KnowWhatSelectorsMention) {
   EXPECT_TRUE(Loaded("<style>a{</style>").context.sheets().mentions_class("any"));
   EXPECT_TRUE(Loaded(R"(<?xml-stylesheet href="a.css"?>)").context.has_stylesheets());
   EXPECT_FALSE(Loaded("<style> </style>").context.has_stylesheets());
+}
+
+TEST(Sheets, ReadTheStyleElementsThatRenderersRead) {
+  const auto mentions_k = [](const std::string& content) {
+    return Loaded(content).context.sheets().mentions_class("k");
+  };
+  // Parsed, and what they mention is known.
+  for (const char* type : {"", "text/css", "TEXT/Css"}) {
+    const std::string style = std::string("<style type='") + type + "'>.k{fill:red}</style>";
+    EXPECT_TRUE(mentions_k(style)) << type;
+    EXPECT_FALSE(Loaded(style).context.sheets().is_opaque()) << type;
+  }
+  // Renderers pass over these, so they mention nothing.
+  for (const char* style :
+       {"<style type=' text/css'>.k{}</style>", "<style type='text/css;charset=utf-8'>.k{}</style>",
+        "<style type='text/less'>.k{}</style>", "<h:style type='text/cssx'>.k{}</h:style>",
+        "<e:style>.k{}</e:style>"}) {
+    EXPECT_FALSE(mentions_k(style)) << style;
+  }
+  // Kept unparsed, and so it may mention anything.
+  EXPECT_TRUE(mentions_k("<h:style type='TEXT/CSS'>.a{}</h:style>"));
 }
 
 TEST(Scripts, AreDetectedInEveryGuise) {

@@ -101,8 +101,11 @@ TEST(Import, ParsesAStyleElementAsOneSheet) {
   expect_round_trips({
       {"<style type='text/css'>a > b { <!--x--> c: d }<g/><![CDATA[e { f: g }]]></style>",
        R"(<style type="text/css">a&gt;b{c:d}e{f:g}</style>)"},
+      {"<style type='TEXT/CSS'> a { b: c }</style>", R"(<style type="TEXT/CSS">a{b:c}</style>)"},
       {"<style type='text/less'> a { b: c }</style>",
        R"(<style type="text/less"> a { b: c }</style>)"},
+      {"<style type='text/css '> a { b: c }</style>",
+       R"(<style type="text/css "> a { b: c }</style>)"},
       {"<style>a { b: c }<!--x-->}  {</style>", "<style>a { b: c }<!--x-->}  {</style>"},
       {"<style>/* a */<!--x--></style>", "<style>/* a */<!--x--></style>"},
   });

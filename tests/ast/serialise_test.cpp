@@ -37,9 +37,13 @@ TEST(Serialise, CollapsesWhiteSpaceWithoutJoiningWords) {
 
 TEST(Serialise, KeepsTheSpellingThatASelectorTests) {
   expect_round_trips({
-      {"<svg><g fill='#ff0000' stroke='#ff0000'/><style>[fill='#ff0000']{opacity:0}<b/></style><g "
-       "fill='#FFF'/></svg>",
+      {"<svg><g fill='#ff0000' stroke='#ff0000'/><style>[fill='#ff0000']{opacity:0}<g "
+       "fill='#ff0000'/></style><g fill='#FFF'/></svg>",
        R"(<svg><g fill="#ff0000" stroke="red"/><style>[fill="#ff0000"]{opacity:0}</style><g fill="#FFF"/></svg>)"},
+      // After the namespace declarations, and as the source spells it before its escapes.
+      {"<svg><style>[fill$='0000']{opacity:0}</style><g><g xmlns:p='urn:p' p:fill='#f00' "
+       "fill='&#35;ff0000' stroke='#ff0000'/></g></svg>",
+       R"(<svg><style>[fill$="0000"]{opacity:0}</style><g><g xmlns:p="urn:p" p:fill="#f00" fill="#ff0000" stroke="red"/></g></svg>)"},
   });
 }
 
@@ -128,7 +132,7 @@ TEST(Serialise, LeavesOutDeclarationsThatRepeatTheScope) {
 TEST(Serialise, RefusesWhatXmlCannotHold) {
   const auto document = load("<?xml version='1.0'?><svg/>");
   document->root().append_child(document->create_text(" a"));
-  EXPECT_EQ(text_of(document->root()), "Attempts to write text before `start_element()`.");
+  EXPECT_EQ(text_of(document->root()), "Attempts to write text outside an element.");
   document->root().prepend_child(document->create_comment(""));
   EXPECT_EQ(text_of(document->root()), "Declaration was already written.");
 }

@@ -74,6 +74,10 @@ TEST(RemoveViewBox, RemovesOneThatRepeatsTheSize) {
           R"(<g><svg viewBox="0 0 1 2" width="1" height="2"/></g>)",
           R"(<pattern viewBox="0 0 1 2" width="1" height="2"/>)",
           R"(<symbol id="a" viewBox="0 0 1 2" width="1" height="2"/><use href="#a" width="9"/>)",
+          R"(<symbol id="a" viewBox="0 0 1 2" width="1" height="2"/><use href="#a"/>)"
+          R"(<use href="#a" style="height:9px"/>)",
+          R"(<pattern id="a" viewBox="0 0 1 2" width="1" height="2" patternUnits="userSpaceOnUse"/>)"
+          R"(<pattern href="#a"/>)",
       });
 }
 

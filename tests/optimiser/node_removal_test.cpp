@@ -58,6 +58,8 @@ TEST(RemoveMetadata, KeepsWhatThePictureDependsOn) {
   expect_unchanged(RemoveMetadata{}, {
                                          R"(<metadata><path id="a"/></metadata><use href="#a"/>)",
                                          "<metadata><style>g{fill:red}</style></metadata><g/>",
+                                         "<metadata><h:style xmlns:h='http://www.w3.org/1999/"
+                                         "xhtml'>g{fill:red}</h:style></metadata><g/>",
                                          "<metadata/><g/><style>g:first-child{fill:red}</style>",
                                      });
 }

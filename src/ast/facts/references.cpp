@@ -3,8 +3,12 @@
 #include <string>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "ast/facts/animations.hpp"
 #include "ast/facts/raw_references.hpp"
+#include "ast/facts/scripts.hpp"
+#include "ast/facts/sheets.hpp"
 #include "collections/attribute/references.hpp"
 #include "css/rule_visitors.hpp"
 #include "css/style_sheet.hpp"
@@ -92,9 +96,7 @@ class References::Index {
 
   static bool holds_source(const Node& parent) {
     const auto element = parent.element();
-    if (!element) return false;
-    const std::string_view name = element->name().local_name();
-    return name == "style" || name == "script";
+    return element && (is_style_element(*element) || is_script_element(*element));
   }
 
   void read(Element element, const Attr& attr) {
@@ -142,7 +144,52 @@ class References::Index {
   std::vector<bool> reused_;
 };
 
-References::References(Document& document) : index_(std::make_unique<Index>(document)) {}
+class References::Links {
+ public:
+  Links(const Node& root, parse::Arena& arena) {
+    for (const Element element : root.descendants()) read(element, arena);
+  }
+
+  bool is_outline_target(std::string_view id) const { return has(id, kOutline); }
+  bool is_pattern_template(std::string_view id) const { return has(id, kTemplate); }
+
+  std::span<const Element> uses_of(std::string_view id) const {
+    const auto found = uses_.find(id);
+    if (found == uses_.end()) return {};
+    return {found->second.data(), found->second.size()};
+  }
+
+ private:
+  using Roles = std::uint8_t;
+  static constexpr Roles kOutline = 1;
+  static constexpr Roles kTemplate = 2;
+
+  void read(Element element, parse::Arena& arena) {
+    const auto parent = element.parent_element();
+    Roles roles = element.is(ElementId::Pattern) ? kTemplate : 0;
+    if (element.is(ElementId::TextPath, ElementId::MPath) ||
+        (parent && parent->is(ElementId::ClipPath))) {
+      roles |= kOutline;
+    }
+    const bool is_use = element.is(ElementId::Use);
+    if (roles == 0 && !is_use) return;
+    const auto id = linked_id(element, arena);
+    if (!id) return;
+    if (roles != 0) roles_[*id] |= roles;
+    if (is_use) uses_[*id].push_back(element);
+  }
+
+  bool has(std::string_view id, Roles roles) const {
+    const auto found = roles_.find(id);
+    return found != roles_.end() && (found->second & roles) != 0;
+  }
+
+  parse::TextMap<Roles> roles_;
+  parse::TextMap<boost::container::small_vector<Element, 1>> uses_;
+};
+
+References::References(Document& document)
+    : document_(document), index_(std::make_unique<Index>(document)) {}
 
 References::~References() = default;
 
@@ -152,6 +199,23 @@ bool References::is_referenced(Element element) const {
 }
 
 bool References::is_reused(Element element) const { return index_->is_reused(&element.node()); }
+
+std::span<const Element> References::uses_of(std::string_view id) const {
+  return links().uses_of(id);
+}
+
+bool References::is_outline_target(std::string_view id) const {
+  return links().is_outline_target(id);
+}
+
+bool References::is_pattern_template(std::string_view id) const {
+  return links().is_pattern_template(id);
+}
+
+const References::Links& References::links() const {
+  if (!links_) links_ = std::make_unique<Links>(document_.root(), document_.arena());
+  return *links_;
+}
 
 bool References::has(std::string_view id, Places places) const {
   return (index_->places_of(id) & places) != 0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "ast/document.hpp"
@@ -31,6 +32,17 @@ class References {
   /// Whether a `<use>` names the id.
   bool is_use_target(std::string_view id) const { return has(id, kByUse); }
 
+  // What a link makes of its target. These are gathered apart, when one of them is first asked.
+
+  /// The `<use>` elements that link to the id, in document order.
+  std::span<const Element> uses_of(std::string_view id) const;
+  /// Whether a `<textPath>`, an `<mpath>` or a child of a `<clipPath>` links to the id. Each of
+  /// them takes the outline of one shape and follows no `<use>`, so a group or a `<use>` in the
+  /// shape's place gives it nothing to draw.
+  bool is_outline_target(std::string_view id) const;
+  /// Whether a `<pattern>` takes the id's element as its template, and with it the `viewBox`.
+  bool is_pattern_template(std::string_view id) const;
+
   /// Whether a `<use>` may draw the element or one of its ancestors, so that it may inherit other
   /// values than its place in the tree gives it.
   bool is_reused(Element element) const;
@@ -44,10 +56,15 @@ class References {
   static constexpr Places kAnywhere = 15;
 
   class Index;
+  /// Few jobs ask what links make of their targets, and most documents have many `<use>`.
+  class Links;
 
   bool has(std::string_view id, Places places) const;
+  const Links& links() const;
 
+  Document& document_;
   std::unique_ptr<Index> index_;
+  mutable std::unique_ptr<Links> links_;
 };
 
 }  // namespace zuph::ast

@@ -28,13 +28,6 @@
 namespace zuph::ast {
 namespace {
 
-/// A `<style>` of XHTML styles the whole document too.
-bool is_style(Element element) {
-  return element.is(ElementId::Style) ||
-         (element.is(ElementId::Unknown) && element.name().local_name() == "style" &&
-          element.name().prefix().ns_eq(collections::Namespace::XHTML));
-}
-
 bool is_linked_sheet(const Node& node) {
   const auto element = node.element();
   if (!element) return node.target() == "xml-stylesheet";
@@ -50,14 +43,6 @@ bool has_condition(Element style) {
 bool holds_no_rule(std::string_view text) {
   parse::Arena arena;
   return css::Input(text, arena).at_end();
-}
-
-/// Renderers pass over a `<style>` of another type, such as `text/less`.
-bool may_be_css(Element style) {
-  constexpr std::string_view kCss = "text/css";
-  const Attr* type = style.find_local("type");
-  const std::string_view text = type && type->text() ? parse::trim_ascii(*type->text()) : "";
-  return text.empty() || parse::equals_ignoring_case(text.substr(0, kCss.size()), kCss);
 }
 
 using RuleSpan = Sheets::RuleSpan;
@@ -153,12 +138,13 @@ struct Nesting {
 }  // namespace
 
 bool has_css_type(Element style) {
-  const std::string_view type = style.text_of(AttrId::TypeStyle).value_or("");
-  return type.empty() || type == "text/css";
+  const Attr* type = style.find_local("type");
+  const std::string_view text = type && type->text() ? *type->text() : "";
+  return text.empty() || parse::equals_ignoring_case(text, "text/css");
 }
 
 bool brings_css(Element element) {
-  if (!is_style(element) || !may_be_css(element)) return is_linked_sheet(element);
+  if (!is_style_element(element) || !has_css_type(element)) return is_linked_sheet(element);
   for (const Node& child : element.children()) {
     if (child.is(NodeKind::Style)) return true;
     if (child.is(NodeKind::Text) && !holds_no_rule(child.text())) return true;
@@ -206,7 +192,7 @@ struct Sheets::Index {
         css::visit_selectors(sheet->rules, [this](const css::Selector& selector) {
           css::visit_components(selector, [this](const css::Component& part) { note(part); });
         });
-      } else if (child.is(NodeKind::Text) && may_be_css(style) && !holds_no_rule(child.text())) {
+      } else if (child.is(NodeKind::Text) && has_css_type(style) && !holds_no_rule(child.text())) {
         is_opaque = true;
       }
     }
@@ -335,7 +321,7 @@ Sheets::Sheets(const Node& root) {
     return *index_;
   };
   for (const Node* node = &root; node; node = node->next_within(root)) {
-    if (const auto element = node->element(); element && is_style(*element)) {
+    if (const auto element = node->element(); element && is_style_element(*element)) {
       if (!element->only_whitespace_children()) index().add_content(*element);
     } else if (is_linked_sheet(*node)) {
       index().is_opaque = true;

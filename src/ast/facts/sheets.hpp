@@ -16,7 +16,17 @@ namespace zuph::ast {
 
 struct SelectorError;
 
-/// Whether the `type` of a `<style>` is one whose text the import parses.
+/// Whether the element is a `<style>` that renderers read: SVG's, or XHTML's, which styles the
+/// whole document too. One in another namespace is an element like any other.
+inline bool is_style_element(Element element) {
+  return element.is(ElementId::Style) ||
+         (element.is(ElementId::Unknown) && element.name().local_name() == "style" &&
+          element.name().prefix().ns_eq(collections::Namespace::XHTML));
+}
+
+/// Whether renderers read the text of a `<style>` as CSS: its `type` is missing, empty or
+/// `text/css` in any case, with nothing around it. They pass over `text/less` and
+/// `text/css;charset=utf-8` alike.
 bool has_css_type(Element style);
 
 /// Whether the element holds or links to rules, parsed or not.

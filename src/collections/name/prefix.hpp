@@ -70,4 +70,16 @@ class Prefix {
   Kind kind_;
 };
 
+// The constructors turn each kind into the other by a cast, which holds only while both list the
+// namespaces in one order.
+static_assert([] {
+  const auto same = [](Prefix::Kind prefix, Namespace::Kind ns) {
+    return static_cast<int>(prefix) == static_cast<int>(ns);
+  };
+  return same(Prefix::SVG, Namespace::SVG) && same(Prefix::HTML, Namespace::XHTML) &&
+         same(Prefix::XML, Namespace::XML) && same(Prefix::XMLNS, Namespace::XMLNS) &&
+         same(Prefix::XLink, Namespace::XLink) && same(Prefix::MathML, Namespace::MathML) &&
+         same(Prefix::Unknown, Namespace::Unknown);
+}());
+
 }  // namespace zuph::collections

@@ -104,21 +104,7 @@ class Collapser {
   bool is_needed_by_id(Element group) {
     const auto id = group.text_of(AttrId::Id);
     return id && (context_.uses_scripts() || context_.animations().is_animated(group) ||
-                  outline_ids().contains(*id));
-  }
-
-  /// The ids that are named where a shape counts and a group does not.
-  const parse::TextSet& outline_ids() {
-    if (outline_ids_) return *outline_ids_;
-    parse::TextSet& ids = outline_ids_.emplace();
-    for (const Element element : context_.root().descendants()) {
-      const auto parent = element.parent_element();
-      if (element.is(ElementId::TextPath, ElementId::MPath) ||
-          (parent && parent->is(ElementId::ClipPath))) {
-        if (const auto id = linked_id(element, context_.arena())) ids.insert(*id);
-      }
-    }
-    return ids;
+                  context_.references().is_outline_target(*id));
   }
 
   ast::Context& context_;
@@ -127,7 +113,6 @@ class Collapser {
   /// Animations are numbered as they are met, which tells those below a group without a search.
   std::size_t animation_count_ = 0;
   parse::TextMap<std::size_t> last_animation_of_;
-  std::optional<parse::TextSet> outline_ids_;
 };
 
 }  // namespace

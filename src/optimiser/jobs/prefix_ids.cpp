@@ -42,7 +42,7 @@ FixedNames find_fixed_names(ast::Context& context) {
     fixed.classes |= selector->name == "class";
   };
   for (const Element element : context.root().descendants()) {
-    if (element.name().local_name() != "style" || element.only_whitespace_children()) continue;
+    if (!ast::is_style_element(element) || element.only_whitespace_children()) continue;
     if (const css::StyleSheet* sheet = element.node().first_child()->style_sheet()) {
       css::visit_selectors(sheet->rules, [&](auto& selector) { visit_components(selector, test); });
     } else {

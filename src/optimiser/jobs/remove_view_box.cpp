@@ -1,10 +1,10 @@
 #include "optimiser/jobs/remove_view_box.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ast/context.hpp"
 #include "optimiser/utils/pixel_size.hpp"
-#include "parse/text_map.hpp"
 
 namespace zuph::optimiser {
 namespace {
@@ -44,34 +44,27 @@ bool may_be_resized(Element element, ast::Context& context) {
          animations.is_animated(element, AttrId::ViewBox);
 }
 
-/// The ids whose `viewBox` another element fits to a size of its own: a `<use>` that has one, or a
-/// pattern that takes them as its template.
-parse::TextSet ids_sized_elsewhere(ast::Context& context) {
-  parse::TextSet ids;
-  for (const Element element : context.root().descendants()) {
-    const bool sizes = element.is(ElementId::Pattern) ||
-                       (element.is(ElementId::Use) && (element.has_attribute(AttrId::WidthUse) ||
-                                                       element.has_attribute(AttrId::HeightUse) ||
-                                                       may_be_resized(element, context)));
-    if (const auto id = sizes ? ast::linked_id(element, context.arena()) : std::nullopt) {
-      ids.insert(*id);
-    }
-  }
-  return ids;
+/// Whether another element fits the `viewBox` of the id's element to a size of its own: a pattern
+/// that takes it as its template, or a `<use>` that has a size.
+bool is_sized_elsewhere(std::string_view id, ast::Context& context) {
+  const ast::References& references = context.references();
+  return references.is_pattern_template(id) ||
+         std::ranges::any_of(references.uses_of(id), [&context](Element use) {
+           return use.has_attribute(AttrId::WidthUse) || use.has_attribute(AttrId::HeightUse) ||
+                  may_be_resized(use, context);
+         });
 }
 
 }  // namespace
 
 JobResult run(const RemoveViewBox&, ast::Context& context) {
-  std::optional<parse::TextSet> sized_elsewhere;
   for (const Element element : context.root().descendants()) {
     if (!may_lose_view_box(element)) continue;
     const auto* box = element.get<collections::ViewBox>(AttrId::ViewBox);
     if (box == nullptr || pixel_size(element) != *box || may_be_resized(element, context)) continue;
     if (element.is(ElementId::Svg) && !is_whole(*box)) continue;
-    if (const auto id = element.text_of(AttrId::Id)) {
-      if (!sized_elsewhere) sized_elsewhere = ids_sized_elsewhere(context);
-      if (sized_elsewhere->contains(*id)) continue;
+    if (const auto id = element.text_of(AttrId::Id); id && is_sized_elsewhere(*id, context)) {
+      continue;
     }
     element.remove_attribute(AttrId::ViewBox);
   }

@@ -112,9 +112,6 @@ class PathSharer {
       const auto parent = element.parent_element();
       if (!parent) continue;
       if (!defs_ && element.is(ElementId::Defs) && parent->is(ElementId::Svg)) defs_ = element;
-      if (element.is(ElementId::TextPath, ElementId::MPath) || parent->is(ElementId::ClipPath)) {
-        if (const auto id = ast::linked_id(element, context_.arena())) must_stay_paths_.insert(*id);
-      }
     }
   }
 
@@ -127,9 +124,8 @@ class PathSharer {
     for (const Element element : root_.descendants()) {
       const auto* data = element.is(ElementId::Path) ? element.get<path::Path>(AttrId::D) : nullptr;
       if (data == nullptr || data->empty() || !may_become_use(element, context_)) continue;
-      if (const auto id = element.text_of(AttrId::Id); id && must_stay_paths_.contains(*id)) {
-        continue;
-      }
+      const auto id = element.text_of(AttrId::Id);
+      if (id && context_.references().is_outline_target(*id)) continue;
       write_key(element, *data, key);
       auto known = group_of.find(key);
       if (known == group_of.end()) {
@@ -213,8 +209,6 @@ class PathSharer {
   ast::Context& context_;
   std::optional<Element> defs_;
   parse::TextMap<std::size_t> id_counts_;
-  /// The ids that `<textPath>`, `<mpath>` or a clip's `<use>` name: none of them follows a `<use>`.
-  parse::TextSet must_stay_paths_;
   parse::TextMap<std::string_view> new_links_;
   std::size_t next_id_ = 0;
 };

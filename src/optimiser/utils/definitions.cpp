@@ -2,6 +2,7 @@
 
 #include "ast/facts/animations.hpp"
 #include "ast/facts/scripts.hpp"
+#include "ast/facts/sheets.hpp"
 #include "optimiser/utils/switch_choices.hpp"
 
 namespace zuph::optimiser {
@@ -19,7 +20,7 @@ bool has_link(ast::Element element) {
 bool works_without_id(ast::Element element) {
   if (ast::is_animation(element)) return has_link(element);
   return element.is(ElementId::ColorProfile, ElementId::Font, ElementId::FontFace) ||
-         element.name().local_name() == "style" || ast::is_script_element(element);
+         ast::is_style_element(element) || ast::is_script_element(element);
 }
 
 bool holds_a_place(ast::Element element) {

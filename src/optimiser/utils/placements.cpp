@@ -21,8 +21,12 @@ constexpr float kLikelySize = 400;
 /// Up to here, three decimal places keep a point within a twentieth of a pixel.
 constexpr float kHarmlessMagnification = 100;
 
+/// The size in pixels of the smallest view that a picture is likely to be given, a thumbnail.
+/// In what is thinner than one of its pixels, the way a browser shades the shape shows.
 constexpr float kThumbnailSize = 100;
 
+/// Bounds the places that a degenerate `scale(1e30)` or `viewBox` asks for, which would run to
+/// dozens and only lengthen the output: no drawing is magnified 10^14 times.
 constexpr int kMostExtraDigits = 12;
 
 float scale_of(const collections::SVGTransformList& list) {

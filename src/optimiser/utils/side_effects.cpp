@@ -1,6 +1,7 @@
 #include "optimiser/utils/side_effects.hpp"
 
 #include "ast/facts/scripts.hpp"
+#include "ast/facts/sheets.hpp"
 
 namespace zuph::optimiser {
 
@@ -18,7 +19,7 @@ bool are_siblings_counted(ast::Context& context) {
 
 bool is_dispensable(ast::Element element, ast::Context& context) {
   for (const ast::Element inner : element.descendants()) {
-    if (inner.is(ElementId::Style) || ast::is_script_element(inner)) return false;
+    if (ast::is_style_element(inner) || ast::is_script_element(inner)) return false;
     if (!inner.is(ElementId::Unknown) && inner.has_attribute(ast::AttrId::Id) &&
         context.references().is_referenced(inner)) {
       return false;

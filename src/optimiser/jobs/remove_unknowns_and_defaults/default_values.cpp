@@ -31,6 +31,9 @@ class DefaultValues {
 
 // Some that look as if they belonged here do not: `divisor` defaults to the sum of the kernel,
 // `transform-origin` to 0 0, and a filter primitive's `x` and `y` to the region of its inputs.
+//
+// The defaults of `<line>` are uneven by design, and stay so: `x1` and `x2` default to `0`, `y1`
+// and `y2` to `0%`, which a `0` does not equal. So `x1="0"` goes and `y1="0"` stays.
 DefaultValues::DefaultValues() {
   using enum AttrId;
   // clang-format off
