@@ -22,8 +22,8 @@ void keep_tested_spellings(const Node& root, std::span<const WrittenValue> value
   // CSS out of sight may mention every attribute, and would leave none typed.
   if (sheets.is_opaque()) return;
   for (const auto& [attr, text] : values) {
-    // Matching and the cascade need these two typed.
-    if (attr->id() == AttrId::Class || attr->id() == AttrId::Style) continue;
+    // `class` and `style` too: `[class="a  b"]` matches only as written. Matching reads the words
+    // of a class held as written, and the cascade takes such a style for doubt.
     if (sheets.mentions_attribute(attr->name.local_name()) && !is_written_as(*attr, text)) {
       attr->value = collections::Unparsed{text};
     }

@@ -44,6 +44,10 @@ TEST(Serialise, KeepsTheSpellingThatASelectorTests) {
       {"<svg><style>[fill$='0000']{opacity:0}</style><g><g xmlns:p='urn:p' p:fill='#f00' "
        "fill='&#35;ff0000' stroke='#ff0000'/></g></svg>",
        R"(<svg><style>[fill$="0000"]{opacity:0}</style><g><g xmlns:p="urn:p" p:fill="#f00" fill="#ff0000" stroke="red"/></g></svg>)"},
+      // Those of `class` and `style` as well.
+      {"<svg><style>[class='a  b'],[style='fill: red']{opacity:0}</style><g class='a  b'/><g "
+       "style='fill: red'/><g class='a  c' style='fill: tan'/></svg>",
+       R"(<svg><style>[class="a  b"],[style="fill: red"]{opacity:0}</style><g class="a  b"/><g style="fill: red"/><g class="a  c" style="fill: tan"/></svg>)"},
   });
 }
 

@@ -180,9 +180,7 @@ class HiddenElements {
     return remove(shape);
   }
 
-  bool remove(Element element) {
-    return remove_element(element);
-  }
+  bool remove(Element element) { return remove_element(element); }
 
   bool is_referenced(Element element) const {
     const auto id = element.text_of(AttrId::Id);
