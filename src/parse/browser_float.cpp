@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "parse/characters.hpp"
+#include "parse/number_text.hpp"
 
 namespace zuph::parse {
 namespace {
@@ -67,6 +69,18 @@ std::optional<float> browser_float(std::string_view text) noexcept {
 bool reads_alike(std::string_view text, std::string_view written) noexcept {
   const std::optional<float> read = browser_float(text);
   return read && browser_float(written) == read;
+}
+
+bool minimal_text_reads_alike(std::string_view text, float value) {
+  std::string written;
+  append_number(written, value);
+  return reads_alike(text, written);
+}
+
+bool css_text_reads_alike(std::string_view text, float value) {
+  std::string written;
+  append_css_number(written, value);
+  return reads_alike(text, written);
 }
 
 }  // namespace zuph::parse

@@ -16,4 +16,9 @@ std::optional<float> browser_float(std::string_view text) noexcept;
 /// Whether browsers read `written` as the same float as `text`, both being numbers.
 bool reads_alike(std::string_view text, std::string_view written) noexcept;
 
+/// Whether browsers read the minimal number text of `value`, or its CSS number text, as they read
+/// `text`, from which `value` was read.
+bool minimal_text_reads_alike(std::string_view text, float value);
+bool css_text_reads_alike(std::string_view text, float value);
+
 }  // namespace zuph::parse

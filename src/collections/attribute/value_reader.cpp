@@ -12,7 +12,6 @@
 #include "collections/content_type/content_type.hpp"
 #include "css/renderer_support.hpp"
 #include "parse/browser_float.hpp"
-#include "parse/number_text.hpp"
 
 namespace zuph::collections {
 namespace {
@@ -44,13 +43,6 @@ bool shows_every_digit(AttrId id) {
   }
 }
 
-/// Whether browsers read the CSS number text of `value` as they read `text`.
-bool writes_alike(std::string_view text, float value) {
-  std::string written;
-  parse::append_css_number(written, value);
-  return parse::reads_alike(text, written);
-}
-
 /// A number whose CSS number text browsers read as the same float as its own text.
 std::optional<css::Number> parse_number_written_alike(Parser& parser) {
   parser.skip_whitespace();
@@ -58,7 +50,7 @@ std::optional<css::Number> parse_number_written_alike(Parser& parser) {
   const auto number = parse_number(parser);
   if (!number) return std::nullopt;
   const std::string_view text = rest.substr(0, rest.size() - parser.rest().size());
-  return writes_alike(text, number->value) ? number : std::nullopt;
+  return parse::css_text_reads_alike(text, number->value) ? number : std::nullopt;
 }
 
 /// A key time, a key point or a repeat count, which renderers read as they read clock values.
@@ -217,7 +209,7 @@ class Reader {
     const std::string_view unit = css::name_of(angle->unit);
     return text.ends_with(unit) &&
            (angle->unit == css::AngleUnit::Rad ||
-            writes_alike(text.substr(0, text.size() - unit.size()), angle->value)) &&
+            parse::css_text_reads_alike(text.substr(0, text.size() - unit.size()), angle->value)) &&
            store(*angle);
   }
 
