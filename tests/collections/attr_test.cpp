@@ -51,11 +51,11 @@ TEST_F(AttrTest, EqualityComparesValuesNotSpellings) {
 
 TEST_F(AttrTest, IsEmpty) {
   for (const AttrId id : {Unknown, Href, Id, WidthRect, Class, Begin, D, Points, Transform, Style,
-                          Media, FontFamily, Mask, Filter, Target, ColorProfile}) {
+                          Media, FontFamily, Mask, Filter, Target, ColorProfile, TextDecoration}) {
     EXPECT_TRUE(read(id, "").is_empty()) << index_of(id);
   }
   EXPECT_TRUE(read(D, "oops").is_empty());
-  for (const AttrId id : {AutoFocus, Ping, ValuesAnimate, TextDecoration}) {
+  for (const AttrId id : {AutoFocus, Ping, ValuesAnimate}) {
     EXPECT_FALSE(read(id, "").is_empty()) << variant_name(id);
   }
   for (const AttrId id : {Filter, StrokeDasharray, Mask}) {

@@ -90,6 +90,14 @@ TEST(AttrText, KeywordsOfCssIgnoreCase) {
   expect_verbatim(StrokeLinecap, {"round round", "initial", "var(--a)", ""});
 }
 
+TEST(AttrText, ABlankPresentationAttributeIsNoValue) {
+  // Browsers ignore it, so that an inherited value shows: an empty family would override one.
+  for (const AttrId id : {FontFamily, FontVariant, Mask, Filter, TextDecoration, Fill, FontSize,
+                          Display, Transform, StrokeDasharray, ColorProfile}) {
+    expect_verbatim(id, {"", " ", "\t\n", "/**/", " /* a */ /*"});
+  }
+}
+
 TEST(AttrText, InheritIsTheWholeValueOfAPresentationAttribute) {
   parse::Arena arena;
   for (const AttrId id : {Fill, Transform, TextAnchor, FontFamily, StrokeWidth, ColorProfile}) {
@@ -129,7 +137,10 @@ TEST(AttrText, OnlyAsciiWhiteSpaceSeparatesIdsAndClasses) {
 TEST(AttrText, Numbers) {
   expect_written(AccentHeight, {{" +0.1234567 ", ".123457"}, {"1234567", "1234570"}});
   expect_verbatim(AccentHeight, {"1.5.5", "1em", "1e39", "1e400", ""});
+  // Browsers read these as plain numbers, and take no unit.
   expect_verbatim(XFePointLight, {"20px", "50%"});
+  expect_verbatim(DXFeDropShadow, {"6px", "6PX", "6mm", "6q"});
+  expect_written(DXFeDropShadow, {{"+06.0", "6"}});
   expect_written(Seed, {{"1234567", "1234567"}});
   expect_written(AriaValueNow, {{"0.1234567", ".1234567"}});
   expect_written(Tabindex, {{"+07", "7"}, {"-2147483648", "-2147483648"}});
@@ -146,6 +157,22 @@ TEST(AttrText, Numbers) {
   expect_written(RotateAnimate, {{"auto-reverse", "auto-reverse"}, {" -0.5 ", "-.5"}});
   expect_verbatim(RotateAnimate, {"5deg", " auto", "auto ", "AUTO"});
   expect_verbatim(RotateHatch, {"0"});
+}
+
+TEST(AttrText, AnAngleOrAPathLengthIsWrittenOnlyIfItReadsAlike) {
+  // Browsers sum an SVG number's digits in single precision, and turn by the float modulo 360 or
+  // lay dashes by it: neither rounding to six digits nor writing the nearest float's digits may
+  // change it.
+  for (const AttrId id : {Orient, Azimuth, Elevation, LimitingConeAngle, RotateAnimate, RotateText,
+                          ValuesFeColorMatrix, PathLength}) {
+    expect_verbatim(id, {"99999999999999999999", "1234567", "123456789012", "3.4028235e38"});
+    expect_written(id, {{"045.50", "45.5"}, {"+12345.6", "12345.6"}, {"1e2", "100"}});
+  }
+  expect_written(Orient, {{"1.5e2deg", "150deg"}});
+  expect_verbatim(Orient, {"1234567deg", "99999999999999999999grad"});
+  expect_verbatim(RotateText, {"10 1234567"});
+  // Elsewhere six digits are as good as the float.
+  expect_written(K1, {{"99999999999999999999", "100000000000000000000"}});
 }
 
 TEST(AttrText, Lengths) {
@@ -287,7 +314,7 @@ TEST(AttrText, ValuesWithGrammarsOfTheirOwn) {
   expect_written(Media, {{" ", ""}, {"screen, print", "screen,print"}});
   expect_written(Fill, {{"url('#a') #FFFFFF", "url(#a) #fff"}});
   expect_written(FontSize, {{"12", "12px"}});
-  expect_written(FontFamily, {{"'Times New Roman' , SERIF", "Times New Roman,serif"}, {"", ""}});
+  expect_written(FontFamily, {{"'Times New Roman' , SERIF", "Times New Roman,serif"}});
   expect_written(Kerning, {{"2px", "2"}});
 }
 

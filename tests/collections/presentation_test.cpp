@@ -62,7 +62,6 @@ TEST(Presentation, FontFamilyDropsNeedlessQuotesAndSpaces) {
       {"'Arial", "Arial"},
       {R"(a\))", R"(a\))"},
       {"'inherit)", "\"inherit)\""},
-      {"  ", ""},
   });
   expect_refused(AttrId::FontFamily, {
       "Arial,", "Arial, ", ",Arial", "Arial,,serif", "Arial, ,serif", "inherit, serif", "serif, inherit", "inHerit,a", "12px",
@@ -135,7 +134,6 @@ TEST(Presentation, TextDecoration) {
       {"#f00 wavy 2 line-through underline", "underline line-through 2px wavy red"},
       {"from-font spelling-error", "spelling-error from-font"},
       {"None", "none"},
-      {"", "none"},
   });
   expect_refused(AttrId::TextDecoration, {
       "underline none", "underline spelling-error", "underline red overline", "red blue",
@@ -161,7 +159,7 @@ TEST(Presentation, ClipBackgroundAndProfile) {
   expect_refused(AttrId::EnableBackground, {
       "new 0 0 1", "new 0,0,1,1", "new0 0 1 1", "new 0 0 1 1 5", "new x", "Accumulate"});
   expect_written(AttrId::ColorProfile, {
-      {"SRGB ", "sRGB"}, {"AUTO", "AUTO"}, {" url(#p) ", "url(#p) "}, {"", ""}});
+      {"SRGB ", "sRGB"}, {"AUTO", "AUTO"}, {" url(#p) ", "url(#p) "}});
   expect_refused(AttrId::ColorProfile, {"sRGB x", "auto x"});
 }
 
@@ -219,7 +217,6 @@ TEST(Presentation, Filter) {
       {"drop-shadow(#f00 1 2 3)", "drop-shadow(1px 2px 3px red)"},
       {"drop-shadow(1px 0 0 currentcolor)", "drop-shadow(1px 0)"},
       {"None", "none"},
-      {"/**/", ""},
   });
   expect_refused(AttrId::Filter, {
       "blur(2px) foo", "blur(1%)", "blur(4)", "url(#a) none", "url(#a),url(#b)", "hue-rotate(1)",
@@ -252,7 +249,6 @@ TEST(Presentation, MaskAndCursor) {
       {"fill-box fill-box space round 1px 2px", "none 1px 2px space round fill-box"},
       {"0 0/auto 1px view-box fill-box", "none 0 0/auto 1px view-box fill-box", "none 0 0 / auto 1px view-box fill-box"},
       {"center/cover", "none 50%/cover", "none center / cover"},
-      {" ", ""},
   });
   expect_refused(AttrId::Mask, {
       "foo", "url(#a),", "url(#a),,url(#b)", "url(#a) url(#b)", "center/",

@@ -51,9 +51,15 @@ TEST(SVGTransformList, IsReadAndWrittenInItsShortestForm) {
         "scale(2) translate(1px, 2em)", "translate(5px)", "rotate(45deg)", "rotate(.125turn)",
         "translateX(5)", "scale3d(2,2,1)", "matrix3d(1,0,0,0,0,1,0,0,0,0,1,0,0,0,0,1)",
         "rotateZ(45)", "skew(10)", "translate(10%)", "translate(calc(5))", "SCALE(.5)",
-        "MATRIX(1,0,0,1,20,20)", "scale(2) Scale(2)"}) {
+        "MATRIX(1,0,0,1,20,20)", "scale(2) Scale(2)",
+        // Browsers turn by these floats modulo 360, and read their shortest text as others.
+        "rotate(99999999999999999999)", "rotate(123456789012 5 5)",
+        "skewY(99999999999999999999)"}) {
     EXPECT_EQ(text_of(read(text)), "none") << text;
   }
+  EXPECT_EQ(text_of(read("rotate(33.69006752597979)skewX(1234567890123)")),
+            "rotate(33.690067)skewX(1234568000000)");
+  EXPECT_EQ(text_of(read("translate(99999999999999999999)")), "translate(1e20)");
 }
 
 TEST(SVGTransformList, HasNoLimitOnItsLength) {

@@ -111,6 +111,9 @@ TEST(CleanupAttrs, KeepsSpacingThatMeansSomething) {
                        R"(<g onclick="// a&#10;b" onpointerdown="'a  b'" id="a  b"/>)",
                        R"(<feFlood result="a  b"/><g style="font-family:'a  b';!"/>)",
                        R"(<g data-a="b  c"/><style>[data-a="b  c"]{fill:red}</style>)",
+                       // Browsers animate no attribute of a padded name.
+                       R"(<rect><set attributeName=" fill" to="red"/></rect>)",
+                       R"(<rect><set attributeName="x&#10;" to="9"/></rect>)",
                    });
 }
 

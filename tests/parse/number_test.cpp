@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "parse/browser_float.hpp"
 #include "parse/number_text.hpp"
 #include "parse/parser.hpp"
 
@@ -110,6 +111,34 @@ TEST(NumberText, ReadsBackExactly) {
       EXPECT_EQ(std::strtof(text_of(single).c_str(), nullptr), single);
     }
   }
+}
+
+TEST(BrowserFloat, SumsDigitsInSinglePrecision) {
+  // As Chromium reads each, through the SVG DOM.
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"99999999999999999999", 99999993207994710000.0},
+      {"100000000000000000000", 100000002004087730000.0},
+      {"1e20", 100000002004087730000.0},
+      {"123456789012", 123456782336.0},
+      {"3.4028235e38", 3.4028232635611926e+38},
+      {"1.5e-45", 2.802596928649634e-45},
+      {"-0.1234567", -0.12345670163631439},
+      {"16777217", 16777216.0},
+      {"+007.50", 7.5},
+      {"1e-1000", 0.0},
+  };
+  for (const auto& [text, value] : cases) {
+    EXPECT_EQ(browser_float(text), static_cast<float>(value)) << text;
+  }
+  for (const char* text : {"1e39", "0.1e39", "100e37", "", ".", "5.", "1e", "1x", "--1"}) {
+    EXPECT_FALSE(browser_float(text)) << text;
+  }
+  EXPECT_TRUE(reads_alike("07.50", "7.5"));
+  EXPECT_FALSE(reads_alike("99999999999999999999", "100000000000000000000"));
+  EXPECT_FALSE(reads_alike("1e39", "1e39"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "collections/attribute/property_attr.hpp"
 #include "collections/content_type/content_type.hpp"
 #include "css/renderer_support.hpp"
+#include "parse/browser_float.hpp"
 
 namespace zuph::collections {
 namespace {
@@ -22,6 +23,34 @@ std::optional<css::Number> parse_number(Parser& parser) {
   const auto number = parser.number32();
   if (!number) return std::nullopt;
   return css::Number{*number};
+}
+
+/// Whether every digit of the attribute's numbers can show. Browsers turn by an angle modulo a
+/// full turn, and lay a dash pattern along a path as often as its `pathLength` says, so that
+/// rounding a large one to six digits, or reading it as another float, moves the picture:
+/// `orient="1234567"` is not `1234570`.
+bool shows_every_digit(AttrId id) {
+  switch (id) {
+    case AttrId::Azimuth:
+    case AttrId::Elevation:
+    case AttrId::LimitingConeAngle:
+    case AttrId::Orient:
+    case AttrId::PathLength:
+    case AttrId::RotateAnimate:
+    case AttrId::RotateText:
+    case AttrId::ValuesFeColorMatrix: return true;
+    default: return false;
+  }
+}
+
+/// A number whose CSS number text browsers read as the same float as its own text.
+std::optional<css::Number> parse_number_written_alike(Parser& parser) {
+  parser.skip_whitespace();
+  const std::string_view rest = parser.rest();
+  const auto number = parse_number(parser);
+  if (!number) return std::nullopt;
+  const std::string_view text = rest.substr(0, rest.size() - parser.rest().size());
+  return parse::css_text_reads_alike(text, number->value) ? number : std::nullopt;
 }
 
 /// A key time, a key point or a repeat count, which renderers read as they read clock values.
@@ -42,6 +71,16 @@ std::optional<Integer> parse_integer(Parser& parser) {
   return Integer{*integer};
 }
 
+/// Whether CSS finds no token in `text`, which begins with no white space.
+bool is_blank(std::string_view text) {
+  while (text.starts_with("/*")) {
+    const std::size_t end = text.find("*/", 2);
+    if (end == std::string_view::npos) return true;
+    text = parse::trim_start(text.substr(end + 2));
+  }
+  return text.empty();
+}
+
 std::optional<Text> as_text(std::optional<std::string_view> text) {
   if (!text) return std::nullopt;
   return Text{*text};
@@ -59,6 +98,9 @@ class Reader {
         value_(value) {}
 
   bool read() {
+    // Browsers ignore a presentation attribute that holds nothing but white space and comments,
+    // so that what the element inherits shows: `font-family=""` names no family.
+    if (type_.inheritable && is_blank(text_)) return false;
     if (type_.is_list()) return read_list();
     Parser parser(text_);
     if (type_.inheritable && parser.peek() == 'i' && parser.eat_ident("inherit")) {
@@ -162,7 +204,13 @@ class Reader {
   /// An angle as SVG's own grammars read it: no `calc()`, and the unit in lower case.
   bool read_svg_angle() {
     const auto angle = css::parse_css<css::Angle>(text_, arena_);
-    return angle && parse::trim_end(text_).ends_with(css::name_of(angle->unit)) && store(*angle);
+    if (!angle) return false;
+    const std::string_view text = parse::trim_end(text_);
+    const std::string_view unit = css::name_of(angle->unit);
+    return text.ends_with(unit) &&
+           (angle->unit == css::AngleUnit::Rad ||
+            parse::css_text_reads_alike(text.substr(0, text.size() - unit.size()), angle->value)) &&
+           store(*angle);
   }
 
   /// A percentage as SVG's own grammars read it, with no `calc()`.
@@ -261,14 +309,15 @@ bool Reader::read_single() {
     case Kind::CssKeyword:           return read_css_keyword();
 
     case Kind::Integer:              return svg(parse_integer);
-    case Kind::Number:
+    case Kind::Number:               return shows_every_digit(id_) ? svg(parse_number_written_alike)
+                                                              : svg(parse_number);
     case Kind::ExactNumber:          return svg(parse_number);
     case Kind::RepeatCount:          return !ends_with_space() && svg(parse_repeat_count);
     case Kind::Opacity:              return css<css::Alpha>();
     case Kind::NumberOptionalNumber: return svg<NumberOptionalNumber>();
     case Kind::NumberOrPercentage:   return svg(parse_number) || read_svg_percentage();
     case Kind::Angle:                return css<css::Angle>();
-    case Kind::Orient:               return svg(parse_number) || read_svg_angle();
+    case Kind::Orient:               return svg(parse_number_written_alike) || read_svg_angle();
     case Kind::Length:               return store(parse_length(text_, arena_));
     case Kind::LengthPercentage:
     case Kind::LengthOrAuto:         return store(parse_length_percentage(text_, arena_));
@@ -343,7 +392,7 @@ bool Reader::read_list() {
       if (id_ == AttrId::KeyTimes || id_ == AttrId::KeyPoints) {
         return !has_empty_item() && svg_list(parse_timing_number);
       }
-      return svg_list(parse_number);
+      return shows_every_digit(id_) ? svg_list(parse_number_written_alike) : svg_list(parse_number);
     case Kind::TimingValue: return svg_list(TimingValue::parse);
     case Kind::KeySpline: return !has_empty_item() && svg_list(KeySpline::parse);
     default: return false;

@@ -114,10 +114,11 @@ constexpr std::array<ContentType, kAttrCount + 1> make_table() {
       AriaRowSpan, AriaSetSize, NumOctaves, Tabindex, TargetX, TargetY});
   set(list(Kind::Integer, Separator::Space), {Panose1});
   set(single(Kind::Number), {
-      AccentHeight, Alphabetic, Amplitude, Ascent, Azimuth, Bias, CapHeight, DXFeOffset, DXGlyphRef,
-      DYFeDropShadow, DYFeOffset, Descent, DiffuseConstant, Divisor, Elevation, Exponent, Hanging,
-      HorizAdvX, HorizOriginX, HorizOriginY, Ideographic, Intercept, K, K1, K2, K3, K4,
-      LimitingConeAngle, Mathematical, OffsetFe, OverlinePosition, OverlineThickness, PathLength,
+      AccentHeight, Alphabetic, Amplitude, Ascent, Azimuth, Bias, CapHeight, DXFeDropShadow,
+      DXFeOffset, DXGlyphRef, DYFeDropShadow, DYFeOffset, Descent, DiffuseConstant, Divisor,
+      Elevation, Exponent, Hanging, HorizAdvX, HorizOriginX, HorizOriginY, Ideographic, Intercept,
+      K, K1, K2, K3, K4, LimitingConeAngle, Mathematical, OffsetFe, OverlinePosition,
+      OverlineThickness, PathLength,
       PointsAtX, PointsAtY, PointsAtZ, Scale, SlopeFe, SlopeFont, SpecularConstant,
       SpecularExponent, Stemh, Stemv, StrikethroughPosition, StrikethroughThickness, SurfaceScale,
       UnderlinePosition, UnderlineThickness, UnitsPerEm, VAlphabetic, VHanging, VIdeographic,
@@ -138,7 +139,7 @@ constexpr std::array<ContentType, kAttrCount + 1> make_table() {
   set(single(Kind::NumberOrPercentage), {OffsetHatchPath, OffsetStop});
   set(single(Kind::Angle), {RotateHatch});
   set(single(Kind::Orient, keywords::kOrient), {Orient});
-  set(single(Kind::Length), {DXFeDropShadow, FR, FX, FY});
+  set(single(Kind::Length), {FR, FX, FY});
   set(list(Kind::Length, Separator::CommaWsp), {
       DXAltGlyph, DXTSpan, DXText, DYAltGlyph, DYGlyphRef, DYTSpan, DYText});
   set(single(Kind::LengthPercentage), {

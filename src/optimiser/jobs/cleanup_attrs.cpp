@@ -17,8 +17,9 @@ namespace {
 using ast::Attr;
 
 /// Glyphs' characters, names that are matched byte for byte, and what HTML shows as written.
-constexpr auto kExactNames = std::to_array<std::string_view>(
-    {"unicode", "u1", "u2", "id", "href", "result", "value", "placeholder", "srcdoc"});
+constexpr auto kExactNames =
+    std::to_array<std::string_view>({"unicode", "u1", "u2", "id", "href", "result", "attributeName",
+                                     "value", "placeholder", "srcdoc"});
 
 bool is_plain_text(const Attr& attr) {
   return attr.is_unparsed() ||

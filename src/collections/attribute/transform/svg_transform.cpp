@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "css/printer.hpp"
+#include "parse/browser_float.hpp"
 #include "parse/overloaded.hpp"
 #include "parse/parser.hpp"
 
@@ -27,6 +28,10 @@ struct Arguments {
   std::array<float, 6> values{};
   std::size_t count = 0;
   bool ends_in_comma = false;
+  /// Whether browsers read the first number as they read its text once written, which an angle
+  /// needs: they turn by it modulo 360, so that `rotate(99999999999999999999)` is not
+  /// `rotate(1e20)`.
+  bool first_reads_alike = true;
 
   /// Renderers ignore a comma that dangles, even before an optional argument: `translate(10,)`.
   bool fit(std::size_t required, std::size_t all) const {
@@ -39,8 +44,14 @@ std::optional<Arguments> parse_arguments(parse::Parser& parser) {
   if (!parser.expect_char('(')) return std::nullopt;
   Arguments arguments;
   while (arguments.count < arguments.values.size()) {
+    parser.skip_whitespace();
+    const std::string_view rest = parser.rest();
     const std::optional<float> number = parser.number32();
     if (!number) break;
+    if (arguments.count == 0) {
+      const std::string_view text = rest.substr(0, rest.size() - parser.rest().size());
+      arguments.first_reads_alike = parse::minimal_text_reads_alike(text, *number);
+    }
     arguments.values[arguments.count++] = *number;
     parser.skip_whitespace();
     arguments.ends_in_comma = parser.peek() == ',';
@@ -93,6 +104,7 @@ std::optional<SVGTransform> SVGTransform::parse(parse::Parser& parser) {
     return {{Matrix{v[0], v[1], v[2], v[3], v[4], v[5]}}};
   if (name == "translate" && arguments->fit(1, 2)) return {{Translate{v[0], v[1]}}};
   if (name == "scale" && arguments->fit(1, 2)) return {{Scale{v[0], v[arguments->count - 1]}}};
+  if (!arguments->first_reads_alike) return std::nullopt;
   if (name == "rotate" && arguments->fit(1, 3)) return {{Rotate{v[0], v[1], v[2]}}};
   if (name == "skewX" && arguments->fit(1, 1)) return {{SkewX{v[0]}}};
   if (name == "skewY" && arguments->fit(1, 1)) return {{SkewY{v[0]}}};

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ast/selectors/matchable.hpp"
+#include "css/input.hpp"
 #include "css/printer.hpp"
 #include "css/rule_visitors.hpp"
 #include "optimiser/utils/style_elements.hpp"
@@ -49,14 +50,22 @@ std::string prelude_text(const css::ScopePrelude& scope) {
 
 std::string prelude_text(css::StartingStylePrelude) { return "starting-style"; }
 
+/// Whether the whole of `tokens` is one number, in any notation: `12`, `+1.5`, `1e1000`.
+bool is_bare_number(const css::TokenList& tokens) {
+  parse::Arena arena;
+  css::Input input(tokens.text(), arena);
+  return input.eat(css::TokenKind::Number) && input.at_end();
+}
+
 /// Browsers ignore `font-size:12` in a sheet, but take it for pixels in a `style` attribute.
 bool is_valid_only_inline(const css::Declaration& declaration) {
   constexpr std::string_view kLengths[] = {"font-size", "letter-spacing", "word-spacing", "width",
                                            "height"};
   const css::TokenList* tokens = declaration.tokens();
-  return tokens && tokens->text().find_first_not_of("0123456789.+-") == std::string_view::npos &&
+  return tokens &&
          std::find(std::begin(kLengths), std::end(kLengths), declaration.name) !=
-             std::end(kLengths);
+             std::end(kLengths) &&
+         is_bare_number(*tokens);
 }
 
 bool can_move(const css::StyleRule& rule) {
