@@ -83,14 +83,16 @@ TEST(ConvertShapeToPath, KeepsRectsWithAStrokeOfUnreadWidth) {
 // Browsers draw nothing of a path whose miters reach further than a float can tell, where a rect
 // or an ellipse keeps its fill.
 TEST(ConvertShapeToPath, KeepsShapesWhoseMitersOverflow) {
-  expect_unchanged(ConvertShapeToPath{.convert_arcs = true},
-                   {
-                       R"(<rect width="9" height="9" stroke="red" stroke-miterlimit="1e1000"/>)",
-                       R"(<g stroke="red" stroke-width="6" stroke-miterlimit="1.2e38">
-                            <rect width="9" height="9"/><circle r="5"/></g>)",
-                       R"(<rect id="r" width="9" height="9"/>
-                          <use href="#r" stroke="red" stroke-miterlimit="3.5e38"/>)",
-                   });
+  expect_unchanged(
+      ConvertShapeToPath{.convert_arcs = true},
+      {
+          R"(<rect width="9" height="9" stroke="red" stroke-miterlimit="1e1000"/>)",
+          R"(<g stroke="red" stroke-width="6" stroke-miterlimit="1.2e38">
+               <rect width="9" height="9"/><circle r="5"/></g>)",
+          R"(<rect width="9" height="9" stroke="red" stroke-width="5%" stroke-miterlimit="3e38"/>)",
+          R"(<rect id="r" width="9" height="9"/>
+             <use href="#r" stroke="red" stroke-miterlimit="3.5e38"/>)",
+      });
   expect_rewrites(
       ConvertShapeToPath{},
       {

@@ -124,7 +124,7 @@ bool may_overflow_miters(const ComputedStyles& styles) {
   if (!may_have_stroke(styles)) return false;
   const auto corner = corner_reach(styles);
   const auto width = stroke_width(styles);
-  return !corner || (width && *corner * *width / 2 >= std::numeric_limits<float>::max());
+  return !corner || !width || *corner * *width / 2 >= std::numeric_limits<float>::max();
 }
 
 }  // namespace zuph::optimiser
