@@ -135,6 +135,10 @@ TEST(RemoveEmptyAttrs, KeepsThoseThatMeanSomething) {
                        R"(<feConvolveMatrix divisor="" targetX="" targetY=""/>)",
                        R"(<radialGradient fx="" fy=""/>)",
                        R"(<path d="M0 0H9" stroke="red" stroke-dasharray="1" pathLength=""/>)",
+                       // Each stops its animation, which runs from the start without it.
+                       R"(<animate attributeName="x" to="9" begin=""/><set to="9" begin=" "/>)",
+                       R"(<animateMotion path="M0 0H9" keyPoints="&#9;"/>)",
+                       R"(<animate attributeName="x" to="9" keyPoints=""/>)",
                    });
   // There an empty length is 0, as is their absence.
   expect_rewrites(RemoveEmptyAttrs{}, {{R"(<rect x="" width="9" height="9"/><svg width=""/>)",

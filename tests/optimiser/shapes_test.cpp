@@ -80,6 +80,46 @@ TEST(ConvertShapeToPath, KeepsRectsWithAStrokeOfUnreadWidth) {
                   {{stroked(kRect, "20"), stroked(R"(path d="M0 0H90V90H0Z")", "20")}});
 }
 
+// Browsers draw nothing of a path whose miters reach further than a float can tell, where a rect
+// or an ellipse keeps its fill.
+TEST(ConvertShapeToPath, KeepsShapesWhoseMitersOverflow) {
+  expect_unchanged(
+      ConvertShapeToPath{.convert_arcs = true},
+      {
+          R"(<rect width="9" height="9" stroke="red" stroke-miterlimit="1e1000"/>)",
+          R"(<g stroke="red" stroke-width="6" stroke-miterlimit="1.2e38">
+               <rect width="9" height="9"/><circle r="5"/></g>)",
+          R"(<rect width="9" height="9" stroke="red" stroke-width="5%" stroke-miterlimit="3e38"/>)",
+          R"(<rect id="r" width="9" height="9"/>
+             <use href="#r" stroke="red" stroke-miterlimit="3.5e38"/>)",
+      });
+  expect_rewrites(
+      ConvertShapeToPath{},
+      {
+          {R"(<rect width="9" height="9" stroke="red" stroke-miterlimit="1e30"/>)",
+           R"(<path stroke="red" stroke-miterlimit="1e30" d="M0 0H9V9H0Z"/>)"},
+          {R"(<rect width="9" height="9" stroke="red" stroke-miterlimit="1e39" stroke-linejoin="round"/>)",
+           R"(<path stroke="red" stroke-miterlimit="1e39" stroke-linejoin="round" d="M0 0H9V9H0Z"/>)"},
+          {R"(<rect width="9" height="9" stroke-miterlimit="1e39"/>)",
+           R"(<path stroke-miterlimit="1e39" d="M0 0H9V9H0Z"/>)"},
+      });
+}
+
+// A filter may turn the rougher edges of a path into stripes: a stepped transfer table does.
+TEST(ConvertShapeToPath, KeepsRectsThatAFilterDraws) {
+  expect_unchanged(
+      ConvertShapeToPath{},
+      {
+          R"x(<rect width="9" height="9" filter="url(#f)"/>)x",
+          R"x(<rect width="9" height="9" style="filter:contrast(50)"/>)x",
+          R"x(<style>.a{filter:blur(1px)}</style><g class="a"><g><rect width="9" height="9"/></g></g>)x",
+          R"x(<defs><rect id="r" width="9" height="9"/></defs><use href="#r" filter="url(#f)"/>)x",
+          R"x(<pattern id="p"><rect width="9" height="9"/></pattern><path filter="url(#f)"/>)x",
+      });
+  expect_rewrites(ConvertShapeToPath{}, {{R"x(<g filter="url(#f)"/><rect width="9" height="9"/>)x",
+                                          R"x(<g filter="url(#f)"/><path d="M0 0H9V9H0Z"/>)x"}});
+}
+
 TEST(ConvertEllipseToCircle, ConvertsOnlyRoundOnes) {
   expect_rewrites(ConvertEllipseToCircle{},
                   {

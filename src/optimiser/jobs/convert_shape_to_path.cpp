@@ -109,7 +109,7 @@ class ShapeConverter : public ast::Visitor {
     if (!lengths) return;
     const auto [x, y, width, height] = *lengths;
     if (width > 0 && height > 0 && may_convert(rect, kRect) && !markers_reach(rect) &&
-        !needs_exact_shading(rect, y, width, height)) {
+        !miters_overflow(rect) && !needs_exact_shading(rect, y, width, height)) {
       replace(rect, kRect, rect_outline(x, y, width, height));
     }
   }
@@ -143,7 +143,10 @@ class ShapeConverter : public ast::Visitor {
     const auto lengths = options_.convert_arcs ? read_lengths(shape, geometry) : std::nullopt;
     if (!lengths) return;
     const auto [cx, cy, rx, ry] = *lengths;
-    if (!(rx > 0 && ry > 0) || !may_convert(shape, geometry) || markers_reach(shape)) return;
+    if (!(rx > 0 && ry > 0) || !may_convert(shape, geometry) || markers_reach(shape) ||
+        miters_overflow(shape)) {
+      return;
+    }
     // The path starts at another point and runs the other way, which would move dashes.
     const auto styles = context_.styles(shape);
     if (!styles || may_have_dashes(*styles) || placements_.reuse(shape).dashes) return;
@@ -160,9 +163,18 @@ class ShapeConverter : public ast::Visitor {
     return !styles || may_have_markers(*styles) || placements_.reuse(shape).markers;
   }
 
+  /// Browsers bound the stroke of a path by the reach of its miters, and draw nothing of a path
+  /// whose bound a float cannot hold, where a rectangle or an ellipse only loses its stroke.
+  bool miters_overflow(Element shape) {
+    const auto styles = context_.styles(shape);
+    return !styles || may_overflow_miters(*styles) || placements_.reuse(shape).miters;
+  }
+
   /// Browsers shade partly covered pixels exactly for a rectangle, but roughly for a path. That
-  /// shows in what is thinner than a pixel, and between stripes that run across the picture.
+  /// shows in what is thinner than a pixel, between stripes that run across the picture, and
+  /// through a filter, which may magnify the least difference in a colour into stripes.
   bool needs_exact_shading(Element rect, double y, double width, double height) {
+    if (placements_.is_filtered(rect)) return true;
     constexpr double kStripePixels = 50;
     const double pixel = placements_.thumbnail_pixel(rect);
     if (pixel == 0) return false;

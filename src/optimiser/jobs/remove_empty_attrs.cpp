@@ -13,9 +13,10 @@ using ast::AttrId;
 
 /// By name, because the vocabulary does not know each of them on every element that obeys it. An
 /// empty `lang` or `xml:lang` unsets an ancestor's language, which chooses the glyphs of a text.
+/// Browsers read `keyPoints` on every animation, and an empty one stops it from running at all.
 constexpr auto kMeaningfulWhenEmpty =
     std::to_array<std::string_view>({"requiredExtensions", "requiredFeatures", "systemLanguage",
-                                     "download", "crossorigin", "lang"});
+                                     "download", "crossorigin", "lang", "keyPoints"});
 
 /// Browsers read these empty as 0, where their absence means something else: an `rx` or `ry` taken
 /// from the other radius, the size of the image or of the symbol that a `use` draws, a primitive's
@@ -35,6 +36,8 @@ bool is_meaningful(const ast::Attr& attr, bool has_xlink, bool has_link) {
     case AttrId::Href: return has_xlink;
     case AttrId::GradientTransform:
     case AttrId::PatternTransform: return has_link;
+    // An empty `begin` never starts the animation, where its absence starts it at once.
+    case AttrId::Begin:
     // `<set attributeName="class" to="">` clears the classes.
     case AttrId::From:
     case AttrId::To: return true;

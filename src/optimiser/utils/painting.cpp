@@ -1,6 +1,7 @@
 #include "optimiser/utils/painting.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <numbers>
 
 namespace zuph::optimiser {
@@ -29,6 +30,17 @@ bool may_have_marker(const ComputedStyles& styles, AttrId place, const ComputedV
   const bool is_from_shorthand =
       !own.is_dynamic() && !own.attribute && !own.declaration && shorthand.declaration;
   return own && !is_from_shorthand && !is_no_marker(own);
+}
+
+/// How far a stroke's corners and caps reach in half widths, if that is known.
+std::optional<double> corner_reach(const ComputedStyles& styles) {
+  constexpr double kSquareCap = std::numbers::sqrt2;
+  const ComputedValue join = styles.get(AttrId::StrokeLinejoin);
+  if (join.is_keyword("round") || join.is_keyword("bevel")) return kSquareCap;
+  const ComputedValue computed = styles.get(AttrId::StrokeMiterlimit);
+  const auto* limit = computed.get<css::Number>();
+  if (computed && (limit == nullptr || limit->value < 1)) return std::nullopt;
+  return std::max<double>(kSquareCap, limit != nullptr ? limit->value : 4);
 }
 
 }  // namespace
@@ -103,17 +115,16 @@ std::optional<double> stroke_reach(const ComputedStyles& styles) {
   if (effect && !effect.is_keyword("none")) return std::nullopt;
 
   const auto width = stroke_width(styles);
-  if (!width || *width < 0) return std::nullopt;
+  const auto corner = corner_reach(styles);
+  if (!width || *width < 0 || !corner) return std::nullopt;
+  return *corner * *width / 2;
+}
 
-  double corner = std::numbers::sqrt2;  // Of a square cap.
-  const ComputedValue join = styles.get(AttrId::StrokeLinejoin);
-  if (!join.is_keyword("round") && !join.is_keyword("bevel")) {
-    const ComputedValue computed = styles.get(AttrId::StrokeMiterlimit);
-    const auto* limit = computed.get<css::Number>();
-    if (computed && (limit == nullptr || limit->value < 1)) return std::nullopt;
-    corner = std::max<double>(corner, limit != nullptr ? limit->value : 4);
-  }
-  return corner * *width / 2;
+bool may_overflow_miters(const ComputedStyles& styles) {
+  if (!may_have_stroke(styles)) return false;
+  const auto corner = corner_reach(styles);
+  const auto width = stroke_width(styles);
+  return !corner || !width || *corner * *width / 2 >= std::numeric_limits<float>::max();
 }
 
 }  // namespace zuph::optimiser

@@ -44,4 +44,8 @@ std::optional<float> stroke_width(const ast::ComputedStyles& styles);
 /// How far a stroke may reach from the outline, corners and caps included, if that is known.
 std::optional<double> stroke_reach(const ast::ComputedStyles& styles);
 
+/// Whether the miters of a stroke may reach further than a float can tell, or as far as a limit or
+/// a width that we do not read allows.
+bool may_overflow_miters(const ast::ComputedStyles& styles);
+
 }  // namespace zuph::optimiser

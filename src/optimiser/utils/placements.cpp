@@ -139,6 +139,27 @@ void Placements::note_use(Element use) {
   from_uses_.dashes |= !styles || may_have_dashes(*styles);
   from_uses_.markers |= !styles || may_have_markers(*styles);
   from_uses_.paint_server |= !styles || may_be_paint_server(styles->get(AttrId::Fill));
+  from_uses_.miters |= !styles || may_overflow_miters(*styles);
+}
+
+bool Placements::is_filtered(Element element) {
+  if (filtered_.empty()) survey_filters();
+  const std::size_t id = element.node().id();
+  if (id >= filtered_.size() || filtered_[id]) return true;
+  return (has_filters_ && place_of(element).in_resource) ||
+         (has_filtered_uses_ && context_.references().is_reused(element));
+}
+
+void Placements::survey_filters() {
+  filtered_.resize(context_.document().node_count());
+  for (const Element element : context_.root().descendants()) {
+    const auto styles = context_.styles(element);
+    const bool is_own = !styles || may_have_filter(*styles);
+    has_filters_ |= is_own;
+    const std::size_t id = element.node().id();
+    filtered_[id] = is_own || filtered_[element.node().parent()->id()];
+    has_filtered_uses_ |= filtered_[id] && element.is(ElementId::Use);
+  }
 }
 
 std::int32_t add_digits(std::int32_t digits, int extra) {

@@ -16,6 +16,8 @@ struct Reuse {
   bool dashes = false;
   bool markers = false;
   bool paint_server = false;
+  /// Whether the stroke may have miters that reach further than a float can tell.
+  bool miters = false;
 };
 
 /// Where elements end up being drawn: how large, and through which `<use>`. It reads the document
@@ -38,6 +40,10 @@ class Placements {
   /// What any `<use>` of the document passes down is taken to reach every reused element.
   Reuse reuse(ast::Element element);
 
+  /// Whether a filter may draw the element: its own, an ancestor's, one on a `<use>` that draws it,
+  /// or, within a resource, any filter of the document.
+  bool is_filtered(ast::Element element);
+
  private:
   struct Place {
     /// About how many pixels one user unit covers.
@@ -50,6 +56,7 @@ class Placements {
   const Place& place_of(ast::Element element);
   void survey();
   void note_use(ast::Element use);
+  void survey_filters();
 
   ast::Context& context_;
   /// By node id.
@@ -60,6 +67,10 @@ class Placements {
   float extent_ = 0;
   float largest_ = 0;
   float largest_at_use_ = 0;
+  /// By node id, whether the element or an ancestor has a filter. Empty until it is first asked.
+  std::vector<bool> filtered_;
+  bool has_filters_ = false;
+  bool has_filtered_uses_ = false;
 };
 
 /// `digits + extra`, without overflow.
