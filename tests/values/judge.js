@@ -47,6 +47,12 @@ if (!process.env.ZUPH_ADDON) build('release');
 
 const { extend } = require('../..');
 const { MAX_DIFFERENCE } = require('../../scripts/render/checker');
+
+/**
+ * For a case (its attribute id, context and value), the `job` that changes its picture as intended,
+ * and the `cause`: a fault that this job alone makes is listed, not counted.
+ */
+const knownDifferences = require('./known-differences.json');
 const { Optimiser } = require('../../scripts/render/optimiser');
 const { Painter, launchBrowser } = require('../../scripts/render/painter');
 
@@ -110,6 +116,9 @@ class Worker {
         const job = test.faults.length > 0 ? 'none' : await this.#firstBreakingJob(test, preset);
         test.faults.push({ preset, reason, job });
       }
+      const known = knownDifferences[`${test.id} ${test.context} ${show(test.value)}`];
+      test.listed = test.faults.length > 0 && test.faults.every(({ job }) => job === known?.job);
+      if (test.listed) test.faults = [];
       const { output } = outputs[index].Default;
       test.missed =
         test.faults.length === 0 &&
@@ -184,13 +193,14 @@ async function main() {
   const faults = writeLists(all);
   for (const line of faults) console.log(`changed ${line.replaceAll('\t', ' ')}`);
   const broken = all.filter((test) => test.faults.length > 0).length;
+  const listed = all.filter((test) => test.listed).length;
   const missed = all.filter((test) => test.missed).length;
   const skipped = all.filter((test) => !test.loads).length;
   const seconds = ((Date.now() - started) / 1000).toFixed(0);
   if (faults.length > 0) console.log(`The lists are in ${options.out}`);
   console.log(
     `${all.length} cases in ${seconds} s: ${broken} change the picture (${faults.length} outputs), ` +
-      `${missed} savings missed, ${skipped} skipped (Chromium does not load them)`,
+      `${listed} listed, ${missed} savings missed, ${skipped} skipped (Chromium does not load them)`,
   );
   if (broken > 0) process.exitCode = 1;
 }
