@@ -174,8 +174,8 @@ class Importer {
       const ElementId id = ElementName::resolve(Prefix::SVG, local);
       if (id != ElementId::Unknown) return id;
     }
-    const std::string_view prefix =
-        is_default ? std::string_view() : parser_.scope().latest_alias(parser_.name().prefix);
+    // As written, where two prefixes stand for one namespace: the text reads back as itself.
+    const std::string_view prefix = is_default ? std::string_view() : parser_.name().prefix;
     const QualName& record = records_.get(uri, prefix, local);
     return {ElementName::resolve(record.prefix, local), &record};
   }

@@ -36,30 +36,21 @@ Scope::Scope() { bind("xml", kXmlUri); }
 void Scope::restore(Mark mark) {
   for (; undo_.size() > mark; undo_.pop_back()) {
     const Undo& undo = undo_.back();
-    Index& uri = prefixes_[undo.prefix].partner;
-    uris_[uri].partner = undo.previous_prefix;
-    uri = undo.previous_uri;
+    prefixes_[undo.prefix].partner = undo.previous_uri;
   }
 }
 
 void Scope::bind(std::string_view prefix, std::string_view uri) {
   const Index prefix_index = prefixes_.intern(prefix);
   const Index uri_index = uris_.intern(uri);
-  undo_.push_back({prefix_index, prefixes_[prefix_index].partner, uris_[uri_index].partner});
+  undo_.push_back({prefix_index, prefixes_[prefix_index].partner});
   prefixes_[prefix_index].partner = uri_index;
-  uris_[uri_index].partner = prefix_index;
 }
 
 std::string_view Scope::uri_of(std::string_view prefix) const {
   const Index index = prefixes_.find(prefix);
   if (index == kNone || prefixes_[index].partner == kNone) return {};
   return uris_[prefixes_[index].partner].text;
-}
-
-std::string_view Scope::latest_alias(std::string_view prefix) const {
-  const Index uri = prefixes_[prefixes_.find(prefix)].partner;
-  const Table::Entry& latest = prefixes_[uris_[uri].partner];
-  return latest.partner == uri ? latest.text : prefix;
 }
 
 }  // namespace zuph::xml

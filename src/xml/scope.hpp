@@ -40,10 +40,6 @@ class Scope {
   /// The URI that `prefix` stands for; empty when it is not bound.
   std::string_view uri_of(std::string_view prefix) const;
 
-  /// The prefix last bound to the namespace of the bound `prefix`, provided that it still stands
-  /// for it; otherwise `prefix` itself.
-  std::string_view latest_alias(std::string_view prefix) const;
-
   /// How many different URIs have been bound so far.
   std::size_t uri_count() const { return uris_.size(); }
 
@@ -57,7 +53,7 @@ class Scope {
    public:
     struct Entry {
       std::string_view text;
-      Index partner = kNone;  ///< A prefix's URI, or a URI's latest prefix.
+      Index partner = kNone;  ///< A prefix's URI.
     };
 
     Index find(std::string_view text) const;
@@ -74,7 +70,6 @@ class Scope {
   struct Undo {
     Index prefix;
     Index previous_uri;
-    Index previous_prefix;
   };
 
   Table prefixes_;

@@ -84,7 +84,7 @@ TEST(Import, KeepsEachNameInItsNamespace) {
       {"<a><b xmlns=''><c/></b></a>", "<a><b><c/></b></a>"},
       {"<p:a xmlns='u' xmlns:p='u' b='1' p:b='2'/>", R"(<a xmlns="u" xmlns:p="u" b="1" p:b="2"/>)"},
       {"<p:a xmlns:p='u' xmlns:q='u'><p:b xmlns:q='v'/></p:a>",
-       R"(<q:a xmlns:p="u" xmlns:q="u"><p:b xmlns:q="v"/></q:a>)"},
+       R"(<p:a xmlns:p="u" xmlns:q="u"><p:b xmlns:q="v"/></p:a>)"},
       {"<a xmlns:p='u' xmlns='u'><p:b xmlns='v'/></a>",
        R"(<a xmlns:p="u" xmlns="u"><p:b xmlns="v"/></a>)"},
       {"<a xmlns:p='u' p:x=''><b xmlns:p='v' p:x=''/></a>",

@@ -186,6 +186,9 @@ test('what is saved loads, and is saved again as it was', () => {
     // Declarations come first, as loading puts them, and a prefix for the default namespace goes.
     ['<svg><g xmlns:xlink="http://www.w3.org/1999/xlink"><use x="1" xlink:href="#a"/></g></svg>', [['select', 'g'], 'flatten', 'forget'],
       '<svg><use xmlns:xlink="http://www.w3.org/1999/xlink" x="1" xlink:href="#a"/></svg>'],
+    // Of two prefixes that stand for one namespace, an element keeps the one that it is written with.
+    [`<svg ${SVG}><q:r xmlns:q="urn:p" xmlns:s="urn:p" s:t="1"/></svg>`, ['reload', 'reload'],
+      `<svg ${SVG}><q:r xmlns:q="urn:p" xmlns:s="urn:p" s:t="1"/></svg>`],
     [rect, [['select', 'rect'], ['dispatch', { type: 'InsertNS', field0: 'http://www.w3.org/2000/svg', field1: 'p:g' }], 'forget'],
       `<svg ${SVG}><rect><g xmlns:p="http://www.w3.org/2000/svg"/></rect></svg>`],
   ]) {
