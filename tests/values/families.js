@@ -74,6 +74,11 @@ function number(base = '2') {
   ];
 }
 
+/** An angle in each unit, with an upper-case one and one in `calc()`. */
+function angle(base) {
+  return [...number(base), '30deg', '30DEG', '.1turn', '30grad', 'calc(30deg)'];
+}
+
 function length(base = '20') {
   return [
     ...number(base),
@@ -293,24 +298,11 @@ const families = {
     'calc(50%)',
     '50 %',
   ],
-  Angle: (row) => [
-    ...number(row.base ?? '30'),
-    '30deg',
-    '30DEG',
-    '30rad',
-    '.1turn',
-    '30grad',
-    'calc(30deg)',
-  ],
+  Angle: (row) => [...angle(row.base ?? '30'), '30rad'],
   Orient: (row, attribute) => [
-    ...number('30'),
-    '30deg',
-    '30DEG',
+    ...angle('30'),
     '30Deg',
     '.5rad',
-    '.1turn',
-    '30grad',
-    'calc(30deg)',
     'calc(30)',
     ...keywords(attribute.keywords),
   ],
