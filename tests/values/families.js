@@ -74,6 +74,14 @@ function number(base = '2') {
   ];
 }
 
+/** Both orientations of glyphs take the same angles. */
+function glyphOrientation() {
+  return [...number('90').slice(0, 20), '90deg', '90DEG', '45deg', '0', 'auto'];
+}
+
+/** A percentage within the range of a fraction, beyond it on either side, and in `calc()`. */
+const PERCENTAGES = ['50%', '150%', '-50%', 'calc(50%)'];
+
 /** An angle in each unit, with an upper-case one and one in `calc()`. */
 function angle(base) {
   return [...number(base), '30deg', '30DEG', '.1turn', '30grad', 'calc(30deg)'];
@@ -276,7 +284,7 @@ const families = {
   Number: (row) => number(row.base),
   ExactNumber: (row) => [...number(row.base ?? '3'), '3.000000000000000001', '003'],
   RepeatCount: (row, attribute) => [...number(row.base ?? '2'), ...keywords(attribute.keywords)],
-  Opacity: (row) => [...number(row.base ?? '.5'), '50%', '150%', '-50%', '2', '-1', 'calc(50%)'],
+  Opacity: (row) => [...number(row.base ?? '.5'), ...PERCENTAGES, '2', '-1'],
   NumberOptionalNumber: (row) => {
     const base = row.base ?? '2';
     return [
@@ -289,15 +297,7 @@ const families = {
       `${base} ${base} ${base}`,
     ];
   },
-  NumberOrPercentage: (row) => [
-    ...number(row.base ?? '.5'),
-    '50%',
-    '50.%',
-    '150%',
-    '-50%',
-    'calc(50%)',
-    '50 %',
-  ],
+  NumberOrPercentage: (row) => [...number(row.base ?? '.5'), ...PERCENTAGES, '50.%', '50 %'],
   Angle: (row) => [...angle(row.base ?? '30'), '30rad'],
   Orient: (row, attribute) => [
     ...angle('30'),
@@ -602,22 +602,8 @@ const families = {
     '100.5',
     '700px',
   ],
-  GlyphOrientationHorizontal: () => [
-    ...number('90').slice(0, 20),
-    '90deg',
-    '90DEG',
-    '45deg',
-    '0',
-    'auto',
-  ],
-  GlyphOrientationVertical: () => [
-    ...number('90').slice(0, 20),
-    '90deg',
-    '90DEG',
-    '45deg',
-    '0',
-    'auto',
-  ],
+  GlyphOrientationHorizontal: glyphOrientation,
+  GlyphOrientationVertical: glyphOrientation,
   Kerning: () => [...keywords(['auto', 'normal', 'none']), '5', '5px', '-5'],
   Marker: () => [...URLS, 'url(#m)', 'url(#m) x', ...CSS_WIDE, ...BLANK],
   Mask: () => [
