@@ -1,6 +1,7 @@
 #include "actions/element_creation.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
 #include <string>
 #include <vector>
@@ -99,16 +100,19 @@ bool may_wrap(const Nodes& run) {
   return std::ranges::any_of(run, [](const Node* node) { return node->is(NodeKind::Element); });
 }
 
-Result<Element> wrap_run(ast::Document& document, const Nodes& run, const GivenName& name) {
+/// The wrapper, or none where it would lose what it wraps.
+Result<std::optional<Element>> wrap_run(ast::Document& document, const Nodes& run,
+                                        const GivenName& name) {
   const std::size_t depth = depth_of(*run.front()) + 1;
   for (const Node* node : run) {
     if (const auto fits = check_depth(*node, depth); !fits) return Failure(fits.error());
   }
   return create_child(document, *run.front()->parent(), name).map([&](Element wrapper) {
+    if (!holds_elements(wrapper.node())) return std::optional<Element>();
     if (is_top_level(*run.front())) move_declarations(*document.root_element(), wrapper);
     run.front()->insert_before(wrapper);
     for (Node* node : run) wrapper.append_child(*node);
-    return wrapper;
+    return std::optional(wrapper);
   });
 }
 
@@ -146,7 +150,7 @@ Result<Nodes> wrap_in(ast::Document& document, const Nodes& nodes, const GivenNa
     if (!may_wrap(run)) continue;
     const auto wrapper = wrap_run(document, run, lasting);
     if (!wrapper) return Failure(wrapper.error());
-    wrappers.push_back(&wrapper->node());
+    if (*wrapper) wrappers.push_back(&(*wrapper)->node());
   }
   return wrappers;
 }

@@ -62,6 +62,8 @@ test('a document keeps one root element, and its declaration first', () => expec
   ['<?xml version="1.0"?><svg/>', 'svg', ['pull', 'group'], '<?xml version="1.0"?><g><svg/></g>'],
   ['<svg> <svg/> </svg>', ':root', ['flatten'], '<svg/>'],
   ['<svg><style>a{fill:red}</style></svg>', ':root', ['flatten']],
+  // A style element would keep nothing of what it wrapped.
+  ['<svg><a/></svg>', 'svg,a', [['wrap', 'style']]],
 ], (source) => source));
 
 // prettier-ignore
