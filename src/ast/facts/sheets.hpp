@@ -29,6 +29,12 @@ inline bool is_style_element(Element element) {
 /// `text/css;charset=utf-8` alike.
 bool has_css_type(Element style);
 
+/// Whether renderers read the element's text as a style sheet: a `<style>` that they read, of a
+/// CSS type. Every job, the import and the editor ask this one question.
+inline bool holds_sheet(Element element) {
+  return is_style_element(element) && has_css_type(element);
+}
+
 /// Whether the element holds or links to rules, parsed or not.
 bool brings_css(Element element);
 
