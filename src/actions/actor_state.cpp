@@ -34,8 +34,9 @@ class Placement {
 /// Gives an element its attributes back when this goes.
 class KeptAttributes {
  public:
-  explicit KeptAttributes(Element element) : element_(element), kept_(element.attributes()) {}
-  ~KeptAttributes() { element_.attributes() = std::move(kept_); }
+  explicit KeptAttributes(Element element)
+      : element_(element), kept_(element.attributes().begin(), element.attributes().end()) {}
+  ~KeptAttributes() { element_.replace_attributes(std::move(kept_)); }
   KeptAttributes(const KeptAttributes&) = delete;
   KeptAttributes& operator=(const KeptAttributes&) = delete;
 

@@ -1,6 +1,8 @@
 #include "ast/element.hpp"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "ast/document.hpp"
 #include "ast/namespace_declaration.hpp"
@@ -14,7 +16,7 @@ namespace {
 using collections::Prefix;
 
 template <class Predicate>
-Attr* find_first(Attributes& attributes, Predicate matches) {
+Attr* find_first(std::span<Attr> attributes, Predicate matches) {
   const auto found = std::find_if(attributes.begin(), attributes.end(), matches);
   return found == attributes.end() ? nullptr : &*found;
 }
@@ -61,14 +63,64 @@ Attr* Element::find_local(std::string_view local) const {
 Attr& Element::set_attribute(Attr attr) const {
   note_edit();
   if (Attr* old = find_named(attr.name)) return *old = std::move(attr);
-  return attributes().emplace_back(std::move(attr));
+  return data().attributes.emplace_back(std::move(attr));
+}
+
+Attr& Element::append_attribute(Attr attr) const {
+  note_edit();
+  return data().attributes.emplace_back(std::move(attr));
+}
+
+void Element::insert_attributes(std::size_t at, Attributes attributes) const {
+  if (attributes.empty()) return;
+  Attributes& own = data().attributes;
+  own.insert(own.begin() + static_cast<std::ptrdiff_t>(at),
+             std::make_move_iterator(attributes.begin()),
+             std::make_move_iterator(attributes.end()));
+  note_edit();
+}
+
+Attributes Element::take_attributes(std::size_t first, std::size_t count) const {
+  if (count == 0) return {};
+  Attributes& own = data().attributes;
+  const auto begin = own.begin() + static_cast<std::ptrdiff_t>(first);
+  const auto end = begin + static_cast<std::ptrdiff_t>(count);
+  Attributes taken(std::make_move_iterator(begin), std::make_move_iterator(end));
+  own.erase(begin, end);
+  note_edit();
+  return taken;
+}
+
+Attributes Element::replace_attributes(Attributes attributes) const {
+  note_edit();
+  return std::exchange(data().attributes, std::move(attributes));
+}
+
+void Element::reorder_attributes(std::span<std::size_t> sources) const {
+  Attributes& own = data().attributes;
+  bool moved = false;
+  // Each cycle of the permutation moves each of its attributes once.
+  for (std::size_t start = 0; start < sources.size(); ++start) {
+    if (sources[start] == start) continue;
+    moved = true;
+    Attr first = std::move(own[start]);
+    std::size_t hole = start;
+    while (sources[hole] != start) {
+      own[hole] = std::move(own[sources[hole]]);
+      hole = std::exchange(sources[hole], hole);
+    }
+    own[hole] = std::move(first);
+    sources[hole] = hole;
+  }
+  if (moved) note_edit();
 }
 
 std::optional<Attr> Element::remove_attribute(const AttrName& wanted) const {
   Attr* found = find(wanted);
   if (!found) return std::nullopt;
   std::optional<Attr> removed = std::move(*found);
-  attributes().erase(attributes().begin() + (found - attributes().data()));
+  Attributes& own = data().attributes;
+  own.erase(own.begin() + (found - own.data()));
   note_edit();
   return removed;
 }

@@ -1,6 +1,7 @@
 #include "ast/node.hpp"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "ast/document.hpp"
@@ -14,8 +15,11 @@ namespace {
 
 Node& shallow_clone(const Node& node, Document& document) {
   switch (node.kind()) {
-    case NodeKind::Element:
-      return document.create_element(node.element()->name(), node.element()->attributes()).node();
+    case NodeKind::Element: {
+      const std::span<const Attr> attributes = node.element()->attributes();
+      return document.create_element(node.element()->name(), {attributes.begin(), attributes.end()})
+          .node();
+    }
     case NodeKind::ProcessingInstruction:
       return document.create_processing_instruction(node.target(), node.text());
     case NodeKind::Comment: return document.create_comment(node.text());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "ast/context.hpp"
 #include "optimiser/utils/side_effects.hpp"
@@ -51,7 +52,7 @@ bool is_meaningful(const ast::Attr& attr, bool has_xlink, bool has_link) {
 
 JobResult run(const RemoveEmptyAttrs&, ast::Context& context) {
   for (const ast::Element element : context.root().descendants()) {
-    const ast::Attributes& attributes = element.attributes();
+    const std::span<const ast::Attr> attributes = element.attributes();
     if (!element.name().prefix().ns_eq(collections::Namespace::SVG) ||
         std::none_of(attributes.begin(), attributes.end(),
                      [](const ast::Attr& attr) { return attr.is_empty(); })) {

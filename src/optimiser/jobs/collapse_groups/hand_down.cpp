@@ -113,7 +113,7 @@ void HandDown::apply(Element group, Element child, AnimationTest is_animated) {
   }
   if (child.attributes().size() > kScanLimit && ++rounds_ > kRoundLimit) return;
   if (!can_receive(group, child, context_)) return;
-  ast::Attributes& attributes = group.attributes();
+  const std::span<Attr> attributes = group.attributes();
   if (std::ranges::any_of(attributes, [&](auto& attr) { return clashes(attr, group, child); })) {
     return;
   }
@@ -127,12 +127,12 @@ void HandDown::apply(Element group, Element child, AnimationTest is_animated) {
     if (!has_plain_transform(group, context_)) return;
     stop = std::ranges::find(attributes.begin(), stop, AttrId::Id, &Attr::id);
   }
-  std::for_each(attributes.begin(), stop, [&](Attr& attr) { land(std::move(attr), child); });
-  attributes.erase(attributes.begin(), stop);
+  const auto landing = static_cast<std::size_t>(stop - attributes.begin());
+  for (Attr& attr : group.take_attributes(0, landing)) land(std::move(attr), child);
 }
 
 Attr* HandDown::find(Element child, const AttrName& name) {
-  ast::Attributes& attributes = child.attributes();
+  const std::span<Attr> attributes = child.attributes();
   if (attributes.size() <= kScanLimit) return child.find_named(name);
 
   for (; indexed_count_ < attributes.size(); ++indexed_count_) {
@@ -180,7 +180,7 @@ bool HandDown::can_land(const Attr& attr, Element child) {
 void HandDown::land(Attr attr, Element child) {
   Attr* own = find(child, attr.name);
   if (!own) {
-    child.attributes().push_back(std::move(attr));
+    child.append_attribute(std::move(attr));
   } else if (own->is_inherit()) {
     own->value = std::move(attr.value);
   } else if (const auto* outer = attr.get<SVGTransformList>()) {
