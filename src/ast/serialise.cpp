@@ -31,7 +31,7 @@ class Serialiser {
  private:
   void write_top_level(const Node& node) {
     const css::StyleSheet* sheet = node.style_sheet();
-    if (is_text(&node) ? !is_blank(node.text()) : sheet && !sheet->rules.empty()) {
+    if (is_text(&node) ? !is_all_xml_whitespace(node.text()) : sheet && !sheet->rules.empty()) {
       fail(WriterError::TextOutsideElement);
     } else {
       write_markup(node, {});
@@ -87,7 +87,7 @@ class Serialiser {
       for (; is_text(next); next = next->next_sibling()) joined_ += next->text();
       text = joined_;
     }
-    if (text.empty() || (spacing == Spacing::Loose && is_blank(text))) return next;
+    if (text.empty() || (spacing == Spacing::Loose && is_all_xml_whitespace(text))) return next;
 
     if (spacing == Spacing::Exact) {
       writer_.write_exact_text(text);

@@ -69,7 +69,7 @@ TEST(Tree, CountsEveryEdit) {
       [](Document&, Element a, Element b) { b.node().replace_with(a); },
       [](Document&, Element a, Element) { a.replace_with_children(); },
       [](Document&, Element a, Element) { a.node().remove_children(); },
-      [](Document& document, Element a, Element) { a.node().set_text_content("t", document); },
+      [](Document&, Element a, Element) { a.node().set_text_content("t"); },
       [](Document& document, Element a, Element) { a.rename(ElementId::Rect, document.arena()); },
       [](Document&, Element a, Element) { a.remove_attribute(AttrId::Id); },
       [](Document&, Element a, Element) {
@@ -192,7 +192,7 @@ TEST(Tree, ClonesAreIndependentAndRenumberingPutsDetachedNodesLast) {
   Node& copy = original.node().deep_clone(*document);
   original.node().replace_with(copy);
   original.remove_attribute(AttrId::Id);
-  original.node().set_text_content("z", *document);
+  original.node().set_text_content("z");
   document->renumber();
   EXPECT_EQ(text_of(*document->get(2)), R"(<g id="g">a<style>b{c:d}</style></g>)");
   EXPECT_EQ(text_of(*document->get(6)), "<g>z</g>");

@@ -72,7 +72,7 @@ std::optional<Integer> parse_integer(Parser& parser) {
 }
 
 /// Whether CSS finds no token in `text`, which begins with no white space.
-bool is_blank(std::string_view text) {
+bool has_no_css_token(std::string_view text) {
   while (text.starts_with("/*")) {
     const std::size_t end = text.find("*/", 2);
     if (end == std::string_view::npos) return true;
@@ -100,7 +100,7 @@ class Reader {
   bool read() {
     // Browsers ignore a presentation attribute that holds nothing but white space and comments,
     // so that what the element inherits shows: `font-family=""` names no family.
-    if (type_.inheritable && is_blank(text_)) return false;
+    if (type_.inheritable && has_no_css_token(text_)) return false;
     if (type_.is_list()) return read_list();
     Parser parser(text_);
     if (type_.inheritable && parser.peek() == 'i' && parser.eat_ident("inherit")) {
