@@ -1,3 +1,4 @@
+#include "ast/context.hpp"
 #include "optimiser/job_testing.hpp"
 #include "optimiser/jobs/add_attributes_to_svg_element.hpp"
 #include "optimiser/jobs/add_classes_to_svg_element.hpp"
@@ -19,6 +20,28 @@ TEST(AddAttributesToSVGElement, AddsWhatTheRootLacks) {
             R"(<svg xmlns:z="v" width="1" a:b="c" xmlns:a="u"><svg/></svg>)");
   expect_error(AddAttributesToSVGElement{{{"a b", ""}}}, "<svg/>", "Invalid attribute name `a b`");
   expect_error(AddAttributesToSVGElement{{{"a:b", ""}}}, "<svg/>", "Invalid attribute name `a:b`");
+}
+
+// An earlier job may have found no script, and the handler is one.
+TEST(AddAttributesToSVGElement, LetsLaterJobsSeeTheScriptThatItAdds) {
+  const AddAttributesToSVGElement handler{{{"onload", "f()"}}};
+  const auto asks = [](bool expected) {
+    return [expected](ast::Context& context) -> JobResult {
+      EXPECT_EQ(context.uses_scripts(), expected);
+      return {};
+    };
+  };
+  EXPECT_EQ(outcome_of(
+                [&](ast::Context& context) {
+                  const auto before = asks(false);
+                  const auto after = asks(true);
+                  const auto add = job_of(handler);
+                  return run_job(before, context)
+                      .and_then([&] { return run_job(add, context); })
+                      .and_then([&] { return run_job(after, context); });
+                },
+                "<svg/>"),
+            "<svg onload=\"f()\"/>");
 }
 
 TEST(AddClassesToSVGElement, MergesAListAndReplacesByAText) {

@@ -45,6 +45,8 @@ JobResult run(const AddAttributesToSVGElement& options, ast::Context& context) {
               return attributes[a].name.to_string() < attributes[b].name.to_string();
             });
   svg->reorder_attributes(sources);
+  // An `onload` brings a script into a document that may have been seen to have none.
+  if (attributes.size() != existing) context.forget_facts();
   return {};
 }
 
