@@ -96,25 +96,6 @@ Attributes Element::replace_attributes(Attributes attributes) const {
   return std::exchange(data().attributes, std::move(attributes));
 }
 
-void Element::reorder_attributes(std::span<std::size_t> sources) const {
-  Attributes& own = data().attributes;
-  bool moved = false;
-  // Each cycle of the permutation moves each of its attributes once.
-  for (std::size_t start = 0; start < sources.size(); ++start) {
-    if (sources[start] == start) continue;
-    moved = true;
-    Attr first = std::move(own[start]);
-    std::size_t hole = start;
-    while (sources[hole] != start) {
-      own[hole] = std::move(own[sources[hole]]);
-      hole = std::exchange(sources[hole], hole);
-    }
-    own[hole] = std::move(first);
-    sources[hole] = hole;
-  }
-  if (moved) note_edit();
-}
-
 std::optional<Attr> Element::remove_attribute(const AttrName& wanted) const {
   Attr* found = find(wanted);
   if (!found) return std::nullopt;

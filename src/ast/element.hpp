@@ -107,8 +107,8 @@ class Element {
   /// Gives the element `attributes` in place of its own, and gives those back.
   Attributes replace_attributes(Attributes attributes) const;
   /// Puts the attribute that stands at `sources[i]` at `i`. `sources` is a permutation of the
-  /// places, which this leaves as the identity.
-  void reorder_attributes(std::span<std::size_t> sources) const;
+  /// places, which this leaves as the identity. Inline, as sorting calls it for every element.
+  inline void reorder_attributes(std::span<std::size_t> sources) const;
 
   /// Removes in one pass every attribute that `doomed`, and tells how many those were.
   template <class Predicate>
@@ -241,6 +241,25 @@ inline detail::Range<detail::ChildElementStep> Node::child_elements() const {
 
 inline detail::Range<detail::DescendantStep> Node::descendants() const {
   return detail::Range(detail::DescendantStep(*this));
+}
+
+inline void Element::reorder_attributes(std::span<std::size_t> sources) const {
+  Attributes& own = data().attributes;
+  bool moved = false;
+  // Each cycle of the permutation moves each of its attributes once.
+  for (std::size_t start = 0; start < sources.size(); ++start) {
+    if (sources[start] == start) continue;
+    moved = true;
+    Attr first = std::move(own[start]);
+    std::size_t hole = start;
+    while (sources[hole] != start) {
+      own[hole] = std::move(own[sources[hole]]);
+      hole = std::exchange(sources[hole], hole);
+    }
+    own[hole] = std::move(first);
+    sources[hole] = hole;
+  }
+  if (moved) note_edit();
 }
 
 inline detail::Range<detail::AncestorStep> Element::ancestors() const {

@@ -48,8 +48,11 @@ class Sorter {
       keys_.push_back({rank_of(name), position_of(name.local), &name, keys_.size()});
     }
     std::sort(keys_.begin(), keys_.end());
-    sources_.clear();
-    for (const Key& key : keys_) sources_.push_back(key.source);
+    std::size_t first_moved = 0;
+    while (first_moved < keys_.size() && keys_[first_moved].source == first_moved) ++first_moved;
+    if (first_moved == keys_.size()) return;
+    sources_.resize(keys_.size());
+    std::ranges::transform(keys_, sources_.begin(), &Key::source);
     element.reorder_attributes(sources_);
   }
 
