@@ -4,6 +4,7 @@
 
 #include "ast/context.hpp"
 #include "collections/content_type/content_type.hpp"
+#include "collections/element/content_model.hpp"
 #include "optimiser/utils/side_effects.hpp"
 
 namespace zuph::optimiser {
@@ -37,6 +38,7 @@ JobResult run(const RemoveEmptyAttrs&, ast::Context& context) {
   for (const ast::Element element : context.root().descendants()) {
     const ast::Attributes& attributes = element.attributes();
     if (!element.name().prefix().ns_eq(collections::Namespace::SVG) ||
+        collections::reads_empty_attributes(element.id()) ||
         std::none_of(attributes.begin(), attributes.end(),
                      [](const ast::Attr& attr) { return attr.is_empty(); })) {
       continue;
