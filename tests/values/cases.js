@@ -48,12 +48,14 @@ const declarationText = (name, value, form) =>
     : sheetText(`${name}:${value}`);
 
 /**
- * Every case, as `{ id, name, kind, context, value, way, first, spelling, svg, probe, bare, plain,
- * unjudged }`: `svg` is the document, `probe` the same with the target marked, `bare` that without
- * the attribute. `way` is `attribute`, or `declaration` for the value written in CSS, where
- * `context` also names the form (`child class over`). `first` marks the first value of a family
- * in each context, and `spelling` is how the value stands in the text. `unjudged` says why no
- * renderer that judges draws the context, where none does.
+ * Every case, as `{ id, name, kind, context, value, way, first, spelling, svg, fallbacks, probe,
+ * bare, plain, unjudged }`: `svg` is the document, `fallbacks` the same without the value and with
+ * `initial` in its place, `probe` the document with the target marked, and `bare` that without
+ * the value. `way` is `attribute`,
+ * or `declaration` for the value written in CSS, where `context` also names the form (`child class
+ * over`). `first` marks the first value of a family in each context, and `spelling` is how the
+ * value stands in the text. `unjudged` says why Chromium does not draw the context, where it does
+ * not.
  */
 function cases(attributes = typedAttributes()) {
   const byId = new Map(attributes.map((attribute) => [attribute.id, attribute]));
@@ -67,6 +69,9 @@ function cases(attributes = typedAttributes()) {
       for (const context of row.contexts) {
         const options = { other: row.other };
         const bare = documentOf(context, attribute.name, undefined, { ...options, mark: MARK });
+        const fallbacks = [undefined, 'initial'].map((fallback) =>
+          documentOf(context, attribute.name, fallback, options),
+        );
         for (const [index, value] of values.entries()) {
           all.push({
             ...common,
@@ -79,6 +84,7 @@ function cases(attributes = typedAttributes()) {
             svg: documentOf(context, attribute.name, value, options),
             probe: documentOf(context, attribute.name, value, { ...options, mark: MARK }),
             bare,
+            fallbacks,
           });
           if (!attribute.presentation) continue;
           const css = declarationOf(index, row.other ?? row.base ?? values[0]);
@@ -90,6 +96,9 @@ function cases(attributes = typedAttributes()) {
             first: index < 2 * DECLARATION_FORMS.length,
             spelling: declarationText(attribute.name, value, css.form),
             svg: documentOf(context, attribute.name, value, { ...options, css }),
+            fallbacks: [undefined, 'initial'].map((fallback) =>
+              documentOf(context, attribute.name, fallback, { ...options, css }),
+            ),
           });
         }
       }

@@ -389,13 +389,15 @@ const DECLARATION_FORMS = ['style', 'type', 'class', 'id'];
 
 /**
  * The target's own attributes and the sheet before the context, for a value written as the CSS
- * declaration `name:value` in `css.form`. With `css.over`, the target also sets the attribute, to
- * its context's value if it has one, or else to `css.over`; without, it sets none.
+ * declaration `name:value` in `css.form`, or none for an undefined value. With `css.over`, the target
+ * also sets the attribute, to its context's value if it has one, or else to `css.over`; without, it
+ * sets none.
  */
 function declared(tag, attributes, name, value, { form, over }) {
   const own =
     attributeAt(attributes, name) >= 0 ? attributes : withAttribute(attributes, name, over);
   let text = over === undefined ? withAttribute(attributes, name) : own;
+  if (value === undefined) return { attributes: text };
   const declaration = `${name}:${value}`;
   if (form === 'style') return { attributes: `${text} ${attributeText('style', declaration)}` };
   let selector = tag;

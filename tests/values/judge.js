@@ -64,6 +64,19 @@ const { RendererPool } = require('./renderer_pool');
 const known = new KnownDifferences(require('./known-differences.json'));
 
 const PRESETS = { none: {}, Default: extend({ type: 'Default' }) };
+/** Where the fallbacks of a case start in the answers of `compareEach`: after the outputs. */
+const OUTPUTS = Object.keys(PRESETS).length;
+
+/**
+ * Whether a renderer draws the input as one of its fallbacks (the document without the value, or
+ * with `initial`), where Chromium draws it otherwise: the renderer lacks what the input's spelling
+ * needs, as resvg does for `stroke-width="12PX"`, and its picture of the case is no evidence.
+ */
+function fallsBack(drawn, threshold, chromium) {
+  return drawn
+    .slice(OUTPUTS)
+    .some((share, at) => share <= threshold && chromium?.[OUTPUTS + at] > MAX_DIFFERENCE);
+}
 
 /** Why an output breaks the picture, or undefined if it does not. */
 function breakage(share, threshold) {
@@ -129,9 +142,10 @@ class Worker {
         each[preset] = await this.#optimiser.optimise(svg, jobs);
       outputs.push(each);
     }
-    const lists = batch.map(({ svg }, index) => [
+    const lists = batch.map(({ svg, fallbacks = [] }, index) => [
       svg,
       ...Object.values(outputs[index]).map(({ output }) => output ?? ''),
+      ...fallbacks,
     ]);
     const everywhere = batch.map((test, index) => drawnEverywhere(test, outputs[index]));
     const shares = await Promise.all(
@@ -145,13 +159,15 @@ class Worker {
 
     for (const [index, test] of batch.entries()) {
       test.faults = [];
+      test.unread = [];
       test.listed = false;
       test.loads = false;
       for (const [at, renderer] of this.#renderers.entries()) {
         const drawn = shares[at][index];
         if (drawn === null) continue;
         test.loads = true;
-        await this.#judgeIn(renderer, test, outputs[index], drawn);
+        const reads = at === 0 || !fallsBack(drawn, renderer.threshold, shares[0][index]);
+        await this.#judgeIn(renderer, test, outputs[index], drawn, reads);
       }
       const { output } = outputs[index].Default;
       test.missed =
@@ -169,15 +185,19 @@ class Worker {
   async #compare(renderer, lists, everywhere) {
     if (renderer.name === 'Chromium') return renderer.compareEach(lists);
     const changed = lists.filter(
-      ([first, ...others], index) => everywhere[index] && others.some((other) => other !== first),
+      (list, index) =>
+        everywhere[index] && list.slice(1, OUTPUTS + 1).some((other) => other !== list[0]),
     );
     const answers = await renderer.compareEach(changed);
     const byList = new Map(changed.map((list, index) => [list, answers[index]]));
     return lists.map((list) => (byList.has(list) ? byList.get(list) : list.slice(1).map(() => 0)));
   }
 
-  /** Adds to the case's faults those of its outputs that break the picture in `renderer`. */
-  async #judgeIn(renderer, test, outputs, drawn) {
+  /**
+   * Adds to the case's faults those of its outputs that break the picture in `renderer`, or to
+   * what it does not read, where the renderer does not `read` the input's value.
+   */
+  async #judgeIn(renderer, test, outputs, drawn, reads) {
     const key = keyOf(test);
     for (const [at, [preset, { output, error }]] of Object.entries(outputs).entries()) {
       known.judged(key, renderer.name, Object.keys(PRESETS[preset]));
@@ -187,7 +207,8 @@ class Worker {
         this.#breaks(renderer, test.svg, jobs),
       );
       if (known.listed(key, renderer.name, job)) test.listed = true;
-      else test.faults.push({ renderer: renderer.name, preset, reason, job });
+      else
+        (reads ? test.faults : test.unread).push({ renderer: renderer.name, preset, reason, job });
     }
   }
 
@@ -215,33 +236,30 @@ function tally(all, key) {
   return [...counts].map(([answer, count]) => `${count} ${answer}`).join(', ') || 'none';
 }
 
-function writeLists(all) {
-  fs.mkdirSync(options.out, { recursive: true });
-  const faults = all.flatMap((test) =>
-    test.faults.map(({ renderer, preset, job, reason }) =>
-      [
-        test.way,
-        test.id,
-        test.name,
-        test.kind,
-        test.context,
-        renderer,
-        preset,
-        job,
-        show(test.value),
-        reason,
-      ].join('\t'),
+/** The lines of a list of outputs, `faults` or `unread`, with a header. */
+function linesOf(all, list) {
+  const header = 'way\tid\tname\tkind\tcontext\trenderer\tpreset\tjob\tvalue\treason';
+  const lines = all.flatMap((test) =>
+    test[list].map(({ renderer, preset, job, reason }) =>
+      [test.way, test.id, test.name, test.kind, test.context, renderer, preset, job]
+        .concat([show(test.value), reason])
+        .join('\t'),
     ),
   );
+  return [header, ...lines];
+}
+
+function writeLists(all) {
+  fs.mkdirSync(options.out, { recursive: true });
+  const [, ...faults] = linesOf(all, 'faults');
   const missed = all
     .filter((test) => test.missed)
     .map((test) => [test.id, test.name, test.kind, test.context, show(test.value)].join('\t'));
-  const header = 'way\tid\tname\tkind\tcontext\trenderer\tpreset\tjob\tvalue\treason';
-  fs.writeFileSync(path.join(options.out, 'faults.tsv'), [header, ...faults, ''].join('\n'));
-  fs.writeFileSync(
-    path.join(options.out, 'missed.tsv'),
-    ['id\tname\tkind\tcontext\tvalue', ...missed, ''].join('\n'),
-  );
+  const write = (name, lines) =>
+    fs.writeFileSync(path.join(options.out, name), [...lines, ''].join('\n'));
+  write('faults.tsv', linesOf(all, 'faults'));
+  write('unread.tsv', linesOf(all, 'unread'));
+  write('missed.tsv', ['id\tname\tkind\tcontext\tvalue', ...missed]);
   return faults;
 }
 
@@ -255,7 +273,7 @@ async function main() {
     all.slice(index * BATCH, (index + 1) * BATCH),
   ).values();
   const browser = await launchBrowser();
-  const pool = new RendererPool({ threads: Math.ceil(Number(options.pages) / 2) });
+  const pool = new RendererPool({ children: Math.ceil(Number(options.pages) / 2) });
 
   async function work() {
     const worker = new Worker(browser, pool.renderers);
@@ -264,7 +282,7 @@ async function main() {
   }
   await Promise.all(Array.from({ length: Number(options.pages) }, work));
   await browser.close();
-  await pool.close();
+  pool.close();
 
   const faults = writeLists(all);
   for (const line of faults) console.log(`changed ${line.replaceAll('\t', ' ')}`);
@@ -277,7 +295,8 @@ async function main() {
   const seconds = ((Date.now() - started) / 1000).toFixed(0);
   if (faults.length > 0) console.log(`The lists are in ${options.out}`);
   console.log(
-    `${tally(all, ({ way }) => way)}; unjudged: ${tally(all, ({ unjudged }) => unjudged)}`,
+    `${tally(all, ({ way }) => way)}; unjudged: ${tally(all, ({ unjudged }) => unjudged)}; ` +
+      `drawn as written only in Chromium: ${tally(all, ({ unread }) => unread[0]?.renderer)}`,
   );
   console.log(
     `${all.length} cases in ${seconds} s: ${broken} change the picture (${faults.length} outputs), ` +

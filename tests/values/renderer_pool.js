@@ -1,62 +1,92 @@
 'use strict';
 
-// resvg and librsvg in a pool of threads. resvg draws, and every picture is decoded and compared,
-// on the thread that asks, so one thread for the judge's thousands of cases would wait on itself.
+// resvg and librsvg in a pool of child processes. resvg draws, and every picture is decoded and
+// compared, in the process that asks, so one process for the judge's thousands of cases would wait
+// on itself; and resvg aborts its process on a few documents (a size that it cannot hold), which
+// then costs one child and not the run.
 
-const os = require('node:os');
-const { Worker, isMainThread, parentPort, workerData } = require('node:worker_threads');
+const { fork } = require('node:child_process');
 
 const { openRenderers, compareEach } = require('../../scripts/render/renderers');
 
-/** The renderers of a pool, each with `name`, `threshold` and `compareEach(lists)`. */
-class RendererPool {
-  #threads = [];
+/** A child that draws, replaced when it dies. */
+class Drawer {
+  #child;
   #calls = new Map();
-  #next = 0;
   #called = 0;
-  renderers;
+  #processes;
 
-  constructor({ threads = Math.max(1, Math.floor(os.availableParallelism() / 4)), processes = 2 }) {
-    for (let index = 0; index < threads; index++) {
-      const thread = new Worker(__filename, { workerData: { processes } });
-      thread.on('message', ({ call, shares, error }) => {
-        const { resolve, reject } = this.#calls.get(call);
-        this.#calls.delete(call);
-        if (error) reject(new Error(error));
-        else resolve(shares);
-      });
-      this.#threads.push(thread);
-    }
-    const here = openRenderers({ processes: 0 });
-    this.renderers = Object.values(here).map(({ name, threshold }) => ({
-      name,
-      threshold,
-      compareEach: (lists) => this.#ask(name, lists),
-    }));
+  constructor(processes) {
+    this.#processes = processes;
   }
 
-  #ask(name, lists) {
+  /** Resolves to the answers of `compareEach`, or rejects if the child dies meanwhile. */
+  compare(name, lists) {
+    const child = (this.#child ??= this.#start());
     const call = this.#called++;
-    const thread = this.#threads[this.#next++ % this.#threads.length];
     return new Promise((resolve, reject) => {
       this.#calls.set(call, { resolve, reject });
-      thread.postMessage({ call, name, lists });
+      child.send({ call, name, lists });
     });
   }
 
-  async close() {
-    await Promise.all(this.#threads.map((thread) => thread.terminate()));
+  #start() {
+    const child = fork(__filename, [String(this.#processes)], { serialization: 'advanced' });
+    child.on('message', ({ call, shares }) => {
+      this.#calls.get(call).resolve(shares);
+      this.#calls.delete(call);
+    });
+    child.once('exit', (code, signal) => {
+      if (this.#child === child) this.#child = undefined;
+      for (const { reject } of this.#calls.values())
+        reject(new Error(`the renderer died with ${signal ?? code}`));
+      this.#calls.clear();
+    });
+    return child;
+  }
+
+  close() {
+    this.#child?.kill('SIGKILL');
+    this.#child = undefined;
   }
 }
 
-if (!isMainThread) {
-  const renderers = openRenderers({ processes: workerData.processes });
-  parentPort.on('message', async ({ call, name, lists }) => {
+/** The renderers of a pool, each with `name`, `threshold` and `compareEach(lists)`. */
+class RendererPool {
+  #drawers;
+  #next = 0;
+  renderers;
+
+  constructor({ children, processes = 2 }) {
+    this.#drawers = Array.from({ length: children }, () => new Drawer(processes));
+    this.renderers = Object.values(openRenderers({ processes: 0 })).map(({ name, threshold }) => ({
+      name,
+      threshold,
+      compareEach: (lists) => this.#compare(name, lists),
+    }));
+  }
+
+  /** Where a child dies, each list is drawn alone, and one that kills a child again draws nothing. */
+  async #compare(name, lists) {
+    const drawer = this.#drawers[this.#next++ % this.#drawers.length];
     try {
-      parentPort.postMessage({ call, shares: await compareEach(renderers[name], lists) });
-    } catch (error) {
-      parentPort.postMessage({ call, error: error.message });
+      return await drawer.compare(name, lists);
+    } catch {
+      if (lists.length === 1) return [null];
+      const alone = await Promise.all(lists.map((list) => this.#compare(name, [list])));
+      return alone.flat();
     }
+  }
+
+  close() {
+    for (const drawer of this.#drawers) drawer.close();
+  }
+}
+
+if (require.main === module) {
+  const renderers = openRenderers({ processes: Number(process.argv[2]) });
+  process.on('message', async ({ call, name, lists }) => {
+    process.send({ call, shares: await compareEach(renderers[name], lists) });
   });
 }
 
