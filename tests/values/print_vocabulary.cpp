@@ -2,7 +2,9 @@
 // it depend on, so that the judge of values learns the vocabulary from the tables the addon is
 // compiled from, whatever shape their source takes.
 
+#include <cstddef>
 #include <cstdio>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -98,6 +100,18 @@ std::string_view separator_name(Separator separator) {
   return "null";
 }
 
+/// The names of `NumberReading` and `EmptyValue`, in the order of their values.
+constexpr std::string_view kNumberReadings[] = {"Shortest", "EveryDigit", "Timing"};
+constexpr std::string_view kEmptyValues[] = {"Absent", "Zero", "Meaningful", "MeaningfulByName",
+                                             "HidesLink"};
+static_assert(std::size(kNumberReadings) == static_cast<std::size_t>(NumberReading::Timing) + 1);
+static_assert(std::size(kEmptyValues) == static_cast<std::size_t>(EmptyValue::HidesLink) + 1);
+
+template <std::size_t kCount, typename Enum>
+std::string_view name_in(const std::string_view (&names)[kCount], Enum value) {
+  return names[static_cast<std::size_t>(value)];
+}
+
 void string(std::string& out, std::string_view text) {
   out.push_back('"');
   for (const char c : text) {
@@ -140,6 +154,12 @@ constexpr Field kFields[] = {
     {"inheritable",
      [](std::string& out, AttrId id) { boolean(out, content_type(id).inheritable); }},
     {"keywords", [](std::string& out, AttrId id) { keywords(out, content_type(id).keywords); }},
+    {"cssKeywords",
+     [](std::string& out, AttrId id) { boolean(out, content_type(id).css_keywords); }},
+    {"numbers", [](std::string& out,
+                   AttrId id) { string(out, name_in(kNumberReadings, content_type(id).numbers)); }},
+    {"empty", [](std::string& out,
+                 AttrId id) { string(out, name_in(kEmptyValues, content_type(id).empty)); }},
     {"presentation",
      [](std::string& out, AttrId id) { boolean(out, in_group(id, AttributeGroup::Presentation)); }},
     {"inherited", inherited},

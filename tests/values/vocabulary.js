@@ -31,9 +31,12 @@ let attributes;
 
 /**
  * Every attribute that has a content type, in the order of their ids, as `{ id, name, kind, list,
- * inheritable, keywords, presentation, inherited, ... }`: `list` is the separator of a list or
- * null, `inheritable` whether the value may be `inherit`, `presentation` whether it is a CSS
- * property too, and `inherited` whether descendants inherit it (null where the table says neither).
+ * inheritable, keywords, cssKeywords, numbers, empty, presentation, inherited, ... }`: `list` is
+ * the separator of a list or null, `inheritable` whether the value may be `inherit`, `cssKeywords`
+ * whether a keyword is read as a CSS identifier, `numbers` how its numbers are read (`Shortest`,
+ * `EveryDigit` or `Timing`), `empty` what an empty value means (`Absent`, `Zero`, `Meaningful`,
+ * `MeaningfulByName` or `HidesLink`), `presentation` whether it is a CSS property too, and
+ * `inherited` whether descendants inherit it (null where the table says neither).
  */
 function typedAttributes() {
   attributes ??= JSON.parse(execFileSync(program(), { encoding: 'utf8' }));

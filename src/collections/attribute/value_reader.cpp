@@ -99,7 +99,7 @@ class Reader {
       return ends_here(parser) && store(Inherit{});
     }
     if (!type_.keywords.empty()) {
-      if (has_exact_keywords()) {
+      if (!type_.css_keywords) {
         // SVG's own keywords are looked up as the whole text: `spreadMethod=" reflect"` is none.
         if (const auto keyword = match_keyword(type_.keywords, whole_)) return store(*keyword);
       } else if (const auto keyword = parse_keyword(parser, type_.keywords)) {
@@ -169,19 +169,6 @@ class Reader {
           return false;
         },
         value_);
-  }
-
-  /// Whether the keywords are SVG's own, which renderers look up as the whole text, case and all.
-  /// Those of a CSS property are read as CSS reads them.
-  bool has_exact_keywords() const {
-    switch (type_.kind) {
-      case Kind::Keyword: return !type_.css_keywords;
-      // CSS reads `rx`, and renderers trim the `indefinite` of a clock.
-      case Kind::LengthOrAuto:
-      case Kind::ClockValue:
-      case Kind::Target: return false;
-      default: return true;
-    }
   }
 
   bool ends_here(const Parser& parser) const { return parse::trim_start(parser.rest()).empty(); }

@@ -12,12 +12,21 @@ namespace {
 using Kind = ContentKind;
 using Keywords = std::span<const std::string_view>;
 
+/// Whether the kind's keywords are read as CSS identifiers: CSS reads `rx`, and renderers trim a
+/// link's target and the `indefinite` of a clock.
+constexpr bool has_css_keywords(Kind kind) {
+  return kind == Kind::LengthOrAuto || kind == Kind::ClockValue || kind == Kind::Target;
+}
+
 constexpr ContentType single(Kind kind, Keywords keywords = {}) {
-  return {.kind = kind, .keywords = keywords};
+  return {.kind = kind, .css_keywords = has_css_keywords(kind), .keywords = keywords};
 }
 
 constexpr ContentType list(Kind kind, Separator separator, Keywords keywords = {}) {
-  return {.kind = kind, .separator = separator, .keywords = keywords};
+  return {.kind = kind,
+          .separator = separator,
+          .css_keywords = has_css_keywords(kind),
+          .keywords = keywords};
 }
 
 constexpr ContentType inheritable(Kind kind, Keywords keywords = {}) {
@@ -207,6 +216,7 @@ constexpr std::array<ContentType, kAttrCount + 1> make_table() {
                                            std::initializer_list<AttrId> ids) {
     for (const AttrId id : ids) table[index_of(id)].*field = value;
   };
+  // A CSS property, though it takes no `inherit` here.
   refine(&ContentType::css_keywords, true, {VectorEffect});
   refine(&ContentType::numbers, NumberReading::EveryDigit, {
       Azimuth, Elevation, LimitingConeAngle, Orient, PathLength, RotateAnimate, RotateText,

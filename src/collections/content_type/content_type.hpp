@@ -131,7 +131,8 @@ struct ContentType {
   /// Whether the value may be `inherit`.
   bool inheritable = false;
   /// Whether a keyword is read as a CSS identifier with white space around it, rather than as the
-  /// whole text. Those of a CSS property are: `vector-effect=" none"` is `none`.
+  /// whole text, case and all, as SVG's own are. Those of a CSS property are read so:
+  /// `vector-effect=" none"` is `none`.
   bool css_keywords = false;
   NumberReading numbers = NumberReading::Shortest;
   EmptyValue empty = EmptyValue::Absent;
