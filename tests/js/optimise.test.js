@@ -11,6 +11,8 @@ const { extend, optimise } = require('../..');
 
 const svg = (content) => `<svg xmlns="http://www.w3.org/2000/svg">${content}</svg>`;
 const nested = (depth) => svg('<g>'.repeat(depth) + '<path d="M0 0h9v9z"/>' + '</g>'.repeat(depth));
+const filtered = (primitives) =>
+  `<filter id="f">${primitives}</filter><rect width="9" height="9" filter="url(#f)"/>`;
 const removing = (name) => ({ attrs: [name], elemSeparator: ':', preserveCurrentColor: false });
 const drawing = fs.readFileSync(require.resolve('../../examples/lighthouse.svg'), 'utf8');
 
@@ -34,6 +36,9 @@ test('the Default preset keeps what a browser draws otherwise than the value it 
     ['<ellipse rx="" ry="5"/>', '<ellipse rx="" ry="5"/>'],
     ['<image href="a.png" width=""/>', 'width=""'],
     ['<path d="M0 0H9" stroke="red" stroke-dasharray="1" pathLength=""/>', 'pathLength=""'],
+    // librsvg draws nothing through a filter with an empty attribute.
+    [filtered('<feGaussianBlur stdDeviation=""/>'), '<feGaussianBlur stdDeviation=""/>'],
+    [filtered('<feMerge><feMergeNode in=""/></feMerge>'), '<feMergeNode in=""/>'],
   ];
   for (const [content, part] of kept) assert.ok(optimise(svg(content)).includes(part), content);
 });

@@ -162,10 +162,19 @@ TEST(RemoveEmptyAttrs, KeepsThoseThatMeanSomething) {
                        R"(<animate attributeName="x" to="9" begin=""/><set to="9" begin=" "/>)",
                        R"(<animateMotion path="M0 0H9" keyPoints="&#9;"/>)",
                        R"(<animate attributeName="x" to="9" keyPoints=""/>)",
+                       // librsvg then draws nothing of what the filter applies to.
+                       R"(<filter x=""><feGaussianBlur stdDeviation="" in="" result=""/></filter>)",
+                       R"(<feComposite k1="" class=""/><feMorphology radius="" style=""/>)",
+                       R"(<feComponentTransfer><feFuncA type=""/></feComponentTransfer>)",
+                       R"(<feMerge><feMergeNode in=""/></feMerge><feSpotLight x="" a=""/>)",
                    });
   // There an empty length is 0, as is their absence.
   expect_rewrites(RemoveEmptyAttrs{}, {{R"(<rect x="" width="9" height="9"/><svg width=""/>)",
                                         R"(<rect width="9" height="9"/><svg/>)"}});
+  // What a filter applies to is no part of it.
+  expect_rewrites(RemoveEmptyAttrs{},
+                  {{R"x(<filter id="f"><feFlood/></filter><rect class="" filter="url(#f)"/>)x",
+                    R"x(<filter id="f"><feFlood/></filter><rect filter="url(#f)"/>)x"}});
 }
 
 }  // namespace
