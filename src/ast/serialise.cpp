@@ -17,7 +17,7 @@ bool is_text(const Node* node) { return node && node->is(NodeKind::Text); }
 class Serialiser {
  public:
   Serialiser(const Node& root, std::string& out, bool for_reloading)
-      : root_(root), out_(out), writer_(out, for_reloading) {}
+      : root_(root), out_(out), writer_(out, for_reloading), trefs_(root) {}
 
   std::optional<WriterError> run() {
     if (root_.is(NodeKind::Document)) {
@@ -55,7 +55,7 @@ class Serialiser {
 
   void write_element(Element element, SpacingContext context) {
     const XmlWriter::OpenElement open = writer_.start_element(element);
-    if (element.has_children()) write_children(element, context.inside(element));
+    if (element.has_children()) write_children(element, context.inside(element, trefs_));
     writer_.close_element(open);
   }
 
@@ -122,6 +122,7 @@ class Serialiser {
   const Node& root_;
   const std::string& out_;
   XmlWriter writer_;
+  TRefTargets trefs_;
   std::optional<WriterError> error_;
   std::optional<bool> sheets_keep_;
   std::string joined_;

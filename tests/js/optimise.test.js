@@ -85,6 +85,32 @@ test('a value that renderers refuse is kept as written, and applied by no job', 
   assert.match(optimise(source), /spreadMethod=" reflect"><stop stop-color="rgb\(none 0 0\)"/);
 });
 
+test('what is written reads as the input did in every renderer, with no job and by default', () => {
+  // prettier-ignore
+  const kept = [
+    // Some renderers read keywords case and all: `crispedges` is `auto` there.
+    '<filter id="a" color-interpolation-filters="sRGB"><feFlood/></filter>' +
+      '<rect width="9" height="9" filter="url(#a)" shape-rendering="crispEdges" ' +
+      'style="color-interpolation:linearRGB;text-rendering:optimizeLegibility"/>',
+    // Those that follow SVG 1.1 take no percentage of `font-stretch`.
+    '<text font-stretch="extra-condensed" style="font-stretch:ultra-condensed">a</text>',
+    // A `tref` that preserves space draws the spaces of what it links to.
+    '<defs><text id="a">a  b</text></defs><text><tref xml:space="preserve" href="#a"/></text>',
+    '<defs><text id="a">  </text></defs><text>a<tref xml:space="preserve" href="#a"/>b</text>',
+    // librsvg misreads pairs joined by a sign or a point.
+    '<polygon points="-2 2 -18 2 18 2.5 .5 10"><animate attributeName="points" to="1 1 2 2"/></polygon>',
+  ];
+  for (const content of kept) {
+    const source = svg(content);
+    assert.equal(optimise(source, {}), source);
+    assert.equal(optimise(source), source);
+  }
+  const spelt = svg('<rect width="9" height="9" shape-rendering="CRISPEDGES" font-stretch="75%"/>');
+  assert.equal(optimise(spelt, {}), spelt.replace('CRISPEDGES', 'crispEdges'));
+  const points = svg('<polyline points="-2,2 -18,2 18,2.5 .5,10" fill="none"/>');
+  assert.equal(optimise(points, {}), points.replaceAll(',', ' '));
+});
+
 test('bad input', () => {
   // prettier-ignore
   const cases = [
