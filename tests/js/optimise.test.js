@@ -39,6 +39,21 @@ test('the Default preset keeps what a browser draws otherwise than the value it 
     // librsvg draws nothing through a filter with an empty attribute.
     [filtered('<feGaussianBlur stdDeviation=""/>'), '<feGaussianBlur stdDeviation=""/>'],
     [filtered('<feMerge><feMergeNode in=""/></feMerge>'), '<feMergeNode in=""/>'],
+    // librsvg draws no such text, and draws such a gradient otherwise.
+    ['<text x="" y="9">a</text>', '<text x="" y="9">'],
+    [
+      '<linearGradient id="g" gradientUnits=""><stop offset=""/></linearGradient>' +
+        '<rect width="9" height="9" fill="url(#g)"/>',
+      '<linearGradient id="a" gradientUnits=""><stop offset=""/>',
+    ],
+    // resvg draws no such use, and such an svg at another size.
+    [
+      '<symbol id="s"><rect width="9" height="9"/></symbol><use xmlns:xlink="http://www.w3.org/1999/xlink" href="#s" xlink:href=""/>',
+      'xlink:href=""',
+    ],
+    ['<svg width="" x="5"><rect width="9" height="9"/></svg>', '<svg width="" x="5">'],
+    // resvg draws the first path black.
+    ['<g fill="red"><path d="M0 0h9v9z" fill=""/><path d="M0 0h5v5z" fill="#00f"/></g>', 'fill=""'],
   ];
   for (const [content, part] of kept) assert.ok(optimise(svg(content)).includes(part), content);
 });

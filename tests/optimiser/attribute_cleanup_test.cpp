@@ -167,10 +167,20 @@ TEST(RemoveEmptyAttrs, KeepsThoseThatMeanSomething) {
                        R"(<feComposite k1="" class=""/><feMorphology radius="" style=""/>)",
                        R"(<feComponentTransfer><feFuncA type=""/></feComponentTransfer>)",
                        R"(<feMerge><feMergeNode in=""/></feMerge><feSpotLight x="" a=""/>)",
+                       // librsvg draws nothing of these, or of the document for `xml:space`.
+                       R"(<line x1="" x2="9" stroke="red"/><text x="" dy="">a</text><use x=""/>)",
+                       R"(<g xml:space=""/><svg viewBox=""/><svg preserveAspectRatio=""/>)",
+                       // librsvg draws the gradient otherwise, and resvg no `use` or `tref`.
+                       R"(<linearGradient href="" gradientUnits=""/><stop offset=""/>)",
+                       R"(<use href="#s" xlink:href=""/><radialGradient spreadMethod=""/>)",
+                       // resvg draws them at another size, clipped otherwise or without the sheet.
+                       R"(<marker overflow=""/><svg width="" height=""/><style type=""/>)",
+                       // resvg takes these for their initial value, not the parent's.
+                       R"(<g fill="red"><rect fill="" stroke-width=""/><text text-anchor=""/></g>)",
                    });
   // There an empty length is 0, as is their absence.
-  expect_rewrites(RemoveEmptyAttrs{}, {{R"(<rect x="" width="9" height="9"/><svg width=""/>)",
-                                        R"(<rect width="9" height="9"/><svg/>)"}});
+  expect_rewrites(RemoveEmptyAttrs{}, {{R"(<circle cx="" cy="" r="9"/><rect width="" height="9"/>)",
+                                        R"(<circle r="9"/><rect height="9"/>)"}});
   // What a filter applies to is no part of it.
   expect_rewrites(RemoveEmptyAttrs{},
                   {{R"x(<filter id="f"><feFlood/></filter><rect class="" filter="url(#f)"/>)x",

@@ -226,11 +226,31 @@ constexpr std::array<ContentType, kAttrCount + 1> make_table() {
       RX, RY, WidthImage, HeightImage, WidthUse, HeightUse, XFe, YFe, WidthFe, HeightFe, Divisor,
       TargetX, TargetY, FX, FY, PathLength});
   refine(&ContentType::empty, EmptyValue::Meaningful, {Begin, From, To});
+  // librsvg draws nothing of a line, a text, a `use`, an image or a nested `svg` once one of these
+  // is empty, and refuses the whole document for an empty `xml:space`, or an empty `viewBox` or
+  // `preserveAspectRatio` on a root without a size.
+  refine(&ContentType::empty, EmptyValue::Meaningful, {
+      X1Line, Y1Line, X2Line, Y2Line, XText, YText, DXText, DYText, XGeometry, YGeometry, ViewBox,
+      PreserveAspectRatio, XmlSpace});
+  // librsvg draws a gradient otherwise once one of these is empty, and resvg draws nothing of a
+  // `use` or a `tref` whose `xlink:href` is empty beside an `href`.
+  refine(&ContentType::empty, EmptyValue::Meaningful, {
+      OffsetStop, GradientUnits, SpreadMethod, Href, XLinkHref});
+  // resvg draws a nested `svg` at another size with an empty `width` or `height`, clips a marker
+  // otherwise with an empty `overflow`, and applies no sheet whose `type` is empty.
+  refine(&ContentType::empty, EmptyValue::Meaningful, {WidthSvg, HeightSvg, Overflow, TypeStyle});
   refine(&ContentType::empty, EmptyValue::MeaningfulByName, {
       RequiredExtensions, RequiredFeatures, SystemLanguage, Download, CrossOrigin, Lang, XmlLang,
       KeyPoints});
-  refine(&ContentType::empty, EmptyValue::HidesLink, {Href, GradientTransform, PatternTransform});
+  refine(&ContentType::empty, EmptyValue::HidesLink, {GradientTransform, PatternTransform});
   // clang-format on
+  // resvg draws an empty property that descendants inherit as its initial value, not the parent's:
+  // `<g fill="red"><rect fill=""/></g>` is black there.
+  for (const AttrRow& row : kAttrTable) {
+    ContentType& type = table[index_of(row.id)];
+    if (intersects(row.flags, AttrFlags::Inheritable) && type.empty == EmptyValue::Absent)
+      type.empty = EmptyValue::Meaningful;
+  }
   return table;
 }
 

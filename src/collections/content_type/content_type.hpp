@@ -111,16 +111,17 @@ enum class EmptyValue : std::uint8_t {
   /// 0, where no attribute means something else: an `ry` taken from `rx`, the size of an image or
   /// of what a `use` draws, a primitive's region from its filter's, a focus at the centre.
   Zero,
-  /// Something that no attribute says, where the element takes the attribute: an empty `begin`
-  /// never starts an animation, and `<set attributeName="class" to="">` clears the classes.
+  /// Something that no attribute says, in a browser or in another renderer, where the element
+  /// takes the attribute: an empty `begin` never starts an animation,
+  /// `<set attributeName="class" to="">` clears the classes, and librsvg draws no `<line x1="">`.
   Meaningful,
   /// The same, whatever element it is written on and under any prefix, as browsers read it on
   /// more elements than the vocabulary lists it on: an empty `lang` or `xml:lang` unsets an
   /// ancestor's language, an empty `systemLanguage` hides the element, and an empty `keyPoints`
   /// stops any animation.
   MeaningfulByName,
-  /// Hides what the element would take through its other link: an empty `href` hides
-  /// `xlink:href`, and an empty `gradientTransform` that of the gradient it refers to.
+  /// Hides what the element would take through its link: an empty `gradientTransform` hides that
+  /// of the gradient it refers to.
   HidesLink,
 };
 

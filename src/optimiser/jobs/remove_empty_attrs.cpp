@@ -27,8 +27,7 @@ bool is_meaningful(const ast::Attr& attr, Links links) {
     case EmptyValue::Zero:
     case EmptyValue::Meaningful:
     case EmptyValue::MeaningfulByName: return true;
-    case EmptyValue::HidesLink:
-      return links.xlink_href || (links.href && attr.id() != AttrId::Href);
+    case EmptyValue::HidesLink: return links.xlink_href || links.href;
   }
   return true;
 }
