@@ -154,9 +154,10 @@ class Importer {
     const Open closed = open_.back();
     open_.pop_back();
     const Element element(*closed.node);
-    // Only SVG's own. A sheet of XHTML is kept as written, which the facts take for CSS out of
-    // sight.
-    if (element.is(ElementId::Style) && has_css_type(element)) parse_style_sheet(element, closed);
+    // Only SVG's own is parsed. An XHTML sheet stays the text it was, which the facts take for CSS
+    // out of sight, so that every job leaves alone what it may style: the jobs that rewrite, merge
+    // and move rules are written for SVG's `<style>` alone.
+    if (holds_sheet(element) && element.is(ElementId::Style)) parse_style_sheet(element, closed);
   }
 
   ElementName element_name(const Open& scope) {

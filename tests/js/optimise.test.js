@@ -38,6 +38,16 @@ test('the Default preset keeps what a browser draws otherwise than the value it 
   for (const [content, part] of kept) assert.ok(optimise(svg(content)).includes(part), content);
 });
 
+test('the Default preset keeps what the cascade gives each element', () => {
+  const xhtml = 'xmlns="http://www.w3.org/1999/xhtml"';
+  // prettier-ignore
+  const cases = [
+    [`<style ${xhtml}>rect{fill:#f00}</style><rect width="10" height="10"/>`,
+     `<style ${xhtml}>rect{fill:#f00}</style><rect width="10" height="10"/>`],
+  ];
+  for (const [input, output] of cases) assert.equal(optimise(svg(input)), svg(output), input);
+});
+
 test('text survives the boundary whatever its share of long characters', () => {
   for (const character of ['é', '€', '\u{1F600}']) {
     for (let count = 1; count < 12; count++) {

@@ -38,6 +38,7 @@ TEST(RemoveUnknownsAndDefaults, KeepsValidContent) {
           R"(<desc><p a="b"/></desc><foreignObject x="0"><p/></foreignObject>)",
           R"svg(<meshgradient id="a" x="1"><meshrow/></meshgradient><rect fill="url(#a)"/>)svg",
           R"(<style>[foo]{fill:red}</style><g foo="1"/>)",
+          R"(<style xmlns="http://www.w3.org/1999/xhtml">rect{fill:red}</style><rect/>)",
           R"(<circle r="5"><animate attributeName="r" to="1"><style>circle{fill:red}</style></animate></circle>)",
       });
 }

@@ -144,7 +144,7 @@ bool has_css_type(Element style) {
 }
 
 bool brings_css(Element element) {
-  if (!is_style_element(element) || !has_css_type(element)) return is_linked_sheet(element);
+  if (!holds_sheet(element)) return is_linked_sheet(element);
   for (const Node& child : element.children()) {
     if (child.is(NodeKind::Style)) return true;
     if (child.is(NodeKind::Text) && !holds_no_rule(child.text())) return true;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ast/facts/sheets.hpp"
 #include "ast/visitor.hpp"
 #include "collections/element/content_model.hpp"
 #include "optimiser/jobs/remove_unknowns_and_defaults/default_values.hpp"
@@ -110,7 +111,7 @@ class UnknownsAndDefaults : public ast::Visitor {
 
   /// A `<meshgradient>` is unknown here, but paints in the editor that wrote it.
   static bool may_remove(Element element, ast::Context& context) {
-    if (!element.parent_element() || element.is(ElementId::Style)) return false;
+    if (!element.parent_element() || ast::is_style_element(element)) return false;
     const auto id = element.text_of(AttrId::Id);
     return !(id && context.references().is_referenced(*id)) && is_dispensable(element, context);
   }
