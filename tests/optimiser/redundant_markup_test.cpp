@@ -16,6 +16,8 @@ TEST(RemoveUnknownsAndDefaults, RemovesWhatSaysNothing) {
            R"(<line x2="0%" y1="0"/><text/>)"},
           {R"(<g style="fill-opacity:.5"><g fill-opacity=".5"/><g fill-opacity="1"/></g>)",
            R"(<g style="fill-opacity:.5"><g/><g fill-opacity="1"/></g>)"},
+          {R"(<g color="red" fill="currentColor"><g><path fill="currentColor"/></g></g>)",
+           R"(<g color="red" fill="currentColor"><g><path/></g></g>)"},
           {"<foo><g/></foo><linearGradient><circle/></linearGradient>", "<linearGradient/>"},
           {R"(<g><?a b standalone = 'no' c?><?a standalone="yes"?></g>)",
            R"(<g><?a b c?><?a standalone="yes"?></g>)"},
@@ -55,6 +57,10 @@ TEST(RemoveUnknownsAndDefaults, KeepsValuesThatOnlySeemRedundant) {
           R"svg(<g marker="url(#a)"><line marker-end="none"/></g>)svg",
           R"(<g fill="red"><set attributeName="fill" to="tan"/><g fill="red"/></g>)",
           R"(<style>@media print{g{fill:red}}</style><g><line fill="red"/></g>)",
+          // A `currentColor` is that of the element that declares it, to some renderers.
+          R"(<g fill="currentColor"><path fill="currentColor" style="color:red"/></g>)",
+          R"(<g stroke="url(#a) currentColor"><g color="red"><path stroke="url(#a) currentColor"/></g></g>)",
+          R"(<style>path{color:red}</style><g fill="currentColor"><path fill="currentColor"/></g>)",
       });
 }
 
