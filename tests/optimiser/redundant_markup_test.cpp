@@ -82,6 +82,7 @@ TEST(CleanupEnableBackground, DropsWhatNoFilterReads) {
           R"(<g style="enable-background:accumulate"/>)",
           R"(<filter/><svg width="9" height="5" enable-background="new 0 0 9 4"/>)",
           R"(<filter><feBlend in2="BackgroundImage"/></filter><g style="enable-background:new"/>)",
+          R"(<style>svg:has([style]){fill:red}</style><g style="enable-background:new"/>)",
       });
 }
 
