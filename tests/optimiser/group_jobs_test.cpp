@@ -51,6 +51,7 @@ TEST(MoveElemsAttrsToGroup, KeepsWhatWouldMeanSomethingElse) {
       R"x(<g><rect transform="scale(2)"><animateMotion/></rect><rect transform="scale(2)"/></g>)x",
       R"x(<g><g transform="scale(2)"><rect style="transform:inherit"/></g><g transform="scale(2)"/></g>)x",
       R"(<g><path fill="currentColor" color="red"/><path fill="currentColor" color="tan"/></g>)",
+      R"(<g stroke="currentColor"><path color="red"/><path color="red"/></g>)",
   });
 }
 
@@ -87,6 +88,7 @@ TEST(CollapseGroups, HandsAttributesDownAndUnwraps) {
       {R"(<g fill="currentColor"><path/></g>)", R"(<path fill="currentColor"/>)"},
       // Inherited properties, and custom ones, are inherited without the group too.
       {R"(<g><rect fill="inherit" style="--a:inherit"/></g>)", R"(<rect fill="inherit" style="--a:inherit"/>)"},
+      {R"(<g><rect style="opacity:.5;{"/></g>)", R"(<rect style="opacity:.5;{"/>)"},
       // The inner group stays for its child's `inherit`, and takes the outer one's place.
       {R"(<g fill="red"><g><rect style="opacity:inherit"/></g></g>)", R"(<g fill="red"><rect style="opacity:inherit"/></g>)"},
   });
@@ -125,6 +127,7 @@ TEST(CollapseGroups, KeepsGroupsThatAffectThePicture) {
       // What a child takes by `inherit` is the group's, which is no longer what is around it.
       R"(<g opacity=".3"><g><rect opacity="inherit"/></g></g>)",
       R"(<g><rect style="transform:inherit"/></g><g><rect x="inherit"/></g>)",
+      R"(<g><rect style="opacity:INHERIT;{"/></g>)",
       R"(<style>rect{opacity:inherit}</style><g><rect/></g>)",
       R"(<g style="opacity:.5"><g><rect style="opacity:inherit"/></g></g>)",
   });

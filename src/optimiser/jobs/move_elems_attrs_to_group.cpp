@@ -43,6 +43,8 @@ bool can_hoist(const Attr& attr, Element group, ast::Context& context) {
   if ((attr.is_inherit() || attr.is_unparsed()) && group.has_attribute(attr.id())) return false;
   // The group's `stroke-width="1em"` is measured in the group's font.
   if (attr.name.local_name().starts_with("font") && has_relative_value(group)) return false;
+  // And its own `currentColor`, to some renderers, in the group's colour.
+  if (attr.id() == AttrId::Color && uses_current_color(group)) return false;
 
   const auto is_contested = [&](Element element) {
     return style_may_set(element, attr.name.local_name()) ||

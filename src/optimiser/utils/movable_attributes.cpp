@@ -89,6 +89,13 @@ bool is_written_inherit(const Attr& attr) {
   return attr.is_unparsed() && parse::equals_ignoring_case(parse::trim(*attr.text()), "inherit");
 }
 
+/// Whether a `style` that did not parse may still hold an `inherit`, which browsers read in the
+/// declarations that they take.
+bool may_hold_inherit(std::string_view text) {
+  constexpr std::string_view kInherit = "inherit";
+  return std::ranges::search(text, kInherit, {}, parse::to_lower).begin() != text.end();
+}
+
 bool inherits_by_attribute(const Attr& attr, std::string_view property) {
   if (!attr.name.prefix().ns_eq(collections::Namespace::SVG) || !is_written_inherit(attr)) {
     return false;
@@ -148,6 +155,16 @@ bool names_current_color(const css::Declaration& declaration) {
   return holds_current_color(declaration);
 }
 
+bool uses_current_color(Element element) {
+  const auto names = [](const css::Declaration& item) { return names_current_color(item); };
+  return std::ranges::any_of(element.attributes(), [&](const Attr& attr) {
+    if (attr.id() != AttrId::Style) return names_current_color(attr);
+    const auto* block = attr.get<css::DeclarationBlock>();
+    return !block || std::ranges::any_of(block->normal, names) ||
+           std::ranges::any_of(block->important, names);
+  });
+}
+
 bool keeps_current_color(Element outer, Element inner, ast::Context& context) {
   for (std::optional<Element> element = inner; element != outer;
        element = element->parent_element()) {
@@ -172,18 +189,17 @@ bool reads_parent(Element element, std::string_view property, ast::Context& cont
   const auto inherits = [property](const css::Declaration& declaration) {
     return ast::inherits_from_parent(declaration, property);
   };
-  for (const Attr& attr : element.attributes()) {
-    if (attr.id() == AttrId::Style) {
-      const auto* block = attr.get<css::DeclarationBlock>();
-      if (!block || std::ranges::any_of(block->normal, inherits) ||
-          std::ranges::any_of(block->important, inherits)) {
-        return true;
-      }
-    } else if (inherits_by_attribute(attr, property)) {
-      return true;
+  const auto reads = [&](const Attr& attr) {
+    if (attr.id() != AttrId::Style) return inherits_by_attribute(attr, property);
+    if (const auto* block = attr.get<css::DeclarationBlock>()) {
+      return std::ranges::any_of(block->normal, inherits) ||
+             std::ranges::any_of(block->important, inherits);
     }
-  }
-  return context.sheets().may_inherit(element, property);
+    const std::string_view* text = attr.text();
+    return !text || may_hold_inherit(*text);
+  };
+  return std::ranges::any_of(element.attributes(), reads) ||
+         context.sheets().may_inherit(element, property);
 }
 
 bool is_read_by_children(Element element, std::string_view property, ast::Context& context) {

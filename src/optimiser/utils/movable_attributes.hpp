@@ -22,6 +22,9 @@ bool is_relative(const css::Declaration& declaration);
 bool names_current_color(const ast::Attr& attr);
 bool names_current_color(const css::Declaration& declaration);
 
+/// Whether an attribute of the element, or a declaration in its `style`, names `currentColor`.
+bool uses_current_color(ast::Element element);
+
 /// Whether a `currentColor` means the same on `outer` as on `inner`, an element below it: neither
 /// `inner` nor any element between sets a `color` of its own. Browsers resolve an inherited
 /// `currentColor` on the element that inherits it, and renderers that follow SVG 1.1 on the one
