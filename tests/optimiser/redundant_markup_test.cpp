@@ -61,6 +61,7 @@ TEST(RemoveUnknownsAndDefaults, KeepsValuesThatOnlySeemRedundant) {
           R"(<g fill="currentColor"><path fill="currentColor" style="color:red"/></g>)",
           R"(<g stroke="url(#a) currentColor"><g color="red"><path stroke="url(#a) currentColor"/></g></g>)",
           R"(<style>path{color:red}</style><g fill="currentColor"><path fill="currentColor"/></g>)",
+          R"(<g x="5" opacity="1"><rect x="inherit" style="opacity:inherit"/></g>)",
       });
 }
 

@@ -127,6 +127,13 @@ class UnknownsAndDefaults : public ast::Visitor {
       }
     }
     if (doomed_.empty()) return;
+    // A child's `inherit` takes what the element says, even an `x` that a group does not use,
+    // which some renderers read so.
+    if (is_read_by_children(element, {}, context)) {
+      std::erase_if(doomed_, [&](const Attr* attr) {
+        return is_read_by_children(element, attr->name.local_name(), context);
+      });
+    }
     element.remove_attributes_if(
         [this](const Attr& attr) { return std::ranges::binary_search(doomed_, &attr); });
   }
