@@ -132,8 +132,9 @@ TEST(Import, HoldsAsWrittenTheTypedAttributesThatASelectorNames) {
     const std::string source =
         std::string("<svg><style>") + selector +
         R"x({fill:red}</style><g id="g" style="" transform="scale(1)"/></svg>)x";
-    const Attr* attr = test::by_id(*load(source), "g").find_local(attribute);
-    EXPECT_EQ(attr->is_unparsed(), is_held) << selector;
+    const auto document = load(source);
+    EXPECT_EQ(test::by_id(*document, "g").find_local(attribute)->is_unparsed(), is_held)
+        << selector;
   }
 }
 

@@ -120,6 +120,19 @@ bool holds_current_color(const Holder& holder) {
   return server && (*server)->fallback && is_current(*(*server)->fallback);
 }
 
+/// Whether an attribute of the element, or a declaration in its `style`, passes the test, which
+/// takes either. A `style` that did not parse may hold anything.
+template <class Test>
+bool any_value(Element element, Test test) {
+  const auto declared = [&test](const css::Declaration& item) { return test(item); };
+  return std::ranges::any_of(element.attributes(), [&](const Attr& attr) {
+    if (attr.id() != AttrId::Style) return test(attr);
+    const auto* block = attr.get<css::DeclarationBlock>();
+    return !block || std::ranges::any_of(block->normal, declared) ||
+           std::ranges::any_of(block->important, declared);
+  });
+}
+
 }  // namespace
 
 bool style_may_set(Element element, std::string_view property) {
@@ -140,13 +153,7 @@ bool is_relative(const css::Declaration& declaration) {
 }
 
 bool has_relative_value(Element element) {
-  const auto relative = [](const css::Declaration& item) { return is_relative(item); };
-  return std::ranges::any_of(element.attributes(), [&](const Attr& attr) {
-    if (attr.id() != AttrId::Style) return is_relative(attr);
-    const auto* block = attr.get<css::DeclarationBlock>();
-    return !block || std::ranges::any_of(block->normal, relative) ||
-           std::ranges::any_of(block->important, relative);
-  });
+  return any_value(element, [](const auto& value) { return is_relative(value); });
 }
 
 bool names_current_color(const Attr& attr) { return holds_current_color(attr); }
@@ -156,13 +163,7 @@ bool names_current_color(const css::Declaration& declaration) {
 }
 
 bool uses_current_color(Element element) {
-  const auto names = [](const css::Declaration& item) { return names_current_color(item); };
-  return std::ranges::any_of(element.attributes(), [&](const Attr& attr) {
-    if (attr.id() != AttrId::Style) return names_current_color(attr);
-    const auto* block = attr.get<css::DeclarationBlock>();
-    return !block || std::ranges::any_of(block->normal, names) ||
-           std::ranges::any_of(block->important, names);
-  });
+  return any_value(element, [](const auto& value) { return names_current_color(value); });
 }
 
 bool keeps_current_color(Element outer, Element inner, ast::Context& context) {
