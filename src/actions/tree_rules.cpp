@@ -4,6 +4,7 @@
 #include <functional>
 #include <iterator>
 
+#include "ast/facts/sheets.hpp"
 #include "ast/import.hpp"
 #include "ast/namespace_declaration.hpp"
 
@@ -33,7 +34,7 @@ bool is_top_level(const Node& node) {
 
 bool holds_elements(const Node& node) {
   const auto element = node.element();
-  return element && !element->is(ast::ElementId::Style);
+  return element && !ast::holds_sheet(*element);
 }
 
 bool may_adopt(const Node& parent, const Node& child) {

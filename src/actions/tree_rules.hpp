@@ -13,8 +13,9 @@ bool is_xml_declaration(const ast::Node& node);
 /// Whether the node's parent is the document node.
 bool is_top_level(const ast::Node& node);
 
-/// Whether the node is an element other than `<style>`. The import keeps nothing of that but its
-/// sheet, so an element or a comment put there would be lost, and a text would join the sheet.
+/// Whether the node is an element whose text is no style sheet. The import keeps nothing of a
+/// sheet's element but the sheet, so an element or a comment put there would be lost, and a text
+/// would join the sheet.
 bool holds_elements(const ast::Node& node);
 
 /// Whether `child` may join the children that `parent` has.

@@ -87,7 +87,7 @@ class Importer {
         case xml::Event::End:
           if (first_too_deep_)
             return tl::unexpected(XmlParseError{"The depth of the document parsed was too deep"});
-          if (may_test_values_) keep_tested_spellings(document_.root(), written_);
+          if (may_test_attributes_) keep_tested_spellings(document_.root(), written_);
           return {};
       }
     }
@@ -154,9 +154,10 @@ class Importer {
     const Open closed = open_.back();
     open_.pop_back();
     const Element element(*closed.node);
-    // Only SVG's own. A sheet of XHTML is kept as written, which the facts take for CSS out of
-    // sight.
-    if (element.is(ElementId::Style) && has_css_type(element)) parse_style_sheet(element, closed);
+    // Only SVG's own is parsed. An XHTML sheet stays the text it was, which the facts take for CSS
+    // out of sight, so that every job leaves alone what it may style: the jobs that rewrite, merge
+    // and move rules are written for SVG's `<style>` alone.
+    if (holds_sheet(element) && element.is(ElementId::Style)) parse_style_sheet(element, closed);
   }
 
   ElementName element_name(const Open& scope) {
@@ -195,7 +196,7 @@ class Importer {
     const std::string_view text = joined_text(style, arena);
     auto sheet = css::parse_css<css::StyleSheet>(text, arena);
     if (!sheet || sheet->rules.empty()) return;
-    may_test_values_ |= text.find('=', text.find('[')) != std::string_view::npos;
+    may_test_attributes_ |= text.find('[') != std::string_view::npos;
     // The sheet is the only child, and the nodes that it replaces leave no gap in the ids.
     document_.discard_content(style);
     written_.erase(written_.begin() + static_cast<std::ptrdiff_t>(scope.written_end),
@@ -210,7 +211,7 @@ class Importer {
   boost::container::small_vector<Open, 16> open_;
   std::optional<NodeId> first_too_deep_;
   std::vector<WrittenValue> written_;
-  bool may_test_values_ = false;
+  bool may_test_attributes_ = false;
 };
 
 }  // namespace

@@ -13,8 +13,8 @@ struct WrittenValue {
   std::string_view text;
 };
 
-/// Holds as `Unparsed` the attributes that a selector tests and that would be written differently:
-/// `[fill="#ff0000"]` does not match `fill="red"`.
+/// Holds as `Unparsed` the typed attributes that a selector tests, and any other that would be
+/// written differently: `[fill="#ff0000"]` does not match `fill="red"`.
 void keep_tested_spellings(const Node& root, std::span<const WrittenValue> values);
 
 }  // namespace zuph::ast

@@ -117,6 +117,28 @@ TEST(Sheets, ReadTheStyleElementsThatRenderersRead) {
   EXPECT_TRUE(mentions_k("<h:style type='TEXT/CSS'>.a{}</h:style>"));
 }
 
+TEST(Sheets, AreHeldByStyleElementsOfACssType) {
+  const struct {
+    const char* content;
+    bool is_style;
+    bool holds_sheet;
+  } cases[] = {
+      {R"(<style id="s" type="TEXT/css"/>)", true, true},
+      {R"(<style id="s" type="text/less"/>)", true, false},
+      {R"(<h:style id="s"/>)", true, true},
+      {R"(<style xmlns="http://www.w3.org/1999/xhtml" id="s"/>)", true, true},
+      {R"(<p xmlns="http://www.w3.org/1999/xhtml"><style id="s" type="text/less"/></p>)", true,
+       false},
+      {R"(<e:style id="s"/>)", false, false},
+      {R"(<style xmlns="urn:e" id="s"/>)", false, false},
+  };
+  for (const auto& [content, is_style, holds] : cases) {
+    const Loaded loaded(content);
+    EXPECT_EQ(is_style_element(loaded.by_id("s")), is_style) << content;
+    EXPECT_EQ(holds_sheet(loaded.by_id("s")), holds) << content;
+  }
+}
+
 TEST(Scripts, AreDetectedInEveryGuise) {
   for (const char* content :
        {"<script/>", "<h:script/>", R"(<g onpointerdown=""/>)", R"(<filter onload=""/>)",

@@ -114,6 +114,30 @@ TEST(Import, ParsesAStyleElementAsOneSheet) {
   EXPECT_EQ(document->node_count(), 6);
 }
 
+TEST(Import, HoldsAsWrittenTheTypedAttributesThatASelectorNames) {
+  const struct {
+    const char* selector;
+    const char* attribute;
+    bool is_held;
+  } cases[] = {
+      {"[style]", "style", true},
+      {":not([style])", "style", true},
+      {"g:where([style])", "style", true},
+      {"svg:has([transform])", "transform", true},
+      {":is(a, [transform])", "transform", true},
+      {"[stroke]", "transform", false},
+      {"g", "style", false},
+  };
+  for (const auto& [selector, attribute, is_held] : cases) {
+    const std::string source =
+        std::string("<svg><style>") + selector +
+        R"x({fill:red}</style><g id="g" style="" transform="scale(1)"/></svg>)x";
+    const auto document = load(source);
+    EXPECT_EQ(test::by_id(*document, "g").find_local(attribute)->is_unparsed(), is_held)
+        << selector;
+  }
+}
+
 TEST(Import, TakesLinearTimeOverAttributes) {
   std::string text = R"(<g xmlns:p=")" + std::string(1'000'000, 'u') + '"';
   for (int i = 0; i < 100'000; ++i) text += " p:a" + std::to_string(i) + R"(="")";

@@ -43,6 +43,8 @@ test('structural actions', () => expectEdits([
   ['<style>a{fill:red}</style>', 'style', ['firstChild', 'group']],
   // The import keeps nothing of a style element but its sheet.
   ['t<style>a{fill:red}</style>', '2', ['stepIn']],
+  ['<style xmlns="http://www.w3.org/1999/xhtml">a{fill:red}</style>', '2', [['insert', 'g']]],
+  ['<style type="text/less">a</style>', '2', [['insert', 'g']], '<style type="text/less">a<g/></style>'],
   // The state element is nobody's sibling, and its nodes cannot be edited.
   ['<a/>', 'a', ['stepIn', 'push', 'nextSibling', ['class', 'x']], '<a class="x"/>'],
   ['<a/>', 'a', ['front', ['select', '3 4 5 6'], 'copy', ['select', 'a'], 'paste']],

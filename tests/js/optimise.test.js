@@ -58,6 +58,31 @@ test('the Default preset keeps what a browser draws otherwise than the value it 
   for (const [content, part] of kept) assert.ok(optimise(svg(content)).includes(part), content);
 });
 
+test('the Default preset keeps what the cascade gives each element', () => {
+  const xhtml = 'xmlns="http://www.w3.org/1999/xhtml"';
+  // prettier-ignore
+  const cases = [
+    [`<style ${xhtml}>rect{fill:#f00}</style><rect width="10" height="10"/>`,
+     `<style ${xhtml}>rect{fill:#f00}</style><rect width="10" height="10"/>`],
+    // Some renderers resolve a `currentColor` on the element that declares it.
+    ['<g><path fill="currentColor" style="color:red" d="M0 0h9v9z"/><path fill="currentColor" style="color:red" d="M9 0h9v9z"/></g>',
+     '<path fill="currentColor" d="M0 0h9v9Z" style="color:red"/><path fill="currentColor" d="M9 0h9v9Z" style="color:red"/>'],
+    // An `inherit` takes the value of the group, not of what is around it.
+    ['<g opacity=".3"><g><rect opacity="inherit" width="10" height="10"/></g></g>',
+     '<g opacity=".3"><g><path d="M0 0h10v10H0Z" opacity="inherit"/></g></g>'],
+    ['<g transform="rotate(9)"><g><rect style="transform:inherit" width="10" height="10"/></g></g>',
+     '<g transform="rotate(9)"><g><path d="M0 0h10v10H0Z" style="transform:inherit"/></g></g>'],
+    ['<g vector-effect="non-scaling-stroke"><path vector-effect="inherit" stroke="red" d="M0 0h9"/></g>',
+     '<g vector-effect="non-scaling-stroke"><path stroke="red" d="M0 0h9" vector-effect="inherit"/></g>'],
+    // A selector tells an empty style or an identity transform from none.
+    ['<style>rect:not([style]){fill:red}</style><rect style="" width="9" height="9"/>',
+     '<style>rect:not([style]){fill:red}</style><rect width="9" height="9" style=""/>'],
+    ['<style>:is([transform]){fill:red}</style><rect transform="translate(0)" width="9" height="9"/>',
+     '<style>:is([transform]){fill:red}</style><rect width="9" height="9" transform="translate(0)"/>'],
+  ];
+  for (const [input, output] of cases) assert.equal(optimise(svg(input)), svg(output), input);
+});
+
 test('text survives the boundary whatever its share of long characters', () => {
   for (const character of ['é', '€', '\u{1F600}']) {
     for (let count = 1; count < 12; count++) {

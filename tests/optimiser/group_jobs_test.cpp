@@ -15,6 +15,10 @@ TEST(RemoveNonInheritableGroupAttrs, RemovesOnlyWhatAGroupIgnores) {
       {R"(<g vector-effect="none" transform-origin="1 2" opacity=".5"><rect vector-effect="none"/></g>)",
        R"(<g transform-origin="1 2" opacity=".5"><rect vector-effect="none"/></g>)"},
   });
+  expect_unchanged(RemoveNonInheritableGroupAttrs{}, {
+      R"(<g vector-effect="non-scaling-stroke"><path vector-effect="inherit"/></g>)",
+      R"(<g vector-effect="non-scaling-stroke"><path style="vector-effect:INHERIT"/></g>)",
+  });
 }
 
 TEST(MoveElemsAttrsToGroup, HoistsWhatAllChildrenShare) {
@@ -25,6 +29,8 @@ TEST(MoveElemsAttrsToGroup, HoistsWhatAllChildrenShare) {
        R"(<g fill="red" stroke="red"><g><path/><path/></g><rect/></g>)"},
       {R"x(<g transform="scale(2)"><path transform="rotate(9)"/><rect transform="rotate(9)"/></g>)x",
        R"x(<g transform="scale(2)rotate(9)"><path/><rect/></g>)x"},
+      {R"(<g><path fill="currentColor"/><path fill="currentColor"/></g>)",
+       R"(<g fill="currentColor"><path/><path/></g>)"},
   });
 }
 
@@ -43,6 +49,9 @@ TEST(MoveElemsAttrsToGroup, KeepsWhatWouldMeanSomethingElse) {
       R"x(<g style="mask:url(#m)"><rect transform="scale(2)"/><rect transform="scale(2)"/></g>)x",
       R"x(<g><rect transform="scale(2)" transform-origin="1 1"/><rect transform="scale(2)"/></g>)x",
       R"x(<g><rect transform="scale(2)"><animateMotion/></rect><rect transform="scale(2)"/></g>)x",
+      R"x(<g><g transform="scale(2)"><rect style="transform:inherit"/></g><g transform="scale(2)"/></g>)x",
+      R"(<g><path fill="currentColor" color="red"/><path fill="currentColor" color="tan"/></g>)",
+      R"(<g stroke="currentColor"><path color="red"/><path color="red"/></g>)",
   });
 }
 
@@ -59,6 +68,7 @@ TEST(MoveGroupAttrsToElems, PushesTransformsAllTheWayDown) {
       R"x(<g transform="scale(2)" filter="blur(1px)"><path/></g>)x",
       R"x(<g transform="scale(2"><path/><path transform="?"/></g>)x",
       R"x(<g transform="scale(2)"><path transform="inherit"/></g>)x",
+      R"x(<g transform="scale(2)"><g><path style="transform:inherit"/></g></g>)x",
       R"x(<g transform="scale(2)"><path><animateTransform attributeName="transform"/></path></g>)x",
       R"x(<style>.a{transform:none}</style><g transform="scale(2)"><path class="a"/></g>)x",
   });
@@ -75,6 +85,12 @@ TEST(CollapseGroups, HandsAttributesDownAndUnwraps) {
       {R"(<g fill="red" id="a" class="a"><path class="b"/></g>)", R"(<g id="a" class="a"><path class="b" fill="red"/></g>)"},
       {R"(<g fill="red"><path style="fill:tan"/></g>)", R"(<path style="fill:tan" fill="red"/>)"},
       {R"(<style>.a{fill:red}</style><g stroke="red"><path class="a"/></g>)", R"(<style>.a{fill:red}</style><path class="a" stroke="red"/>)"},
+      {R"(<g fill="currentColor"><path/></g>)", R"(<path fill="currentColor"/>)"},
+      // Inherited properties, and custom ones, are inherited without the group too.
+      {R"(<g><rect fill="inherit" style="--a:inherit"/></g>)", R"(<rect fill="inherit" style="--a:inherit"/>)"},
+      {R"(<g><rect style="opacity:.5;{"/></g>)", R"(<rect style="opacity:.5;{"/>)"},
+      // The inner group stays for its child's `inherit`, and takes the outer one's place.
+      {R"(<g fill="red"><g><rect style="opacity:inherit"/></g></g>)", R"(<g fill="red"><rect style="opacity:inherit"/></g>)"},
   });
 }
 
@@ -106,6 +122,14 @@ TEST(CollapseGroups, KeepsGroupsThatAffectThePicture) {
       R"(<style>.a{opacity:.5}</style><g opacity=".5"><rect class="a"/></g>)",
       R"(<g id="a"><rect/></g><clipPath><use href="#a"/></clipPath>)",
       R"(<g id="a"><rect opacity=".5"/></g><set href="#a" attributeName="opacity"/>)",
+      // A child that sets its own colour resolves `currentColor` itself, to some renderers.
+      R"(<g fill="currentColor"><path color="red"/></g><g style="stroke:currentColor"><path style="color:red"/></g>)",
+      // What a child takes by `inherit` is the group's, which is no longer what is around it.
+      R"(<g opacity=".3"><g><rect opacity="inherit"/></g></g>)",
+      R"(<g><rect style="transform:inherit"/></g><g><rect x="inherit"/></g>)",
+      R"(<g><rect style="opacity:INHERIT;{"/></g>)",
+      R"(<style>rect{opacity:inherit}</style><g><rect/></g>)",
+      R"(<g style="opacity:.5"><g><rect style="opacity:inherit"/></g></g>)",
   });
 }
 

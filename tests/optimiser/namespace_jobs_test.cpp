@@ -56,6 +56,9 @@ TEST(RemoveXlink, ConvertsAttributesAndDropsTheUnusedDeclaration) {
       {R"(<use href="#a" x:href="#b"/>)", R"(+<use href="#a" x:href="#b"/>)"},
       {R"(<tref id="a" x:href="#b"/><set href="#a" attributeName="x:href"/>)",
        R"(+<tref id="a" x:href="#b"/><set href="#a" attributeName="x:href"/>)"},
+      // A title would be part of the sheet.
+      {R"(<style xmlns="http://www.w3.org/1999/xhtml" x:title="b">a{}</style>)",
+       R"(+<style xmlns="http://www.w3.org/1999/xhtml" x:title="b">a{}</style>)"},
   };
   for (const auto& [input, expected] : rows) EXPECT_EQ(without_xlink(input), expected);
   EXPECT_EQ(without_xlink(R"(<tref x:href="#a"/>)", {true}), R"(<tref href="#a"/>)");

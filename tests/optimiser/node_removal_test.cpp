@@ -50,7 +50,10 @@ TEST(RemoveXMLProcInst, RemovesOnlyTheDeclaration) {
 
 TEST(RemoveByKind, RemovesTheElementWhereverItStands) {
   expect_rewrites(RemoveTitle{}, {{"<title>a</title><g><title/></g>", "<g/>"}});
-  expect_rewrites(RemoveStyleElement{}, {{"<g><style>a{fill:red}</style></g>", "<g/>"}});
+  expect_rewrites(
+      RemoveStyleElement{},
+      {{"<g><style>a{fill:red}</style></g>", "<g/>"},
+       {R"(<g><style xmlns="http://www.w3.org/1999/xhtml">a{fill:red}</style></g>)", "<g/>"}});
   expect_rewrites(RemoveMetadata{}, {{R"(<g><metadata><g id="a"/></metadata></g>)", "<g/>"}});
 }
 

@@ -16,6 +16,8 @@ TEST(RemoveUnknownsAndDefaults, RemovesWhatSaysNothing) {
            R"(<line x2="0%" y1="0"/><text/>)"},
           {R"(<g style="fill-opacity:.5"><g fill-opacity=".5"/><g fill-opacity="1"/></g>)",
            R"(<g style="fill-opacity:.5"><g/><g fill-opacity="1"/></g>)"},
+          {R"(<g color="red" fill="currentColor"><g><path fill="currentColor"/></g></g>)",
+           R"(<g color="red" fill="currentColor"><g><path/></g></g>)"},
           {"<foo><g/></foo><linearGradient><circle/></linearGradient>", "<linearGradient/>"},
           {R"(<g><?a b standalone = 'no' c?><?a standalone="yes"?></g>)",
            R"(<g><?a b c?><?a standalone="yes"?></g>)"},
@@ -38,6 +40,7 @@ TEST(RemoveUnknownsAndDefaults, KeepsValidContent) {
           R"(<desc><p a="b"/></desc><foreignObject x="0"><p/></foreignObject>)",
           R"svg(<meshgradient id="a" x="1"><meshrow/></meshgradient><rect fill="url(#a)"/>)svg",
           R"(<style>[foo]{fill:red}</style><g foo="1"/>)",
+          R"(<style xmlns="http://www.w3.org/1999/xhtml">rect{fill:red}</style><rect/>)",
           R"(<circle r="5"><animate attributeName="r" to="1"><style>circle{fill:red}</style></animate></circle>)",
       });
 }
@@ -54,6 +57,11 @@ TEST(RemoveUnknownsAndDefaults, KeepsValuesThatOnlySeemRedundant) {
           R"svg(<g marker="url(#a)"><line marker-end="none"/></g>)svg",
           R"(<g fill="red"><set attributeName="fill" to="tan"/><g fill="red"/></g>)",
           R"(<style>@media print{g{fill:red}}</style><g><line fill="red"/></g>)",
+          // A `currentColor` is that of the element that declares it, to some renderers.
+          R"(<g fill="currentColor"><path fill="currentColor" style="color:red"/></g>)",
+          R"(<g stroke="url(#a) currentColor"><g color="red"><path stroke="url(#a) currentColor"/></g></g>)",
+          R"(<style>path{color:red}</style><g fill="currentColor"><path fill="currentColor"/></g>)",
+          R"(<g x="5" opacity="1"><rect x="inherit" style="opacity:inherit"/></g>)",
       });
 }
 
@@ -75,6 +83,7 @@ TEST(CleanupEnableBackground, DropsWhatNoFilterReads) {
           R"(<g style="enable-background:accumulate"/>)",
           R"(<filter/><svg width="9" height="5" enable-background="new 0 0 9 4"/>)",
           R"(<filter><feBlend in2="BackgroundImage"/></filter><g style="enable-background:new"/>)",
+          R"(<style>svg:has([style]){fill:red}</style><g style="enable-background:new"/>)",
       });
 }
 

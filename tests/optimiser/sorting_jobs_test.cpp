@@ -23,6 +23,7 @@ TEST(SortDefsChildren, OrdersByFrequencyThenLengthThenName) {
   expect_unchanged(SortDefsChildren{}, {
       R"(<defs><g id="a"/><rect id="a"/></defs>)",
       "<defs><g><style>a{fill:red}</style></g><style>a{fill:tan}</style></defs>",
+      R"(<defs><g><style xmlns="http://www.w3.org/1999/xhtml">a{fill:red}</style></g><style>a{fill:tan}</style></defs>)",
       "<style>g+rect{fill:red}</style><defs><g/><rect/></defs>",
   });
 }

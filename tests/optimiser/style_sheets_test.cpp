@@ -98,6 +98,8 @@ TEST(MinifyStyles, KeepsSelectorsThatMayMatch) {
       R"(<style>p,.a,#b{color:red}</style><foreignObject><p xmlns="http://www.w3.org/1999/xhtml" class="a" id="b"/></foreignObject>)",
       R"(<style>.a,.c{fill:red}</style><animate attributeName="class" values="a;b c"/>)",
       R"(<style/><style>.a{</style><g style="fill:red;fill:tan;{"/>)",
+      // An empty `style` is no absent one to a selector.
+      R"(<style>g:not([style]){fill:red}</style><g style=""/>)",
   });
   expect_unchanged(MinifyStyles{RemoveUnused::False}, {"<style>.a{fill:red}</style>"});
 }

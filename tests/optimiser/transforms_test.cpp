@@ -85,14 +85,16 @@ TEST(ConvertTransform, Shortens) {
 }
 
 TEST(ConvertTransform, KeepsWhatRoundingOrRemovalWouldChange) {
-  expect_unchanged(ConvertTransform{},
-                   {
-                       R"x(<g transform="matrix(1 0 .5 1 0 0)"/>)x",
-                       R"x(<g transform="scale(.0002645)"/>)x",
-                       R"x(<g transform="scale(5000)"><g transform="translate(.00042)"/></g>)x",
-                       R"x(<linearGradient href="#a" gradientTransform="scale(1)"/>)x",
-                       R"(<g transform="inherit"/>)",
-                   });
+  expect_unchanged(
+      ConvertTransform{},
+      {
+          R"x(<g transform="matrix(1 0 .5 1 0 0)"/>)x",
+          R"x(<g transform="scale(.0002645)"/>)x",
+          R"x(<g transform="scale(5000)"><g transform="translate(.00042)"/></g>)x",
+          R"x(<linearGradient href="#a" gradientTransform="scale(1)"/>)x",
+          R"(<g transform="inherit"/>)",
+          R"x(<style>:is(svg>[transform]){fill:red}</style><g transform="scale(1)"/>)x",
+      });
   expect_unchanged(ConvertTransform{.remove_useless = false}, {R"x(<g transform="rotate(0)"/>)x"});
 }
 

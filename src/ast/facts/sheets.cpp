@@ -16,6 +16,7 @@
 #include "ast/selectors/matchable.hpp"
 #include "ast/selectors/matcher.hpp"
 #include "ast/selectors/selector_index.hpp"
+#include "collections/attribute/property_attr.hpp"
 #include "css/input.hpp"
 #include "css/property_overlap.hpp"
 #include "css/rule_visitors.hpp"
@@ -143,8 +144,16 @@ bool has_css_type(Element style) {
   return text.empty() || parse::equals_ignoring_case(text, "text/css");
 }
 
+bool inherits_from_parent(const css::Declaration& declaration, std::string_view property) {
+  const css::TokenList* tokens = declaration.tokens();
+  if (!tokens || !tokens->is_keyword("inherit") || declaration.is_custom()) return false;
+  if (!property.empty()) return css::properties_overlap(declaration.name, property);
+  return !has_flag(collections::from_property_id(declaration.id),
+                   collections::AttrFlags::Inheritable);
+}
+
 bool brings_css(Element element) {
-  if (!is_style_element(element) || !has_css_type(element)) return is_linked_sheet(element);
+  if (!holds_sheet(element)) return is_linked_sheet(element);
   for (const Node& child : element.children()) {
     if (child.is(NodeKind::Style)) return true;
     if (child.is(NodeKind::Text) && !holds_no_rule(child.text())) return true;
@@ -374,6 +383,19 @@ Sheets::RuleSpan Sheets::rules_for(Element element) {
 bool Sheets::may_set(Element element, std::string_view property) {
   return may_animate(element, property) ||
          (any() && index_->rules_may_set(rules_for(element), property));
+}
+
+bool Sheets::may_inherit(Element element, std::string_view property) {
+  if (!any()) return false;
+  if (is_opaque()) return true;
+  const auto inherits = [property](const css::Declaration& declaration) {
+    return inherits_from_parent(declaration, property);
+  };
+  return std::ranges::any_of(rules_for(element), [&](const SheetRule* rule) {
+    const css::DeclarationBlock& block = rule->rule->declarations;
+    return std::ranges::any_of(block.normal, inherits) ||
+           std::ranges::any_of(block.important, inherits);
+  });
 }
 
 bool Sheets::may_animate(Element element, std::string_view property) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ast/element.hpp"
+#include "css/declaration.hpp"
 #include "css/selector/selector.hpp"
 
 namespace zuph::css {
@@ -34,6 +35,12 @@ bool has_css_type(Element style);
 inline bool holds_sheet(Element element) {
   return is_style_element(element) && has_css_type(element);
 }
+
+/// Whether the declaration is an `inherit` of `property`, or of any property that is not inherited
+/// anyway when `property` is empty. It takes the value of the element's parent, which must then
+/// stay as it is: `<g><rect style="opacity:inherit"/></g>` is as opaque as the group, whatever is
+/// around it.
+bool inherits_from_parent(const css::Declaration& declaration, std::string_view property = {});
 
 /// Whether the element holds or links to rules, parsed or not.
 bool brings_css(Element element);
@@ -89,6 +96,8 @@ class Sheets {
   bool may_match(Element element) { return is_opaque() || !rules_for(element).empty(); }
   /// Whether a rule or a keyframe may set the property on the element, also through a shorthand.
   bool may_set(Element element, std::string_view property);
+  /// Whether a rule may give the element an `inherit` that `inherits_from_parent` tells of.
+  bool may_inherit(Element element, std::string_view property = {});
   /// Whether a keyframe sets the property, and a CSS animation may run on the element.
   bool may_animate(Element element, std::string_view property);
 

@@ -7,6 +7,7 @@
 #include "ast/class_list.hpp"
 #include "ast/context.hpp"
 #include "optimiser/jobs/collapse_groups/hand_down.hpp"
+#include "optimiser/utils/movable_attributes.hpp"
 #include "optimiser/utils/switch_choices.hpp"
 #include "parse/text_map.hpp"
 
@@ -91,6 +92,8 @@ class Collapser {
     if (!children.last || children.has_description) return false;
     if (children.count > 1 && !group.attributes().empty()) return false;
     if (is_seen_by_selectors(group, context_.sheets()) || is_needed_by_id(group)) return false;
+    // A child that takes a value from the group by `inherit` would take another without it.
+    if (is_read_by_children(group, {}, context_)) return false;
 
     if (!group.attributes().empty()) {
       hand_down_.apply(group, *children.last, [&](std::string_view name) {

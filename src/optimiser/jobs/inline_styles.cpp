@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 
+#include "ast/facts/sheets.hpp"
 #include "ast/visitor.hpp"
 #include "collections/attribute/property_attr.hpp"
 #include "css/minifier.hpp"
@@ -23,7 +24,7 @@ struct StyleFinder : ast::Visitor {
 
   void element(Element element, ast::Context& context) {
     context.flags.skip_children = context.flags.in_foreign_object;
-    if (element.is(ast::ElementId::Style) && rules_of(element)) styles.push_back(element);
+    if (ast::holds_sheet(element) && rules_of(element)) styles.push_back(element);
   }
 };
 

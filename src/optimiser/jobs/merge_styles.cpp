@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "ast/facts/sheets.hpp"
 #include "ast/visitor.hpp"
 #include "optimiser/utils/style_elements.hpp"
 
@@ -50,8 +51,8 @@ struct Merger : ast::Visitor {
 
   void element(Element element, ast::Context& context) {
     if (!element.is(ElementId::Style, ElementId::Unknown)) return;
-    const bool qualifies = element.is(ElementId::Style) && !context.flags.in_foreign_object &&
-                           ast::has_css_type(element);
+    const bool qualifies = element.is(ElementId::Style) && ast::holds_sheet(element) &&
+                           !context.flags.in_foreign_object;
     // Rules that moved up past a sheet that stays would begin to lose to it.
     if (!(qualifies && merge(element)) && ast::brings_css(element)) first = nullptr;
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ast/context.hpp"
+#include "ast/facts/sheets.hpp"
 #include "ast/selectors/simple_selectors.hpp"
 #include "css/minifier.hpp"
 #include "optimiser/utils/style_elements.hpp"
@@ -89,7 +90,7 @@ bool removes_unused(RemoveUnused usage, ast::Context& context) {
 JobResult run(const MinifyStyles& options, ast::Context& context) {
   std::vector<Element> styles;
   for (const Element element : context.root().descendants()) {
-    if (!element.is(ast::ElementId::Style) || !element.has_children()) {
+    if (!ast::is_style_element(element) || !element.has_children()) {
       minify_style_attribute(element);
     } else if (rules_of(element)) {
       styles.push_back(element);

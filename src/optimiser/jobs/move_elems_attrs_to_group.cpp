@@ -23,7 +23,10 @@ bool is_candidate(const Attr& attr) {
 bool can_hoist_transform(Element group, ast::Context& context) {
   bool all_paths = true;
   for (const Element child : group.child_elements()) {
-    if (!transforms_like_group(child) || !has_plain_transform(child, context)) return false;
+    if (!transforms_like_group(child) || !has_plain_transform(child, context) ||
+        is_read_by_children(child, "transform", context)) {
+      return false;
+    }
     all_paths = all_paths && child.is(ElementId::Path);
   }
   return !all_paths && has_plain_transform(group, context) && !has_effect(group, context);
@@ -40,13 +43,18 @@ bool can_hoist(const Attr& attr, Element group, ast::Context& context) {
   if ((attr.is_inherit() || attr.is_unparsed()) && group.has_attribute(attr.id())) return false;
   // The group's `stroke-width="1em"` is measured in the group's font.
   if (attr.name.local_name().starts_with("font") && may_hold_relative_value(group)) return false;
+  // And its own `currentColor`, to some renderers, in the group's colour.
+  if (attr.id() == AttrId::Color && uses_current_color(group)) return false;
 
   const auto is_contested = [&](Element element) {
     return style_may_set(element, attr.name.local_name()) ||
            context.animations().is_animated(element, attr.name);
   };
+  const bool names_color = names_current_color(attr);
   for (const Element child : group.child_elements()) {
-    if (is_contested(child)) return false;
+    if (is_contested(child) || (names_color && !keeps_current_color(group, child, context))) {
+      return false;
+    }
   }
   return !is_contested(group);
 }

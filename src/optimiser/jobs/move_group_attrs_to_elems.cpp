@@ -30,7 +30,8 @@ bool can_push_transform(Element group, ast::Context& context) {
   for (const Element child : group.child_elements()) {
     const bool takes_it = child.is(ElementId::G, ElementId::Text, ElementId::Path, ElementId::Glyph,
                                    ElementId::MissingGlyph, ElementId::HatchPath);
-    if (!takes_it || child.has_attribute(AttrId::Id) || !has_plain_transform(child, context)) {
+    if (!takes_it || child.has_attribute(AttrId::Id) || !has_plain_transform(child, context) ||
+        is_read_by_children(child, "transform", context)) {
       return false;
     }
   }

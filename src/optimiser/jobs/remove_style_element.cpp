@@ -1,5 +1,6 @@
 #include "optimiser/jobs/remove_style_element.hpp"
 
+#include "ast/facts/sheets.hpp"
 #include "ast/visitor.hpp"
 #include "optimiser/utils/switch_choices.hpp"
 
@@ -8,7 +9,7 @@ namespace {
 
 struct StyleRemover : ast::Visitor {
   static void element(ast::Element element, ast::Context& /*context*/) {
-    if (element.is(ast::ElementId::Style)) remove_element(element);
+    if (ast::is_style_element(element)) remove_element(element);
   }
 };
 

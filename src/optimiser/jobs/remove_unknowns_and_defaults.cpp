@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ast/facts/sheets.hpp"
 #include "ast/visitor.hpp"
 #include "collections/element/content_model.hpp"
 #include "optimiser/jobs/remove_unknowns_and_defaults/default_values.hpp"
@@ -110,7 +111,7 @@ class UnknownsAndDefaults : public ast::Visitor {
 
   /// A `<meshgradient>` is unknown here, but paints in the editor that wrote it.
   static bool may_remove(Element element, ast::Context& context) {
-    if (!element.parent_element() || element.is(ElementId::Style)) return false;
+    if (!element.parent_element() || ast::is_style_element(element)) return false;
     const auto id = element.text_of(AttrId::Id);
     return !(id && context.references().is_referenced(*id)) && is_dispensable(element, context);
   }
@@ -126,6 +127,13 @@ class UnknownsAndDefaults : public ast::Visitor {
       }
     }
     if (doomed_.empty()) return;
+    // A child's `inherit` takes what the element says, even an `x` that a group does not use,
+    // which some renderers read so.
+    if (is_read_by_children(element, {}, context)) {
+      std::erase_if(doomed_, [&](const Attr* attr) {
+        return is_read_by_children(element, attr->name.local_name(), context);
+      });
+    }
     element.remove_attributes_if(
         [this](const Attr& attr) { return std::ranges::binary_search(doomed_, &attr); });
   }
@@ -149,7 +157,9 @@ class UnknownsAndDefaults : public ast::Visitor {
     const ast::ComputedStyles styles = *context.styles(element);
     const ast::ComputedValue inherited = styles.get_inherited(attr.id());
     const bool is_repeated =
-        inherited ? options_.useless_overrides && inherited.equals(attr) && !may_be_relative(attr)
+        inherited ? options_.useless_overrides && inherited.equals(attr) && !may_be_relative(attr) &&
+                        (!names_current_color(attr) ||
+                         inherits_same_current_color(element, attr.id(), context))
                   : options_.default_attrs && equals_default(attr);
     if (!is_repeated || context.sheets().is_opaque()) return false;
     const AttrId shorthand = shorthand_of(attr.id());

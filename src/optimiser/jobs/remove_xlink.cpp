@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "ast/facts/scripts.hpp"
+#include "ast/facts/sheets.hpp"
 #include "ast/namespace_declaration.hpp"
 #include "ast/visitor.hpp"
 #include "optimiser/utils/animated_prefix.hpp"
@@ -45,8 +47,8 @@ void convert_show(Element element, parse::Arena& arena) {
 
 void convert_title(Element element, ast::Context& context) {
   const auto text = element.text_of(AttrId::XLinkTitle);
-  if (!text || element.is(ElementId::Style, ElementId::Script) || chooses_among_children(element) ||
-      are_siblings_counted(context)) {
+  if (!text || ast::is_style_element(element) || ast::is_script_element(element) ||
+      chooses_among_children(element) || are_siblings_counted(context)) {
     return;
   }
   for (const Element child : element.child_elements()) {

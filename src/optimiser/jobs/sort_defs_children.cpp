@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "ast/context.hpp"
+#include "ast/facts/scripts.hpp"
+#include "ast/facts/sheets.hpp"
 #include "parse/text_map.hpp"
 
 namespace zuph::optimiser {
@@ -55,7 +57,9 @@ std::vector<bool> find_order_dependent(const ast::Document& document) {
   for (const Element element : document.root().descendants()) {
     const auto id = element.text_of(ast::AttrId::Id);
     if (id && !ids.insert(*id).second) mark_above(element);
-    if (element.is(ElementId::Style, ElementId::Script)) mark_above(*element.node().parent());
+    if (ast::is_style_element(element) || ast::is_script_element(element)) {
+      mark_above(*element.node().parent());
+    }
   }
   return marked;
 }

@@ -1,9 +1,11 @@
 #include "optimiser/utils/movable_attributes.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "collections/element/content_model.hpp"
 #include "css/property_overlap.hpp"
+#include "parse/characters.hpp"
 
 namespace zuph::optimiser {
 namespace {
@@ -80,6 +82,57 @@ bool may_have(Element element, AttrId id, ast::Context& context) {
   return element.has_attribute(id) || is_set_elsewhere(element, id, context);
 }
 
+/// Whether the attribute is an `inherit`, also one that its grammar does not take, such as
+/// `x="inherit"`, which some renderers read.
+bool is_written_inherit(const Attr& attr) {
+  if (attr.is_inherit()) return true;
+  return attr.is_unparsed() && parse::equals_ignoring_case(parse::trim(*attr.text()), "inherit");
+}
+
+/// Whether a `style` that did not parse may still hold an `inherit`, which browsers read in the
+/// declarations that they take.
+bool may_hold_inherit(std::string_view text) {
+  constexpr std::string_view kInherit = "inherit";
+  return std::ranges::search(text, kInherit, {}, parse::to_lower).begin() != text.end();
+}
+
+bool inherits_by_attribute(const Attr& attr, std::string_view property) {
+  if (!attr.name.prefix().ns_eq(collections::Namespace::SVG) || !is_written_inherit(attr)) {
+    return false;
+  }
+  if (!property.empty()) return attr.name.local_name() == property;
+  return attr.id() != AttrId::Unknown && !has_flag(attr.id(), collections::AttrFlags::Inheritable);
+}
+
+bool is_current(const css::Color& color) {
+  if (color.is_current_color()) return true;
+  const auto* both = std::get_if<parse::Box<css::LightDark>>(&color.value);
+  return both && (is_current((*both)->light) || is_current((*both)->dark));
+}
+
+template <class Holder>
+bool holds_current_color(const Holder& holder) {
+  if (const auto* color = holder.template get<css::Color>()) return is_current(*color);
+  const auto* paint = holder.template get<css::Paint>();
+  if (!paint) return false;
+  if (const auto* color = paint->color()) return is_current(*color);
+  const auto* server = std::get_if<parse::Box<css::UrlWithFallback>>(&paint->value);
+  return server && (*server)->fallback && is_current(*(*server)->fallback);
+}
+
+/// Whether an attribute of the element, or a declaration in its `style`, passes the test, which
+/// takes either. A `style` that did not parse may hold anything.
+template <class Test>
+bool any_value(Element element, Test test) {
+  const auto declared = [&test](const css::Declaration& item) { return test(item); };
+  return std::ranges::any_of(element.attributes(), [&](const Attr& attr) {
+    if (attr.id() != AttrId::Style) return test(attr);
+    const auto* block = attr.get<css::DeclarationBlock>();
+    return !block || std::ranges::any_of(block->normal, declared) ||
+           std::ranges::any_of(block->important, declared);
+  });
+}
+
 }  // namespace
 
 bool style_may_set(Element element, std::string_view property) {
@@ -100,13 +153,61 @@ bool may_be_relative(const css::Declaration& declaration) {
 }
 
 bool may_hold_relative_value(Element element) {
-  const auto relative = [](const css::Declaration& item) { return may_be_relative(item); };
-  return std::ranges::any_of(element.attributes(), [&](const Attr& attr) {
-    if (attr.id() != AttrId::Style) return may_be_relative(attr);
-    const auto* block = attr.get<css::DeclarationBlock>();
-    return !block || std::ranges::any_of(block->normal, relative) ||
-           std::ranges::any_of(block->important, relative);
-  });
+  return any_value(element, [](const auto& value) { return may_be_relative(value); });
+}
+
+bool names_current_color(const Attr& attr) { return holds_current_color(attr); }
+
+bool names_current_color(const css::Declaration& declaration) {
+  return holds_current_color(declaration);
+}
+
+bool uses_current_color(Element element) {
+  return any_value(element, [](const auto& value) { return names_current_color(value); });
+}
+
+bool keeps_current_color(Element outer, Element inner, ast::Context& context) {
+  for (std::optional<Element> element = inner; element != outer;
+       element = element->parent_element()) {
+    if (!element || may_have(*element, AttrId::Color, context)) return false;
+  }
+  return true;
+}
+
+bool inherits_same_current_color(Element element, AttrId id, ast::Context& context) {
+  for (std::optional<Element> parent = element.parent_element(); parent;
+       parent = parent->parent_element()) {
+    if (!keeps_current_color(*parent, element, context)) return false;
+    const auto styles = context.styles(*parent);
+    if (!styles) return false;
+    if (const ast::ComputedValue own = styles->get_own(id); own && !own.is_inherit()) return true;
+    element = *parent;
+  }
+  return true;
+}
+
+bool reads_parent(Element element, std::string_view property, ast::Context& context) {
+  const auto inherits = [property](const css::Declaration& declaration) {
+    return ast::inherits_from_parent(declaration, property);
+  };
+  const auto reads = [&](const Attr& attr) {
+    if (attr.id() != AttrId::Style) return inherits_by_attribute(attr, property);
+    if (const auto* block = attr.get<css::DeclarationBlock>()) {
+      return std::ranges::any_of(block->normal, inherits) ||
+             std::ranges::any_of(block->important, inherits);
+    }
+    const std::string_view* text = attr.text();
+    return !text || may_hold_inherit(*text);
+  };
+  return std::ranges::any_of(element.attributes(), reads) ||
+         context.sheets().may_inherit(element, property);
+}
+
+bool is_read_by_children(Element element, std::string_view property, ast::Context& context) {
+  for (const Element child : element.child_elements()) {
+    if (reads_parent(child, property, context)) return true;
+  }
+  return false;
 }
 
 bool sets_display_contents(const Attr& attr) { return holds_contents(attr); }

@@ -18,6 +18,35 @@ bool style_may_set(ast::Element element, std::string_view property);
 bool may_be_relative(const ast::Attr& attr);
 bool may_be_relative(const css::Declaration& declaration);
 
+/// Whether the value's colour is that of `color` where it is used, as `fill="currentColor"` and
+/// `stroke="url(#a) currentColor"` are.
+bool names_current_color(const ast::Attr& attr);
+bool names_current_color(const css::Declaration& declaration);
+
+/// Whether an attribute of the element, or a declaration in its `style`, names `currentColor`.
+bool uses_current_color(ast::Element element);
+
+/// Whether a `currentColor` means the same on `outer` as on `inner`, an element below it: neither
+/// `inner` nor any element between sets a `color` of its own. Browsers resolve an inherited
+/// `currentColor` on the element that inherits it, and renderers that follow SVG 1.1 on the one
+/// that declared it, so `<g fill="currentColor"><path color="red"/></g>` is red in the first and
+/// black in the others, and the two only agree where the colour is the same at both.
+bool keeps_current_color(ast::Element outer, ast::Element inner, ast::Context& context);
+
+/// Whether a `currentColor` that the element inherits for the property means the same there as on
+/// the ancestor that declares it.
+bool inherits_same_current_color(ast::Element element, ast::AttrId id, ast::Context& context);
+
+/// Whether the element takes `property` from its parent by `inherit`, in an attribute, its `style`
+/// or a rule; when `property` is empty, whether it takes so any property that is not inherited
+/// anyway. Its parent's value then counts, even that of a group that sets nothing itself: in
+/// `<svg opacity=".3"><g><rect opacity="inherit"/></g></svg>` the group keeps the rect from being
+/// drawn at 9%.
+bool reads_parent(ast::Element element, std::string_view property, ast::Context& context);
+
+/// Whether a child of the element reads `property` from it, as `reads_parent` tells.
+bool is_read_by_children(ast::Element element, std::string_view property, ast::Context& context);
+
 /// Whether the value is `display: contents`, which means something else on another kind of
 /// element: it leaves a group's children in place, but hides a shape.
 bool sets_display_contents(const ast::Attr& attr);

@@ -70,14 +70,26 @@ bool compounds(const css::Declaration& declaration) {
 
 bool transform_clashes(Element group, Element child, ast::Context& context) {
   return child.is(ElementId::Svg) || !has_plain_transform(group, context) ||
-         !has_plain_transform(child, context);
+         !has_plain_transform(child, context) || is_read_by_children(child, "transform", context);
+}
+
+bool is_uninherited(const css::Declaration& declaration) {
+  return !declaration.is_custom() && !is_inherited(collections::from_property_id(declaration.id));
 }
 
 bool style_clashes(const Attr& style, Element group, Element child, ast::Context& context) {
   const auto* block = style.get<css::DeclarationBlock>();
   if (!block || context.sheets().may_match(child) || style_overrides(group, child)) return true;
+  const auto names_color = [](const css::Declaration& item) { return names_current_color(item); };
+  if (any_declaration(*block, names_color) && !keeps_current_color(group, child, context)) {
+    return true;
+  }
   if (const Attr* own = child.find(AttrId::Style); own && *own == style) {
     return any_declaration(*block, compounds);
+  }
+  // The child's children may take what the child is given by `inherit`.
+  if (any_declaration(*block, is_uninherited) && is_read_by_children(child, {}, context)) {
+    return true;
   }
   return any_declaration(*block, [&](const css::Declaration& declaration) {
     return would_wake(declaration.name, child) || would_restyle_text(declaration.name, child) ||
@@ -114,6 +126,7 @@ void HandDown::apply(Element group, Element child, AnimationTest is_animated) {
   }
   if (child.attributes().size() > kScanLimit && ++rounds_ > kRoundLimit) return;
   if (!can_receive(group, child, context_)) return;
+  is_read_by_children_.reset();
   const std::span<Attr> attributes = group.attributes();
   if (std::ranges::any_of(attributes, [&](auto& attr) { return clashes(attr, group, child); })) {
     return;
@@ -155,12 +168,16 @@ bool HandDown::clashes(const Attr& attr, Element group, Element child) {
   const std::string_view property = attr.name.local_name();
   if (would_restyle_text(property, child)) return true;
   if (!is_presentation(attr.id())) return false;
+  if (names_current_color(attr) && !keeps_current_color(group, child, context_)) return true;
   // What a value that was not read comes to, and whether it counts at all, may hang on the element
   // that holds it.
   if (sets_display_contents(attr) || attr.is_unparsed()) return true;
   if (would_wake(property, child) || context_.sheets().may_set(child, property)) return true;
   const Attr* own = find(child, attr.name);
-  if (!is_inherited(attr.id())) return own || style_may_set(child, property);
+  if (!is_inherited(attr.id())) {
+    if (!is_read_by_children_) is_read_by_children_ = is_read_by_children(child, {}, context_);
+    return own || style_may_set(child, property) || *is_read_by_children_;
+  }
   if (own && may_be_relative(*own)) return true;
 
   const auto styles = context_.styles(child);

@@ -33,6 +33,8 @@ class HandDown {
   /// Nested groups hand down to the same child one after the other.
   std::optional<ast::Element> child_;
   std::size_t rounds_ = 0;
+  /// Whether a child of the child takes from it a property that is not inherited, by `inherit`.
+  std::optional<bool> is_read_by_children_;
   /// That many of its attributes are in `positions_`, by namespace and local name.
   std::size_t indexed_count_ = 0;
   parse::TextMap<parse::TextMap<std::size_t>> positions_;
