@@ -51,7 +51,7 @@ Context::~Context() = default;
 void Context::begin_job() {
   flags = {};
   forget_facts_before(std::numeric_limits<std::uint64_t>::max());
-  job_began_at_ = document_.edit_count();
+  kept_at_ = document_.edit_count();
 }
 
 void Context::forget_facts() {
@@ -63,7 +63,10 @@ void Context::forget_facts() {
   facts.cascade.fact.reset();
 }
 
-void Context::catch_up() { forget_facts_before(document_.edit_count()); }
+void Context::catch_up() {
+  forget_facts_before(document_.edit_count());
+  kept_at_ = document_.edit_count();
+}
 
 void Context::forget_facts_before(std::uint64_t edit_count) {
   Facts& facts = *facts_;

@@ -28,8 +28,8 @@ struct VisitFlags {
 /// Each fact keeps the document's `edit_count` from when it was gathered. A fact that outlives
 /// its job is the finding that the document has no script, no animation or no sheet, which most
 /// documents lack; a job that brings one in calls `forget_facts`. Builds with assertions gather
-/// such a finding again when a later job reads it after edits, and stop the process if it has
-/// changed; release builds trust it.
+/// such a finding again when it is read after edits past which it was kept (by a later job, or
+/// after `catch_up`), and stop the process if it has changed; release builds trust it.
 class Context {
  public:
   explicit Context(Document& document);
@@ -72,12 +72,13 @@ class Context {
 
   /// Forgets each fact gathered before the tree's edit count reached `edit_count`.
   void forget_facts_before(std::uint64_t edit_count);
-  /// Whether a fact gathered at `edit_count` was carried over from an earlier job, past edits.
-  bool is_carried(std::uint64_t edit_count) const { return edit_count < job_began_at_; }
+  /// Whether a finding gathered at `edit_count` was kept, past edits, where the other facts were
+  /// forgotten: at the start of a job or by `catch_up`.
+  bool is_carried(std::uint64_t edit_count) const { return edit_count < kept_at_; }
 
   Document& document_;
   std::unique_ptr<Facts> facts_;
-  std::uint64_t job_began_at_ = 0;
+  std::uint64_t kept_at_ = 0;
 };
 
 }  // namespace zuph::ast

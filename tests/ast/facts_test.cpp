@@ -198,6 +198,13 @@ TEST(Facts, StopWhenAFindingCarriedIntoALaterJobHasBecomeUntrue) {
     loaded.document->root_element()->append_child(added);
     loaded.context.begin_job();
     EXPECT_DEATH(ask(loaded.context), fact) << content;
+    // Likewise past a catch-up within the job that brought it in.
+    added.remove();
+    loaded.context.forget_facts();
+    ask(loaded.context);
+    loaded.document->root_element()->append_child(added);
+    loaded.context.catch_up();
+    EXPECT_DEATH(ask(loaded.context), fact) << content;
   }
 }
 
