@@ -79,6 +79,9 @@ test('the Default preset keeps what the cascade gives each element', () => {
      '<style>rect:not([style]){fill:red}</style><rect width="9" height="9" style=""/>'],
     ['<style>:is([transform]){fill:red}</style><rect transform="translate(0)" width="9" height="9"/>',
      '<style>:is([transform]){fill:red}</style><rect width="9" height="9" transform="translate(0)"/>'],
+    // Nor does a job take away an attribute that it names.
+    ['<style>g[enable-background] rect{fill:red}</style><g enable-background="new"><rect width="9" height="9"/></g>',
+     '<style>g[enable-background] rect{fill:red}</style><g enable-background="new"><rect width="9" height="9"/></g>'],
   ];
   for (const [input, output] of cases) assert.equal(optimise(svg(input)), svg(output), input);
 });

@@ -8,6 +8,7 @@
 #include "collections/attribute/references.hpp"
 #include "optimiser/utils/painting.hpp"
 #include "optimiser/utils/placements.hpp"
+#include "optimiser/utils/side_effects.hpp"
 #include "parse/number_reader.hpp"
 #include "parse/overloaded.hpp"
 #include "path/affine.hpp"
@@ -56,7 +57,11 @@ bool scale_dashes(const ComputedValue& value, float factor, ast::Attributes& sca
 }
 
 /// Multiplies the width and the dashes of the stroke, or changes nothing and returns false.
-bool scale_stroke(Element element, const ComputedStyles& styles, float factor) {
+bool scale_stroke(Element element, const ComputedStyles& styles, float factor,
+                  ast::Context& context) {
+  // The width is written even where it was missing, and `:not([stroke-width])` would no longer
+  // match.
+  if (is_selected_on("stroke-width", context)) return false;
   const ComputedValue computed = styles.get(AttrId::StrokeWidth);
   const auto* known = computed.get<css::LengthPercentage>();
   const bool sheet_wins = computed.origin == ast::StyleOrigin::Sheet && !computed.is_inherited;
@@ -130,7 +135,9 @@ class TransformApplier : public ast::Visitor {
     path::transform_path(*data, map, commands_);
     path::round_to_float_digits(commands_);
     if (!commands_.is_finite()) return {};
-    if (may_have_stroke(*styles) && !adjust_stroke(element, *styles, *matrix, reuse)) return {};
+    if (may_have_stroke(*styles) && !adjust_stroke(element, *styles, *matrix, reuse, context)) {
+      return {};
+    }
     commands_.rest = data->rest;
     *data = commands_;
     element.remove_attribute(AttrId::Transform);
@@ -153,7 +160,7 @@ class TransformApplier : public ast::Visitor {
 
   /// Makes the stroke look the same without `matrix`, or changes nothing and returns false.
   bool adjust_stroke(Element element, const ComputedStyles& styles, const Matrix& matrix,
-                     const Reuse& reuse) const {
+                     const Reuse& reuse, ast::Context& context) const {
     if (!options_.apply_transforms_stroked || !is_similarity(matrix)) return false;
     const ComputedValue effect = styles.get_own(AttrId::VectorEffect);
     if (effect && !effect.is_keyword("none")) {
@@ -167,7 +174,7 @@ class TransformApplier : public ast::Visitor {
     if (scale == 1) return true;
     const auto narrowed = parse::narrow(scale);
     return narrowed && *narrowed > 0 && !reuse.is_reused &&
-           scale_stroke(element, styles, *narrowed);
+           scale_stroke(element, styles, *narrowed, context);
   }
 
   const ApplyTransforms& options_;

@@ -6,6 +6,7 @@
 #include "ast/context.hpp"
 #include "ast/element.hpp"
 #include "optimiser/utils/pixel_size.hpp"
+#include "optimiser/utils/side_effects.hpp"
 
 namespace zuph::optimiser {
 namespace {
@@ -71,8 +72,11 @@ void shorten(Element element) {
 JobResult run(const CleanupEnableBackground&, ast::Context& context) {
   const FilterUse filters = find_filter_use(context.root());
   if (filters.reads_background) return {};
+  // `[enable-background]` tells the attribute from none, whatever it says.
+  const bool keeps_attribute = is_selected_on("enable-background", context);
   for (const Element element : context.root().descendants()) {
     clean_style(element);
+    if (keeps_attribute) continue;
     if (filters.any) {
       shorten(element);
     } else if (element.has_attribute(AttrId::EnableBackground)) {

@@ -35,12 +35,15 @@ void append_attribute(Element element, std::string_view local, std::string_view 
   element.append_attribute(Attr::parse(name, text, arena));
 }
 
-void convert_show(Element element, parse::Arena& arena) {
+void convert_show(Element element, ast::Context& context) {
   const Attr* show = element.find(AttrId::XLinkShow);
-  if (show == nullptr) return;
+  // `a:not([target])` would no longer match the `target` that takes its place.
+  if (show == nullptr || is_selected_on(*show, context) || is_selected_on("target", context)) {
+    return;
+  }
   if (element.find_local("target") == nullptr) {
     if (!show->is_keyword("new")) return;
-    append_attribute(element, "target", "_blank", arena);
+    append_attribute(element, "target", "_blank", context.arena());
   }
   element.remove_attribute(AttrId::XLinkShow);
 }
@@ -48,7 +51,8 @@ void convert_show(Element element, parse::Arena& arena) {
 void convert_title(Element element, ast::Context& context) {
   const auto text = element.text_of(AttrId::XLinkTitle);
   if (!text || ast::is_style_element(element) || ast::is_script_element(element) ||
-      chooses_among_children(element) || are_siblings_counted(context)) {
+      chooses_among_children(element) || are_siblings_counted(context) ||
+      is_selected_on("title", context)) {
     return;
   }
   for (const Element child : element.child_elements()) {
@@ -73,11 +77,12 @@ void convert_href(Element element, ast::Context& context) {
 }
 
 void convert_attributes(Element element, const RemoveXlink& options, ast::Context& context) {
-  element.remove_attributes_if([](const Attr& attr) {
-    return attr.name == AttrId::XLinkActuate || attr.name == AttrId::XLinkArcrole ||
-           attr.name == AttrId::XLinkRole || attr.name == AttrId::XLinkType;
+  element.remove_attributes_if([&](const Attr& attr) {
+    return (attr.name == AttrId::XLinkActuate || attr.name == AttrId::XLinkArcrole ||
+            attr.name == AttrId::XLinkRole || attr.name == AttrId::XLinkType) &&
+           !is_selected_on(attr, context);
   });
-  convert_show(element, context.arena());
+  convert_show(element, context);
   convert_title(element, context);
   if (!needs_xlink(element, options)) convert_href(element, context);
 }
