@@ -67,6 +67,8 @@ test('the Default preset keeps what renderers read otherwise than each other as 
     // Some apply a sheet whatever its media, and skip every @media rule.
     ['<style>.a{fill:red}</style><style media="screen">.a{fill:tan}</style><rect class="a"/>',
      '<style>.a{fill:red}</style><style media="screen">.a{fill:tan}</style>'],
+    // Some drop a line break where others see a space.
+    ['<text>a&#10;b<tspan>c</tspan>\n<tspan>d</tspan></text>', '<text>a\nb<tspan>c</tspan>\n<tspan>'],
   ];
   for (const [content, part] of kept) assert.ok(optimise(svg(content)).includes(part), content);
 });
