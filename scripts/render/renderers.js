@@ -243,12 +243,16 @@ function openRenderers(options) {
   return { resvg: new Resvg(options), librsvg: new Librsvg(options) };
 }
 
-/** A picture at the top left of an empty SIDE × SIDE canvas. */
+/**
+ * A picture at the top left of an empty SIDE × SIDE canvas. resvg rounds some sizes up, to a
+ * picture of 256 × 257 pixels: what goes beyond the canvas is left out.
+ */
 function onCanvas({ width, height, data }) {
   if (width === SIDE && height === SIDE) return data;
   const canvas = new Uint8Array(SIDE * SIDE * 4);
-  for (let row = 0; row < height; row++)
-    canvas.set(data.subarray(row * width * 4, (row + 1) * width * 4), row * SIDE * 4);
+  const row = Math.min(width, SIDE) * 4;
+  for (let y = 0; y < Math.min(height, SIDE); y++)
+    canvas.set(data.subarray(y * width * 4, y * width * 4 + row), y * SIDE * 4);
   return canvas;
 }
 
