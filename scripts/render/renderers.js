@@ -98,6 +98,11 @@ class Turns {
 class Resvg {
   name = 'resvg';
   version = `resvg-js-${require('@resvg/resvg-js/package.json').version}-${ownDigest}`;
+  // As Chromium's. Over the corpus, with no job and with the Default preset, 10,383 pairs of
+  // pictures differed in some bytes: 94% in no pixel that counts, 3% in at most three, 1.5% in at
+  // most 0.05%, 15 pairs in up to 0.1%. Past it, rounding at the configured precision moves
+  // 0.1% to 0.4% in a dozen files, listed one by one; and a fault, crispEdges written in lower
+  // case, moves 0.14% of a drawing of thin lines, which a higher threshold would hide.
   threshold = 0.001;
   #turns;
   #idle = [];
@@ -190,6 +195,9 @@ function unpremultiplied(pixels) {
 class Librsvg {
   name = 'librsvg';
   version = `${(outputOf(['rsvg-convert', '--version']) ?? 'rsvg-convert').trim().replaceAll(' ', '-')}-${ownDigest}`;
+  // As Chromium's. Over the corpus, 11,974 pairs of pictures differed in some bytes: 99% in no
+  // pixel that counts, and all but 7 in at most 0.05%; past 0.1%, one file at the configured
+  // precision (0.32%), and faults.
   threshold = 0.001;
   #turns;
   #children = new Set();
@@ -283,11 +291,16 @@ function pngOf(pixels) {
   return PNG.sync.write(png);
 }
 
-/** The two pictures and their difference, each as PNG, by name. */
+/** The two pictures and their difference, each as PNG, by name. Null draws as an empty canvas. */
 function pictures(before, after) {
+  const empty = { width: SIDE, height: SIDE, data: new Uint8Array(SIDE * SIDE * 4) };
   const marked = new Uint8Array(SIDE * SIDE * 4);
-  if (!sizesDiffer(before, after)) difference(before, after, marked);
-  return { before: pngOf(before), after: pngOf(after), difference: pngOf(marked) };
+  if (before && after && !sizesDiffer(before, after)) difference(before, after, marked);
+  return {
+    before: pngOf(before ?? empty),
+    after: pngOf(after ?? empty),
+    difference: pngOf(marked),
+  };
 }
 
 /**
