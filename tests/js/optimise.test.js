@@ -34,6 +34,8 @@ test('the Default preset keeps what a browser draws otherwise than the value it 
     ['<ellipse rx="" ry="5"/>', '<ellipse rx="" ry="5"/>'],
     ['<image href="a.png" width=""/>', 'width=""'],
     ['<path d="M0 0H9" stroke="red" stroke-dasharray="1" pathLength=""/>', 'pathLength=""'],
+    // Six digits would move the dashes by three units.
+    ['<style>path{stroke-dashoffset:1234567}</style><path d="M0 0H9"/>', '1234567'],
   ];
   for (const [content, part] of kept) assert.ok(optimise(svg(content)).includes(part), content);
 });
