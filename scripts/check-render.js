@@ -1,7 +1,8 @@
 'use strict';
 
-// npm run check:render [-- OPTION... FILE...]: draws documents in Chromium before and after
-// `optimise`, and fails if a picture changes. By default: tests/render and the whole corpus.
+// npm run check:render [-- OPTION... FILE...]: draws documents in Chromium, resvg and librsvg
+// before and after `optimise`, and fails if a picture changes in any renderer that draws the
+// document as written. By default: tests/render and the whole corpus.
 //
 //   --preset NAME  Default (the default), Safe, or None for no jobs
 //   --job NAME     this job alone, with its default options; may be repeated
@@ -10,7 +11,8 @@
 //   --pages N      how many documents to work on at once
 //   --out FOLDER   where the evidence for each broken file goes (build/render)
 //
-// A FILE may also be a name as the report prints it. With ZUPH_ADDON set, nothing is built.
+// A FILE may also be a name as the report prints it. With ZUPH_ADDON set, nothing is built. A
+// known difference that no longer shows fails the check too, unless jobs or files are chosen.
 
 const fs = require('node:fs');
 const os = require('node:os');
@@ -23,10 +25,7 @@ const { ensureDebianPackages, ensureNpmPackages } = require('./lib/packages');
 const { root, fail } = require('./lib/shell');
 const { filesUnder } = require('./lib/sources');
 
-/**
- * For the name of a file, the `job` that changes its picture as intended (or a list of jobs that do
- * it alike), and the `cause`.
- */
+/** For the name of a file, the differences that are no fault of ours: see render/known.js. */
 const knownDifferences = require('../tests/render/known-differences.json');
 
 /** When the documents in a folder named "animated" are compared, in seconds. */
@@ -46,13 +45,18 @@ const { values: options, positionals } = parseArgs({
 if (!(Number(options.pages) >= 1)) fail('--pages takes a positive number');
 
 ensureDebianPackages('render');
-ensureNpmPackages('pixelmatch', 'playwright-core');
+ensureNpmPackages('pixelmatch', 'playwright-core', 'pngjs', '@resvg/resvg-js');
 if (!process.env.ZUPH_ADDON) build('release');
 
 const { convertQuibConfig, extend } = require('..');
+const { firstBreakingJob } = require('./render/bisect');
 const { Cache } = require('./render/cache');
 const { Checker } = require('./render/checker');
-const { launchBrowser, painterVersion } = require('./render/painter');
+const { KnownDifferences } = require('./render/known');
+const { Optimiser } = require('./render/optimiser');
+const { Painter, launchBrowser, painterVersion } = require('./render/painter');
+const { openRenderers } = require('./render/renderers');
+const { StillPainter } = require('./render/still-painter');
 
 function chosenJobs() {
   return options.job ? convertQuibConfig(options.job) : extend({ type: options.preset });
@@ -81,56 +85,131 @@ function writeDocuments(name, documents) {
   return folder;
 }
 
-/** Reports on one file, and returns the count that it belongs to. */
-async function check(checker, file, jobs) {
+/** Optimises one document, once for each configuration. */
+function outputsOf(optimiser, svg) {
+  const outputs = new Map();
+  return (jobs) => {
+    const key = JSON.stringify(jobs);
+    if (!outputs.has(key)) outputs.set(key, optimiser.optimise(svg, jobs));
+    return outputs.get(key);
+  };
+}
+
+/** How one renderer sees the file: its outcome, and for a break the first breaking job. */
+async function judge(checker, svg, moments, outputOf, jobs) {
+  const breaks = async (config) => {
+    const { output, error } = await outputOf(config);
+    return error !== undefined || (await checker.fault(svg, output, moments)) !== undefined;
+  };
+  const { output, error } = await outputOf(jobs);
+  if (error !== undefined) {
+    const { job, before } = await firstBreakingJob(jobs, breaks);
+    return { job, before, reason: `optimise failed: ${error}` };
+  }
+  const fault = await checker.fault(svg, output, moments);
+  if (!fault) return undefined;
+  const { job, before } = await firstBreakingJob(jobs, breaks);
+  return { job, before, output, ...fault };
+}
+
+/** Reports on one file in each renderer, and counts the outcomes. */
+async function check(checkers, optimiser, file, jobs, { counts, known }) {
   const name = nameOf(file);
   const svg = readSvg(file);
-  const moments = path.basename(path.dirname(file)) === 'animated' ? PAUSES : [undefined];
-  if (!(await checker.loads(svg, moments[0]))) {
-    if (file.startsWith(corpusFolder)) return 'skipped';
-    throw new Error('Chromium does not load it');
+  const animated = path.basename(path.dirname(file)) === 'animated';
+  const outputOf = outputsOf(optimiser, svg);
+  const documents = { before: svg };
+  const evidence = [];
+
+  for (const checker of checkers) {
+    const { renderer } = checker;
+    const moments = animated && renderer === 'Chromium' ? PAUSES : [undefined];
+    if (!(await checker.loads(svg, moments[0]))) {
+      if (renderer === 'Chromium' && !file.startsWith(corpusFolder))
+        throw new Error('Chromium does not load it');
+      counts[renderer].skipped++;
+      continue;
+    }
+    known.judged(name, renderer, Object.keys(jobs));
+    const fault = await judge(checker, svg, moments, outputOf, jobs);
+    if (!fault) counts[renderer].same++;
+    else if (known.listed(name, renderer, fault.job)) counts[renderer].listed++;
+    else {
+      counts[renderer].broken++;
+      console.log(`broken ${name} [${fault.job}] in ${renderer}: ${fault.reason}`);
+      documents.after = fault.output;
+      if (fault.before) documents[`${renderer}-before-job`] = (await outputOf(fault.before)).output;
+      evidence.push([checker, fault]);
+    }
   }
+  if (evidence.length === 0) return;
+  const folder = writeDocuments(name, documents);
+  for (const [checker, { output, moment }] of evidence)
+    if (output !== undefined) await checker.writePictures(folder, svg, output, moment);
+}
 
-  const fault = await checker.fault(svg, jobs, moments);
-  if (!fault) return 'same';
-  const { job, input } = await checker.firstBreakingJob(svg, jobs, moments);
-  if ([knownDifferences[name]?.job].flat().includes(job)) return 'listed';
+/** A painter for each renderer, and a cache of its results. */
+function openPainters(browser) {
+  const { resvg, librsvg } = openRenderers({ processes: Number(options.pages) });
+  const cacheOf = (version) => new Cache(path.join(root, '.cache/render', `${version}.jsonl`));
+  const painters = [
+    { version: painterVersion(browser), open: () => new Painter(browser) },
+    ...[resvg, librsvg].map((renderer) => ({
+      version: renderer.version,
+      open: () => new StillPainter(renderer),
+    })),
+  ].map(({ version, open }) => ({ cache: cacheOf(version), open }));
+  const close = () => {
+    resvg.close();
+    librsvg.close();
+  };
+  return { painters, close };
+}
 
-  const folder = writeDocuments(name, { before: svg, 'before-job': input, after: fault.output });
-  if (fault.output !== undefined) await checker.writePictures(folder, svg, fault);
-  console.log(`broken ${name} [${job}] ${fault.reason}`);
-  return 'broken';
+function summary(renderer, { same, listed, broken, skipped }) {
+  return (
+    `${renderer}: ${same + listed + broken} compared, ${broken} broken, ${listed} listed, ` +
+    `${skipped} skipped (it does not draw them)`
+  );
 }
 
 async function main() {
+  const started = Date.now();
   const jobs = chosenJobs();
   const queue = chosenFiles().values();
-  const counts = { same: 0, listed: 0, broken: 0, skipped: 0, failed: 0 };
+  const renderers = ['Chromium', 'resvg', 'librsvg'];
+  const zero = () => ({ same: 0, listed: 0, broken: 0, skipped: 0 });
+  const counts = Object.fromEntries(renderers.map((renderer) => [renderer, zero()]));
+  const known = new KnownDifferences(knownDifferences);
+  let failed = 0;
   const browser = await launchBrowser();
-  const cache = new Cache(path.join(root, '.cache/render', `${painterVersion(browser)}.jsonl`));
+  const { painters, close } = openPainters(browser);
 
   async function work() {
-    const checker = new Checker(browser, cache);
+    const checkers = painters.map(({ cache, open }) => new Checker(open(), cache));
+    const optimiser = new Optimiser();
     for (const file of queue) {
-      const outcome = await check(checker, file, jobs).catch((error) => {
+      await check(checkers, optimiser, file, jobs, { counts, known }).catch((error) => {
         if (!browser.isConnected()) throw error;
         console.log(`failed ${nameOf(file)}: ${error.message}`);
-        return 'failed';
+        failed++;
       });
-      counts[outcome]++;
     }
-    checker.close();
+    optimiser.close();
   }
   await Promise.all(Array.from({ length: Number(options.pages) }, work));
   await browser.close();
+  close();
 
-  const { same, listed, broken, skipped, failed } = counts;
+  const broken = renderers.reduce((sum, renderer) => sum + counts[renderer].broken, 0);
+  const wholeRun = !options.job && positionals.length === 0;
+  const stale = wholeRun ? known.stale() : [];
+  for (const line of stale) console.log(`stale known difference ${line}`);
   if (broken > 0) console.log(`The documents and pictures are in ${options.out}`);
-  console.log(
-    `${same + listed + broken} compared, ${broken} broken, ${listed} listed, ` +
-      `${skipped} skipped (Chromium does not load them), ${failed} failed to draw`,
-  );
-  if (broken + failed > 0) process.exitCode = 1;
+  for (const renderer of renderers) console.log(summary(renderer, counts[renderer]));
+  const seconds = ((Date.now() - started) / 1000).toFixed(0);
+  console.log(`${failed} failed to draw, ${stale.length} stale known differences, in ${seconds} s`);
+  if (broken + failed + stale.length > 0) process.exitCode = 1;
 }
 
 main();

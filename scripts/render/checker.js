@@ -4,68 +4,55 @@ const fs = require('node:fs');
 const path = require('node:path');
 
 const { digest } = require('./cache');
-const { Optimiser } = require('./optimiser');
-const { Painter } = require('./painter');
 
-/** The share of the pixels that may differ, for rounding and anti-aliasing. */
+/** The share of the pixels that may differ in Chromium, for rounding and anti-aliasing. */
 const MAX_DIFFERENCE = 0.001;
 
-/** Judges one document at a time. A moment is a time in seconds, or undefined for a still. */
+/**
+ * Judges one document at a time in one renderer, through its painter (painter.js, or
+ * still-painter.js for resvg and librsvg). A moment is a time in seconds, or undefined for a still.
+ */
 class Checker {
   #cache;
   #painter;
-  #optimiser = new Optimiser();
   #slots = {};
 
-  constructor(browser, cache) {
+  constructor(painter, cache) {
     this.#cache = cache;
-    this.#painter = new Painter(browser);
+    this.#painter = painter;
   }
 
-  /** Whether Chromium can draw the document at all. */
+  get renderer() {
+    return this.#painter.name;
+  }
+
+  /** Whether the renderer can draw the document at all. */
   async loads(svg, moment) {
     return (await this.#picture('before', svg, moment)) !== null;
   }
 
-  /** How `jobs` break the document, as `{ reason, output, moment }`, or undefined if they do not. */
-  async fault(svg, jobs, moments) {
-    const { output, error } = await this.#optimiser.optimise(svg, jobs);
-    if (error !== undefined) return { reason: `optimise failed: ${error}` };
+  /** How `output` draws otherwise than `svg`, as `{ reason, moment }`, or undefined if it does not. */
+  async fault(svg, output, moments) {
     for (const moment of moments) {
       const reason = await this.#compare(svg, output, moment);
       if (!reason) continue;
-      return { reason: moment === undefined ? reason : `${reason} at ${moment} s`, output, moment };
+      return { reason: moment === undefined ? reason : `${reason} at ${moment} s`, moment };
     }
     return undefined;
   }
 
-  /** Adds `jobs` one by one until the document breaks: that `job`, and the `input` it was given. */
-  async firstBreakingJob(svg, jobs, moments) {
-    const entries = Object.entries(jobs);
-    let count = 0;
-    const first = (length) => Object.fromEntries(entries.slice(0, length));
-    while (count < entries.length && !(await this.fault(svg, first(count), moments))) count++;
-    if (count === 0) return { job: 'none' };
-    const { output } = await this.#optimiser.optimise(svg, first(count - 1));
-    return { job: entries[count - 1][0], input: output };
-  }
-
-  /** Writes the pictures of a fault into `folder`. */
-  async writePictures(folder, svg, { output, moment }) {
+  /** Writes the pictures of a fault into `folder`, each name after the renderer's. */
+  async writePictures(folder, svg, output, moment) {
     await this.#draw('before', svg, moment);
     await this.#draw('after', output, moment);
-    for (const [name, png] of await this.#painter.call('pictures'))
-      fs.writeFileSync(path.join(folder, `${name}.png`), png, 'base64');
-  }
-
-  close() {
-    this.#optimiser.close();
+    for (const [name, png] of Object.entries(await this.#painter.pictures()))
+      fs.writeFileSync(path.join(folder, `${this.renderer}-${name}.png`), png);
   }
 
   async #compare(svg, output, moment) {
     const before = await this.#picture('before', svg, moment);
     const after = await this.#picture('after', output, moment);
-    if (!after) return 'the output does not load';
+    if (!after) return 'the output does not draw';
     if (before.size.some((length, axis) => Math.abs(length - after.size[axis]) > 1))
       return `the size changes from ${before.size.join('×')} to ${after.size.join('×')}`;
     if (before.hash === after.hash) return undefined;
@@ -73,9 +60,11 @@ class Checker {
     const share = await this.#cache.get(`${before.hash} ${after.hash}`, async () => {
       await this.#draw('before', svg, moment);
       await this.#draw('after', output, moment);
-      return this.#painter.call('difference');
+      return this.#painter.difference();
     });
-    return share > MAX_DIFFERENCE ? `${(share * 100).toFixed(2)}% of the pixels differ` : undefined;
+    return share > this.#painter.threshold
+      ? `${(share * 100).toFixed(2)}% of the pixels differ`
+      : undefined;
   }
 
   #picture(slot, svg, moment) {

@@ -44,6 +44,8 @@ function pauseAt(seconds) {
 
 /** A page that runs canvas.mjs. One that hangs or crashes is replaced at the next call. */
 class Painter {
+  name = 'Chromium';
+  threshold = require('./checker').MAX_DIFFERENCE;
   #browser;
   #page;
   #stage;
@@ -59,6 +61,17 @@ class Painter {
     if (!still) return null;
     const frame = await this.call('drawUrl', slot, await this.#frame(svg, seconds));
     return { size: still.size, hash: frame.hash };
+  }
+
+  /** The share of the pixels that differ between the slots, anti-aliasing aside. */
+  difference() {
+    return this.call('difference');
+  }
+
+  /** Both slots and their difference, each a PNG, by name. */
+  async pictures() {
+    const pictures = await this.call('pictures');
+    return Object.fromEntries(pictures.map(([name, png]) => [name, Buffer.from(png, 'base64')]));
   }
 
   /** Calls a function of canvas.mjs. */

@@ -20,9 +20,11 @@
 // aspect ratio to fit a box of SIDE × SIDE pixels, as large as it fits. Two pictures whose sizes
 // differ by more than a pixel do not compare: `difference` gives 1.
 //
-// librsvg draws in child processes (rsvg-convert, at most `processes` at once), resvg in this one.
+// Each draws in child processes, at most `processes` at once (4 unless `openRenderers` is given
+// another number), so that a renderer that crashes or hangs on a document costs that document:
+// resvg in Node.js processes that run this file, librsvg in rsvg-convert.
 
-const { spawn } = require('node:child_process');
+const { fork, spawn } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 
@@ -69,35 +71,112 @@ function fontFilesUnder(folder) {
 /** A document without text needs no fonts, which take resvg longer to load than most drawings. */
 const hasText = (svg) => /<(?:[\w.-]+:)?text\b/.test(svg);
 
-/** resvg, in this process. */
+/** Runs at most a number of tasks at once. */
+class Turns {
+  #free;
+  #waiting = [];
+
+  constructor(count) {
+    this.#free = count;
+  }
+
+  /** Resolves to what `task` resolves to, once a turn is free. */
+  async run(task) {
+    if (this.#free > 0) this.#free--;
+    else await new Promise((resolve) => this.#waiting.push(resolve));
+    try {
+      return await task();
+    } finally {
+      const next = this.#waiting.shift();
+      if (next) next();
+      else this.#free++;
+    }
+  }
+}
+
+/** resvg, in Node.js processes that each draw one document at a time. */
 class Resvg {
   name = 'resvg';
   version = `resvg-js-${require('@resvg/resvg-js/package.json').version}-${ownDigest}`;
+  // As Chromium's. Over the corpus, with no job and with the Default preset, 10,383 pairs of
+  // pictures differed in some bytes: 94% in no pixel that counts, 3% in at most three, 1.5% in at
+  // most 0.05%, 15 pairs in up to 0.1%. Past it, rounding at the configured precision moves
+  // 0.1% to 0.4% in a dozen files, listed one by one; and a fault, crispEdges written in lower
+  // case, moves 0.14% of a drawing of thin lines, which a higher threshold would hide.
   threshold = 0.001;
-  #fonts = {
-    loadSystemFonts: false,
-    fontFiles: fontFilesUnder(FONT_FOLDER),
-    defaultFontFamily: 'DejaVu Sans',
-    sansSerifFamily: 'DejaVu Sans',
-    serifFamily: 'DejaVu Serif',
-    monospaceFamily: 'DejaVu Sans Mono',
-  };
+  #turns;
+  #idle = [];
+  #children = new Set();
 
-  async draw(svg) {
-    try {
-      const font = hasText(svg) ? this.#fonts : { loadSystemFonts: false };
-      const wide = { font, fitTo: { mode: 'width', value: SIDE }, logLevel: 'off' };
-      let document = new ResvgDocument(svg, wide);
-      if (document.height > document.width)
-        document = new ResvgDocument(svg, { ...wide, fitTo: { mode: 'height', value: SIDE } });
-      const image = document.render();
-      return picture(image.width, image.height, unpremultiplied(image.pixels));
-    } catch {
-      return null;
-    }
+  constructor({ processes = 4 } = {}) {
+    this.#turns = new Turns(processes);
   }
 
-  close() {}
+  draw(svg) {
+    return this.#turns.run(async () => {
+      const child = this.#idle.pop() ?? this.#fork();
+      try {
+        const answer = await withDeadline(this.#ask(child, svg));
+        this.#idle.push(child);
+        return answer && picture(answer.width, answer.height, answer.data);
+      } catch {
+        this.#end(child);
+        return null;
+      }
+    });
+  }
+
+  close() {
+    for (const child of this.#children) this.#end(child);
+  }
+
+  #fork() {
+    const child = fork(__filename, { serialization: 'advanced', stdio: 'ignore' });
+    this.#children.add(child);
+    return child;
+  }
+
+  #end(child) {
+    child.kill('SIGKILL');
+    this.#children.delete(child);
+    this.#idle = this.#idle.filter((each) => each !== child);
+  }
+
+  #ask(child, svg) {
+    return new Promise((resolve, reject) => {
+      const died = (code, signal) => reject(new Error(`resvg died with ${signal ?? code}`));
+      child.once('exit', died);
+      child.once('message', (answer) => {
+        child.off('exit', died);
+        resolve(answer);
+      });
+      child.send(svg);
+    });
+  }
+}
+
+const FONTS = {
+  loadSystemFonts: false,
+  fontFiles: fontFilesUnder(FONT_FOLDER),
+  defaultFontFamily: 'DejaVu Sans',
+  sansSerifFamily: 'DejaVu Sans',
+  serifFamily: 'DejaVu Serif',
+  monospaceFamily: 'DejaVu Sans Mono',
+};
+
+/** In a child: draws a document, as `{ width, height, data }`, or null where resvg fails. */
+function drawInResvg(svg) {
+  try {
+    const font = hasText(svg) ? FONTS : { loadSystemFonts: false };
+    const wide = { font, fitTo: { mode: 'width', value: SIDE }, logLevel: 'off' };
+    let document = new ResvgDocument(svg, wide);
+    if (document.height > document.width)
+      document = new ResvgDocument(svg, { ...wide, fitTo: { mode: 'height', value: SIDE } });
+    const image = document.render();
+    return { width: image.width, height: image.height, data: unpremultiplied(image.pixels) };
+  } catch {
+    return null;
+  }
 }
 
 /** resvg gives each colour multiplied by its alpha; pixelmatch and PNG take them apart. */
@@ -116,40 +195,31 @@ function unpremultiplied(pixels) {
 class Librsvg {
   name = 'librsvg';
   version = `${(outputOf(['rsvg-convert', '--version']) ?? 'rsvg-convert').trim().replaceAll(' ', '-')}-${ownDigest}`;
+  // As Chromium's. Over the corpus, 11,974 pairs of pictures differed in some bytes: 99% in no
+  // pixel that counts, and all but 7 in at most 0.05%; past 0.1%, one file at the configured
+  // precision (0.32%), and faults.
   threshold = 0.001;
-  #free;
-  #waiting = [];
+  #turns;
   #children = new Set();
 
   constructor({ processes = 4 } = {}) {
-    this.#free = processes;
+    this.#turns = new Turns(processes);
   }
 
-  async draw(svg) {
-    await this.#turn();
-    try {
-      const png = await withDeadline(this.#convert(svg));
-      const { width, height, data } = PNG.sync.read(png);
-      return picture(width, height, data);
-    } catch {
-      return null;
-    } finally {
-      this.#free++;
-      this.#waiting.shift()?.();
-    }
+  draw(svg) {
+    return this.#turns.run(async () => {
+      try {
+        const { width, height, data } = PNG.sync.read(await withDeadline(this.#convert(svg)));
+        return picture(width, height, data);
+      } catch {
+        return null;
+      }
+    });
   }
 
   /** Ends the processes that still draw; their documents count as not drawn. */
   close() {
     for (const child of this.#children) child.kill('SIGKILL');
-  }
-
-  #turn() {
-    if (this.#free > 0) {
-      this.#free--;
-      return Promise.resolve();
-    }
-    return new Promise((resolve) => this.#waiting.push(resolve)).then(() => void this.#free--);
   }
 
   /**
@@ -178,15 +248,19 @@ class Librsvg {
 }
 
 function openRenderers(options) {
-  return { resvg: new Resvg(), librsvg: new Librsvg(options) };
+  return { resvg: new Resvg(options), librsvg: new Librsvg(options) };
 }
 
-/** A picture at the top left of an empty SIDE × SIDE canvas. */
+/**
+ * A picture at the top left of an empty SIDE × SIDE canvas. resvg rounds some sizes up, to a
+ * picture of 256 × 257 pixels: what goes beyond the canvas is left out.
+ */
 function onCanvas({ width, height, data }) {
   if (width === SIDE && height === SIDE) return data;
   const canvas = new Uint8Array(SIDE * SIDE * 4);
-  for (let row = 0; row < height; row++)
-    canvas.set(data.subarray(row * width * 4, (row + 1) * width * 4), row * SIDE * 4);
+  const row = Math.min(width, SIDE) * 4;
+  for (let y = 0; y < Math.min(height, SIDE); y++)
+    canvas.set(data.subarray(y * width * 4, y * width * 4 + row), y * SIDE * 4);
   return canvas;
 }
 
@@ -217,11 +291,16 @@ function pngOf(pixels) {
   return PNG.sync.write(png);
 }
 
-/** The two pictures and their difference, each as PNG, by name. */
+/** The two pictures and their difference, each as PNG, by name. Null draws as an empty canvas. */
 function pictures(before, after) {
+  const empty = { width: SIDE, height: SIDE, data: new Uint8Array(SIDE * SIDE * 4) };
   const marked = new Uint8Array(SIDE * SIDE * 4);
-  if (!sizesDiffer(before, after)) difference(before, after, marked);
-  return { before: pngOf(before), after: pngOf(after), difference: pngOf(marked) };
+  if (before && after && !sizesDiffer(before, after)) difference(before, after, marked);
+  return {
+    before: pngOf(before ?? empty),
+    after: pngOf(after ?? empty),
+    difference: pngOf(marked),
+  };
 }
 
 /**
@@ -243,6 +322,8 @@ async function compareEach(renderer, lists) {
     });
   });
 }
+
+if (require.main === module) process.on('message', (svg) => process.send(drawInResvg(svg)));
 
 module.exports = {
   SIDE,

@@ -103,16 +103,29 @@ class Serialiser {
     return next;
   }
 
+  /// A run of white space becomes one space, but for a run of line breaks alone, which stays as
+  /// it is: `a&#10;b` draws "a b" in Chromium, and "ab" in renderers that drop line breaks as SVG
+  /// 1.1 did, so neither spelling means the same everywhere as the other.
   void write_collapsed(std::string_view text, bool trim_start, bool trim_end) {
     spaced_.clear();
-    bool after_space = trim_start;
-    for (const char c : text) {
-      const bool is_space = parse::is_xml_whitespace(c);
-      if (!is_space || !after_space) spaced_ += is_space ? ' ' : c;
-      after_space = is_space;
+    for (std::size_t start = 0; start < text.size();) {
+      const auto end = std::find_if(text.begin() + start, text.end(), [&](char c) {
+        return parse::is_xml_whitespace(c) != parse::is_xml_whitespace(text[start]);
+      });
+      const std::string_view run = text.substr(start, end - (text.begin() + start));
+      const bool at_start = start == 0 && trim_start;
+      start += run.size();
+      if (!parse::is_xml_whitespace(run.front())) {
+        spaced_ += run;
+      } else if (!at_start && !(start == text.size() && trim_end)) {
+        spaced_ += is_line_breaks(run) ? run : " ";
+      }
     }
-    if (trim_end && spaced_.ends_with(' ')) spaced_.pop_back();
     if (!spaced_.empty()) writer_.write_text(spaced_);
+  }
+
+  static bool is_line_breaks(std::string_view run) {
+    return run.find_first_not_of("\n\r") == std::string_view::npos;
   }
 
   void fail(WriterError error) {

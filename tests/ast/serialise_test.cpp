@@ -77,6 +77,9 @@ TEST(Serialise, KeepsWhiteSpaceThatMatters) {
       {"<text style='white-space:pre'> a<tspan>\n b</tspan></text>",
        "<text style=\"white-space:pre\"> a<tspan>\n b</tspan></text>"},
       {"<text style='white-space:normal'> a</text>", "<text style=\"white-space:normal\">a</text>"},
+      // Line breaks alone part words in one renderer and join them in another.
+      {"<text>a&#10;b<tspan>c</tspan>\n\n<tspan>d\t\n</tspan> \n e&#13;&#10;f\n</text>",
+       "<text>a\nb<tspan>c</tspan>\n\n<tspan>d </tspan> e\r\nf</text>"},
       {"<g> <text> a</text><style>*{white-space:pre}</style></g>",
        "<g><text> a</text><style>*{white-space:pre}</style></g>"},
   });

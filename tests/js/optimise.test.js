@@ -68,6 +68,18 @@ test('the Default preset keeps the choices of a switch, and what it cannot read,
   for (const [input, output] of cases) assert.equal(optimise(svg(input)), svg(output));
 });
 
+test('the Default preset keeps what renderers read otherwise than each other as written', () => {
+  // prettier-ignore
+  const kept = [
+    // Some apply a sheet whatever its media, and skip every @media rule.
+    ['<style>.a{fill:red}</style><style media="screen">.a{fill:tan}</style><rect class="a"/>',
+     '<style>.a{fill:red}</style><style media="screen">.a{fill:tan}</style>'],
+    // Some drop a line break where others see a space.
+    ['<text>a&#10;b<tspan>c</tspan>\n<tspan>d</tspan></text>', '<text>a\nb<tspan>c</tspan>\n<tspan>'],
+  ];
+  for (const [content, part] of kept) assert.ok(optimise(svg(content)).includes(part), content);
+});
+
 test('a value that renderers refuse is kept as written, and applied by no job', () => {
   // prettier-ignore
   const values = [

@@ -67,7 +67,7 @@ TEST(InlineStyles, FollowsItsOptions) {
 TEST(MergeStyles, JoinsSheets) {
   expect_rewrites(MergeStyles{}, {
       {R"(<style/><style media="">a{fill:red}</style><g><style media="print">g{fill:tan}</style></g><style>/**/</style>)",
-       "<style>a{fill:red}@media print{g{fill:tan}}</style><g/>"},
+       R"(<style>a{fill:red}</style><g><style media="print">g{fill:tan}</style></g>)"},
       {R"(<style>a{fill:red}</style><style type="text/less">x</style><style><style>g{fill:tan}</style></style>)",
        R"(<style>a{fill:red}g{fill:tan}</style><style type="text/less">x</style>)"},
       {"<style>g:nth-child(3){fill:red}</style><style>a{fill:tan}</style><g/>",
@@ -81,6 +81,8 @@ TEST(MergeStyles, DoesNotMergeAcrossASheetThatStays) {
       R"(<style>a{fill:red}</style><style media="print">@import "f.css";</style><style>a{fill:tan}</style>)",
       R"(<style>@namespace "urn:a";a{fill:red}</style><style>a{fill:tan}</style>)",
       R"(<style>a{fill:red}</style><style media="1">a{fill:tan}</style>)",
+      // Renderers that skip @media rules would drop a sheet for the screen once it is wrapped in one.
+      R"(<style>a{fill:red}</style><style media="screen">a{fill:tan}</style>)",
       "<style>a{fill:red}</style><foreignObject><style>a{fill:teal}</style></foreignObject><style>a{fill:tan}</style>",
   });
 }

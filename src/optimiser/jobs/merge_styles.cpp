@@ -19,9 +19,12 @@ bool must_stand_alone(const css::Rule& rule) {
   return rule.as<css::ImportRule>() || rule.as<css::NamespaceRule>();
 }
 
+/// A sheet for some media stays apart: resvg and librsvg apply `<style media="screen">` as if it
+/// had no `media`, and skip every `@media` rule, so wrapped in one its rules would stop applying.
 bool is_mergeable(Element style, const css::RuleList& rules) {
   const ast::Attr* media = style.find(AttrId::Media);
-  return (!media || media->get<css::MediaQueryList>()) && !is_alternative(style) &&
+  const auto* queries = media ? media->get<css::MediaQueryList>() : nullptr;
+  return (!media || (queries && queries->queries.empty())) && !is_alternative(style) &&
          std::none_of(rules.begin(), rules.end(), must_stand_alone);
 }
 
@@ -32,15 +35,6 @@ void unwrap_inner_styles(Element style) {
     if (!inner || !inner->is(ElementId::Style) || !inner->attributes().empty()) return;
     inner->replace_with_children();
   }
-}
-
-void move_media_into_rules(Element style, css::RuleList& rules) {
-  auto media = style.remove_attribute(AttrId::Media);
-  if (!media) return;
-  css::MediaQueryList& list = *media->get<css::MediaQueryList>();
-  if (list.queries.empty()) return;
-  css::GroupRule wrapper{std::move(list), std::exchange(rules, {})};
-  rules.push_back({std::move(wrapper)});
 }
 
 struct Merger : ast::Visitor {
@@ -66,7 +60,7 @@ struct Merger : ast::Visitor {
     }
     if (!is_mergeable(style, *rules)) return false;
 
-    move_media_into_rules(style, *rules);
+    style.remove_attribute(AttrId::Media);  // `media=""`, for all media
     if (first) {
       std::move(rules->begin(), rules->end(), std::back_inserter(*first));
       spent.push_back(style);
