@@ -55,6 +55,8 @@ TEST_F(Declarations, TypeThePresentationProperties) {
   expect_minified({
       {R"(F\49LL:#FF0000)", "fill:red"},
       {"stroke-width:0.26458332px;stroke-dashoffset:2", "stroke-width:.264583;stroke-dashoffset:2"},
+      // Six digits would move the dashes by three units.
+      {"stroke-dashoffset:1234567px;stroke-width:123456.7", "stroke-dashoffset:1234567;stroke-width:123456.7"},
       {"shape-rendering:crispEdges;direction:RTL", "shape-rendering:crispEdges;direction:rtl"},
       {"color-interpolation-filters:SRGB;text-rendering:optimizelegibility",
        "color-interpolation-filters:sRGB;text-rendering:optimizeLegibility"},

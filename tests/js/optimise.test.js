@@ -54,6 +54,13 @@ test('the Default preset keeps what a browser draws otherwise than the value it 
     ['<svg width="" x="5"><rect width="9" height="9"/></svg>', '<svg width="" x="5">'],
     // resvg draws the first path black.
     ['<g fill="red"><path d="M0 0h9v9z" fill=""/><path d="M0 0h5v5z" fill="#00f"/></g>', 'fill=""'],
+    // Six digits would move the dashes by three units.
+    ['<style>path{stroke-dashoffset:1234567}</style><path d="M0 0H9"/>', '1234567'],
+    // A renderer may drop the attributes after one that it refuses.
+    [
+      '<radialGradient id="g" fy=".4" fx=""><stop/></radialGradient><rect fill="url(#g)"/>',
+      'fy=".4" fx=""',
+    ],
   ];
   for (const [content, part] of kept) assert.ok(optimise(svg(content)).includes(part), content);
 });
@@ -132,7 +139,7 @@ test('a value that renderers refuse is kept as written, and applied by no job', 
     assert.equal(optimise(source, {}), source);
   }
   const turned = optimise(svg('<rect x="5" width="9" height="9" transform="rotate(45deg)"/>'));
-  assert.match(turned, /d="M5 0h9v9H5Z" transform="rotate\(45deg\)"/);
+  assert.match(turned, /transform="rotate\(45deg\)" d="M5 0h9v9H5Z"/);
 
   const stop = '<stop stop-color="rgb(none 0 0)"/><stop offset="1" stop-color="#00f"/>';
   const gradient = `<linearGradient id="a" spreadMethod=" reflect">${stop}</linearGradient>`;

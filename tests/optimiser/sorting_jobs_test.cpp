@@ -15,6 +15,13 @@ TEST(SortAttrs, OrdersByRankThenListThenName) {
       R"(<svg xlink:href="#a" xmlns:xlink="http://www.w3.org/1999/xlink" stroke-width="2" d="" class="b" data-x="" fill="red" fill-rule="evenodd" id="a" xmlns="http://www.w3.org/2000/svg"/>)");
 }
 
+TEST(SortAttrs, KeepsTheOrderOfAnElementWithAValueHeldAsWritten) {
+  expect_unchanged(SortAttrs{}, {
+      R"(<radialGradient fy=".4" fx=""/>)",
+      R"svg(<rect y="1" x="calc(1)"/>)svg",
+  });
+}
+
 TEST(SortDefsChildren, OrdersByFrequencyThenLengthThenName) {
   expect_rewrites(SortDefsChildren{}, {
       {R"(<defs><filter/><g id="b"/><!--a--><marker/><clipPath/><g id="a"/></defs>)",

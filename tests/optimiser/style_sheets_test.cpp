@@ -44,6 +44,8 @@ TEST(InlineStyles, LeavesRulesThatWouldChangeTheirRank) {
       // A sheet refuses a bare number in any notation, which a `style` attribute takes.
       R"(<style>.a{font-size:1e1000}</style><text class="a"/>)",
       R"(<style>.a{letter-spacing:-1E1}.b{word-spacing:+.5e1}</style><text class="a b"/>)",
+      // Nor a bare number that `var()` gives.
+      R"(<style>.a{font-size:var(--v, 30)}.b{letter-spacing:VAR(--w,4)}</style><text class="a b"/>)",
       R"(<style media="print">.a{fill:red}</style><g class="a"/>)",
       R"(<style>@media screen{.a{fill:red}}@-moz-document url-prefix(){.b{stroke:red}}</style><g class="a b"/>)",
       R"(<style>g>.a{fill:red}.b:hover{fill:red}*{stroke:red}RECT{color:red}</style><g class="b"><rect class="a"/></g>)",

@@ -48,10 +48,10 @@ const declarationText = (name, value, form) =>
     : sheetText(`${name}:${value}`);
 
 /**
- * Every case, as `{ id, name, kind, context, value, way, first, spelling, svg, fallbacks, probe,
- * bare, plain, unjudged }`: `svg` is the document, `fallbacks` the same without the value and with
- * `initial` in its place, `probe` the document with the target marked, and `bare` that without
- * the value. `way` is `attribute`,
+ * Every case, as `{ id, name, kind, context, value, way, first, spelling, svg, references, probe,
+ * bare, plain, unjudged }`: `svg` is the document, `references` the same without the value, with
+ * `initial` and with the family's first value in its place, `probe` the document with the target
+ * marked, and `bare` that without the value. `way` is `attribute`,
  * or `declaration` for the value written in CSS, where `context` also names the form (`child class
  * over`). `first` marks the first value of a family in each context, and `spelling` is how the
  * value stands in the text. `unjudged` says why Chromium does not draw the context, where it does
@@ -69,8 +69,8 @@ function cases(attributes = typedAttributes()) {
       for (const context of row.contexts) {
         const options = { other: row.other };
         const bare = documentOf(context, attribute.name, undefined, { ...options, mark: MARK });
-        const fallbacks = [undefined, 'initial'].map((fallback) =>
-          documentOf(context, attribute.name, fallback, options),
+        const references = [undefined, 'initial', values[0]].map((reference) =>
+          documentOf(context, attribute.name, reference, options),
         );
         for (const [index, value] of values.entries()) {
           all.push({
@@ -84,7 +84,7 @@ function cases(attributes = typedAttributes()) {
             svg: documentOf(context, attribute.name, value, options),
             probe: documentOf(context, attribute.name, value, { ...options, mark: MARK }),
             bare,
-            fallbacks,
+            references,
           });
           if (!attribute.presentation) continue;
           const css = declarationOf(index, row.other ?? row.base ?? values[0]);
@@ -96,8 +96,8 @@ function cases(attributes = typedAttributes()) {
             first: index < 2 * DECLARATION_FORMS.length,
             spelling: declarationText(attribute.name, value, css.form),
             svg: documentOf(context, attribute.name, value, { ...options, css }),
-            fallbacks: [undefined, 'initial'].map((fallback) =>
-              documentOf(context, attribute.name, fallback, { ...options, css }),
+            references: [undefined, 'initial', values[0]].map((reference) =>
+              documentOf(context, attribute.name, reference, { ...options, css }),
             ),
           });
         }

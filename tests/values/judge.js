@@ -64,18 +64,33 @@ const { RendererPool } = require('./renderer_pool');
 const known = new KnownDifferences(require('./known-differences.json'));
 
 const PRESETS = { none: {}, Default: extend({ type: 'Default' }) };
-/** Where the fallbacks of a case start in the answers of `compareEach`: after the outputs. */
+/** Where the references of a case start in the answers of `compareEach`: after the outputs. */
 const OUTPUTS = Object.keys(PRESETS).length;
 
 /**
- * Whether a renderer draws the input as one of its fallbacks (the document without the value, or
- * with `initial`), where Chromium draws it otherwise: the renderer lacks what the input's spelling
- * needs, as resvg does for `stroke-width="12PX"`, and its picture of the case is no evidence.
+ * Whether the renderer `at` reads the input otherwise than another renderer that draws it: one of
+ * them draws it like a reference (the document without the value, with `initial` or with the
+ * family's first value) and the other does not, as resvg draws `stroke-width="12PX"` like the
+ * document without it and Chromium like `12`. Its picture of the case is then no evidence that
+ * the output changes the picture, and the case is listed apart. Two documents are alike here
+ * only where a tenth of the pixels that a picture may lose to rounding differ, since a renderer
+ * draws two spellings of one value to the same pixels, and a join of `round` differs from `miter`
+ * in fewer pixels than rounding may move.
  */
-function fallsBack(drawn, threshold, chromium) {
-  return drawn
-    .slice(OUTPUTS)
-    .some((share, at) => share <= threshold && chromium?.[OUTPUTS + at] > MAX_DIFFERENCE);
+function disagrees(at, answers, renderers) {
+  const like = (index, reference) => {
+    const share = answers[index]?.[OUTPUTS + reference];
+    return typeof share === 'number' ? share <= renderers[index].threshold / 10 : undefined;
+  };
+  const references = answers[at].length - OUTPUTS;
+  return renderers.some(
+    (_, other) =>
+      other !== at &&
+      Array.from({ length: references }, (__, reference) => reference).some((reference) => {
+        const [mine, theirs] = [like(at, reference), like(other, reference)];
+        return mine !== undefined && theirs !== undefined && mine !== theirs;
+      }),
+  );
 }
 
 /** Why an output breaks the picture, or undefined if it does not. */
@@ -142,10 +157,10 @@ class Worker {
         each[preset] = await this.#optimiser.optimise(svg, jobs);
       outputs.push(each);
     }
-    const lists = batch.map(({ svg, fallbacks = [] }, index) => [
+    const lists = batch.map(({ svg, references = [] }, index) => [
       svg,
       ...Object.values(outputs[index]).map(({ output }) => output ?? ''),
-      ...fallbacks,
+      ...references,
     ]);
     const everywhere = batch.map((test, index) => drawnEverywhere(test, outputs[index]));
     const shares = await Promise.all(
@@ -159,14 +174,15 @@ class Worker {
 
     for (const [index, test] of batch.entries()) {
       test.faults = [];
-      test.unread = [];
+      test.disputed = [];
       test.listed = false;
       test.loads = false;
       for (const [at, renderer] of this.#renderers.entries()) {
         const drawn = shares[at][index];
         if (drawn === null) continue;
         test.loads = true;
-        const reads = at === 0 || !fallsBack(drawn, renderer.threshold, shares[0][index]);
+        const answers = shares.map((each) => each[index]);
+        const reads = at === 0 || !disagrees(at, answers, this.#renderers);
         await this.#judgeIn(renderer, test, outputs[index], drawn, reads);
       }
       const { output } = outputs[index].Default;
@@ -194,8 +210,8 @@ class Worker {
   }
 
   /**
-   * Adds to the case's faults those of its outputs that break the picture in `renderer`, or to
-   * what it does not read, where the renderer does not `read` the input's value.
+   * Adds to the case's faults those of its outputs that break the picture in `renderer`, or to its
+   * disputed outputs, where the renderer does not `read` the input as the others do.
    */
   async #judgeIn(renderer, test, outputs, drawn, reads) {
     const key = keyOf(test);
@@ -208,7 +224,12 @@ class Worker {
       );
       if (known.listed(key, renderer.name, job)) test.listed = true;
       else
-        (reads ? test.faults : test.unread).push({ renderer: renderer.name, preset, reason, job });
+        (reads ? test.faults : test.disputed).push({
+          renderer: renderer.name,
+          preset,
+          reason,
+          job,
+        });
     }
   }
 
@@ -236,7 +257,7 @@ function tally(all, key) {
   return [...counts].map(([answer, count]) => `${count} ${answer}`).join(', ') || 'none';
 }
 
-/** The lines of a list of outputs, `faults` or `unread`, with a header. */
+/** The lines of a list of outputs, `faults` or `disputed`, with a header. */
 function linesOf(all, list) {
   const header = 'way\tid\tname\tkind\tcontext\trenderer\tpreset\tjob\tvalue\treason';
   const lines = all.flatMap((test) =>
@@ -258,7 +279,7 @@ function writeLists(all) {
   const write = (name, lines) =>
     fs.writeFileSync(path.join(options.out, name), [...lines, ''].join('\n'));
   write('faults.tsv', linesOf(all, 'faults'));
-  write('unread.tsv', linesOf(all, 'unread'));
+  write('disputed.tsv', linesOf(all, 'disputed'));
   write('missed.tsv', ['id\tname\tkind\tcontext\tvalue', ...missed]);
   return faults;
 }
@@ -296,7 +317,7 @@ async function main() {
   if (faults.length > 0) console.log(`The lists are in ${options.out}`);
   console.log(
     `${tally(all, ({ way }) => way)}; unjudged: ${tally(all, ({ unjudged }) => unjudged)}; ` +
-      `drawn as written only in Chromium: ${tally(all, ({ unread }) => unread[0]?.renderer)}`,
+      `read otherwise than by another renderer: ${tally(all, ({ disputed }) => disputed[0]?.renderer)}`,
   );
   console.log(
     `${all.length} cases in ${seconds} s: ${broken} change the picture (${faults.length} outputs), ` +

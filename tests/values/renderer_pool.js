@@ -1,9 +1,8 @@
 'use strict';
 
-// resvg and librsvg in a pool of child processes. resvg draws, and every picture is decoded and
-// compared, in the process that asks, so one process for the judge's thousands of cases would wait
-// on itself; and resvg aborts its process on a few documents (a size that it cannot hold), which
-// then costs one child and not the run.
+// resvg and librsvg in a pool of child processes. Every picture is decoded and compared in the
+// process that asks for it, so one process for the judge's thousands of cases would wait on itself.
+// A child that dies costs the lists that it was comparing, each of which is then tried alone.
 
 const { fork } = require('node:child_process');
 

@@ -41,7 +41,9 @@ const fixtures = {
     tests: ['[fill="#ff0000"]', '[fill="red"]', '[fill^="#"]'],
   },
   defaultValues: {
-    body: box(10, 10, ' fill="#000" stroke="#36c" stroke-width="1"') + box(55, 55, ' x="0"'),
+    body:
+      box(10, 10, ' fill="#000" stroke="#36c" stroke-width="1"') +
+      '<rect x="0" y="55" width="30" height="30"/>',
     tests: ['[fill]', '[fill="#000"]', '[stroke-width="1"]', '[x]', '[x="0"]'],
   },
   numberSpelling: {

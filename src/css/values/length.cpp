@@ -58,6 +58,17 @@ void write_variant(const Variant& value, Printer& printer) {
   std::visit([&](const auto& kind) { write(parse::unbox(kind), printer); }, value);
 }
 
+/// Six significant digits move a length in user units below 100000 by less than .005, and a larger
+/// one keeps every digit, as an attribute does: `stroke-dashoffset:1234567` written `1234570`
+/// moves the dashes by three units.
+void write_user_units(float value, Printer& printer) {
+  if (std::abs(value) >= 1e5F) {
+    printer.exact_number(value);
+  } else {
+    printer.number(value);
+  }
+}
+
 }  // namespace
 
 std::optional<LengthUnit> find_length_unit(std::string_view name) {
@@ -137,7 +148,11 @@ void write(const Percentage& percentage, Printer& printer) {
 void write(const Alpha& alpha, Printer& printer) { printer.number(alpha.value); }
 
 void write(const LengthValue& length, Printer& printer) {
-  printer.number(length.value);
+  if (length.unit == LengthUnit::Px) {
+    write_user_units(length.value, printer);
+  } else {
+    printer.number(length.value);
+  }
   if (length.value != 0) printer.text(name_of(length.unit));
 }
 
@@ -152,7 +167,7 @@ void write(const LengthOrNumber& length, Printer& printer) { write_variant(lengt
 void write_without_px(const LengthPercentage& length, Printer& printer) {
   const LengthValue* dimension = length.dimension();
   if (dimension == nullptr || dimension->unit != LengthUnit::Px) return write(length, printer);
-  printer.number(dimension->value);
+  write_user_units(dimension->value, printer);
 }
 
 }  // namespace zuph::css

@@ -77,6 +77,15 @@ class Sorter {
   std::vector<std::size_t> sources_;
 };
 
+/// librsvg ignores every attribute after one whose value it refuses, so that `fx="" fy=".4"` loses
+/// the `fy` that `fy=".4" fx=""` keeps: an element with a known attribute whose value is held as
+/// written keeps its order.
+bool holds_value_as_written(const ast::Element element) {
+  return std::ranges::any_of(element.attributes(), [](const ast::Attr& attr) {
+    return attr.is_unparsed() && attr.id() != collections::AttrId::Unknown;
+  });
+}
+
 }  // namespace
 
 JobResult run(const SortAttrs& options, ast::Context& context) {
@@ -85,7 +94,7 @@ JobResult run(const SortAttrs& options, ast::Context& context) {
   Sorter sorter(options.order ? Order(configured) : Order(kDefaultOrder),
                 options.xmlns_order.value_or(XMLNSOrder::Front) == XMLNSOrder::Front);
   for (const ast::Element element : context.root().descendants()) {
-    if (element.attributes().size() > 1) sorter.sort(element);
+    if (element.attributes().size() > 1 && !holds_value_as_written(element)) sorter.sort(element);
   }
   return {};
 }

@@ -57,6 +57,17 @@ bool is_bare_number(const css::TokenList& tokens) {
   return input.eat(css::TokenKind::Number) && input.at_end();
 }
 
+/// Whether `tokens` call `var()`, which may give a bare number once substituted, as
+/// `font-size:var(--v, 30)` does where `--v` is not set.
+bool calls_var(const css::TokenList& tokens) {
+  parse::Arena arena;
+  css::Input input(tokens.text(), arena);
+  for (; !input.at_end(); input.skip()) {
+    if (input.peek().is_function("var")) return true;
+  }
+  return false;
+}
+
 /// Browsers ignore `font-size:12` in a sheet, but take it for pixels in a `style` attribute.
 bool is_valid_only_inline(const css::Declaration& declaration) {
   constexpr std::string_view kLengths[] = {"font-size", "letter-spacing", "word-spacing", "width",
@@ -65,7 +76,7 @@ bool is_valid_only_inline(const css::Declaration& declaration) {
   return tokens &&
          std::find(std::begin(kLengths), std::end(kLengths), declaration.name) !=
              std::end(kLengths) &&
-         is_bare_number(*tokens);
+         (is_bare_number(*tokens) || calls_var(*tokens));
 }
 
 bool can_move(const css::StyleRule& rule) {
