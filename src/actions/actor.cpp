@@ -69,7 +69,10 @@ Result<> Actor::dispatch(const Action& action) {
     state_.clear_ui();
     state_.record(action);
     for (const std::string& text : action.texts) argument_bytes_ += text.size();
-    return run(action);
+    const Result<> done = run(action);
+    // What an edit writes out, or a sheet that it removes, would be read otherwise once saved.
+    state_.read_values_again();
+    return done;
   });
 }
 

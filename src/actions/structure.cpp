@@ -59,6 +59,7 @@ Result<> copy(ActorState& state, const Nodes& nodes) {
   Node& clipboard = state.clipboard();
   clipboard.remove_children();
   for (const Node* node : originals) clipboard.append_child(node->deep_clone(state.document()));
+  join_adjacent_texts(clipboard, {});
   state.set_ui({Ui::Copy{}});
   return {};
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <string>
+#include <unordered_map>
 
 #include "ast/import.hpp"
 #include "ast/namespace_declaration.hpp"
@@ -22,6 +24,8 @@ bool fits(const Node& node, std::size_t depth) {
   }
   return true;
 }
+
+bool is_text(const Node* node) { return node && node->is(NodeKind::Text); }
 
 }  // namespace
 
@@ -53,6 +57,26 @@ std::size_t depth_of(const Node& node) {
 Result<> check_depth(const Node& subtree, std::size_t depth) {
   if (fits(subtree, depth)) return {};
   return ActorError::parse_item("The document would nest too deeply to be loaded again");
+}
+
+Nodes join_adjacent_texts(Node& top, Nodes nodes) {
+  std::unordered_map<const Node*, Node*> joined_into;
+  std::string text;
+  for (Node* node = &top; node; node = node->next_within(top)) {
+    if (!is_text(node) || !is_text(node->next_sibling())) continue;
+    text = node->text();
+    for (Node* next = node->next_sibling(); is_text(next); next = node->next_sibling()) {
+      text += next->text();
+      next->remove();
+      joined_into.emplace(next, node);
+    }
+    node->set_text_content(text, node->document());
+  }
+  if (joined_into.empty()) return nodes;
+  for (Node*& node : nodes) {
+    if (const auto found = joined_into.find(node); found != joined_into.end()) node = found->second;
+  }
+  return nodes;
 }
 
 void move_declarations(ast::Element from, ast::Element to) {

@@ -26,6 +26,11 @@ std::size_t depth_of(const ast::Node& node);
 /// Refuses a subtree that would reach too deep if its top stood at `depth`.
 Result<> check_depth(const ast::Node& subtree, std::size_t depth);
 
+/// Joins each run of adjacent texts below `top` into its first, as loading the saved text does:
+/// a text duplicated is one text, twice as long. Gives `nodes` with that first in place of the
+/// others.
+Nodes join_adjacent_texts(ast::Node& top, Nodes nodes);
+
 /// Moves the namespace declarations of `from` to the front of those of `to`, which is to take its
 /// place as the root element, so that the names below still mean what they meant. Those that `to`
 /// makes itself, and those that would give its own prefix another namespace, stay where they are.

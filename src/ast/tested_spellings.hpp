@@ -13,8 +13,20 @@ struct WrittenValue {
   std::string_view text;
 };
 
+/// Whether the selectors of a sheet with this text may test a value as written: only `[` with
+/// `=` after it can.
+inline bool may_test_values(std::string_view sheet_text) {
+  return sheet_text.find('=', sheet_text.find('[')) != std::string_view::npos;
+}
+
 /// Holds as `Unparsed` the attributes that a selector tests and that would be written differently:
 /// `[fill="#ff0000"]` does not match `fill="red"`.
 void keep_tested_spellings(const Node& root, std::span<const WrittenValue> values);
+
+/// Gives each value below `root` that is held as written the value that importing its text would
+/// give it, in the tree as it is now: once the sheet that tested `fill="#ff0000"` is gone, that is
+/// `red`, and a `style` that an edit has written out is read. A tree edited in this way writes a
+/// text that is imported, and written, as the same.
+void read_held_values_again(Node& root, parse::Arena& arena);
 
 }  // namespace zuph::ast

@@ -172,6 +172,7 @@ void XmlWriter::write_attribute(const Attr& attr, std::string_view prefix) {
   out_ += '=';
   out_ += '"';
   const std::size_t start = out_.size();
+  if (&attr == marked_) marked_at_ = start;
   css::Printer printer(out_, /*minify=*/true);
   attr.write_value(printer);
   escape_value_from(start);
@@ -183,6 +184,11 @@ std::string_view XmlWriter::usable_prefix(const Prefix& prefix) {
   if (prefix.value().empty()) return {};
   const std::string_view bound = scope_.uri_of(prefix.value());
   if (bound.empty() || same_uri(bound, prefix.ns().uri())) return prefix.value();
+  // A name of `urn:a` made with `p` is written `q:` in `<a xmlns:p="urn:b" xmlns:q="urn:a">`:
+  // inventing a prefix would declare the namespace once more for each name.
+  if (const std::string_view other = scope_.prefix_of(prefix.ns().uri()); !other.empty()) {
+    return other;
+  }
   std::string& invented = invented_prefixes_.emplace_front();
   do {
     invented = "ns" + std::to_string(++invented_count_);

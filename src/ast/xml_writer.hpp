@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <forward_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,10 @@ class XmlWriter {
   void write_comment(std::string_view text);
   void write_pi(std::string_view target, std::string_view value);
 
+  /// Notes where the value of `attr` begins, if it is written.
+  void mark(const Attr* attr) { marked_ = attr; }
+  std::optional<std::size_t> marked_at() const { return marked_at_; }
+
  private:
   void close_start_tag();
   bool bind_declarations(Element element);
@@ -66,6 +71,8 @@ class XmlWriter {
   /// The prefixes of its other attributes, with `for_reloading`.
   std::vector<std::string_view> prefixes_;
   std::string unescaped_;
+  const Attr* marked_ = nullptr;
+  std::optional<std::size_t> marked_at_;
 };
 
 }  // namespace zuph::ast

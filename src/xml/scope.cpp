@@ -53,4 +53,14 @@ std::string_view Scope::uri_of(std::string_view prefix) const {
   return uris_[prefixes_[index].partner].text;
 }
 
+std::string_view Scope::prefix_of(std::string_view uri) const {
+  const Index uri_index = uris_.find(uri);
+  if (uri_index == kNone) return {};
+  for (auto undo = undo_.rbegin(); undo != undo_.rend(); ++undo) {
+    const Table::Entry& prefix = prefixes_[undo->prefix];
+    if (prefix.partner == uri_index && !prefix.text.empty()) return prefix.text;
+  }
+  return {};
+}
+
 }  // namespace zuph::xml
