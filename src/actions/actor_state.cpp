@@ -226,7 +226,9 @@ Result<Ids> ActorState::stored_selection() const {
 }
 
 Result<Ids> ActorState::get_selection() {
-  if (!selection_) child(selection_, "selection");
+  // Out of the state until it holds ids, as it is once they are gone: the text does not tell the
+  // two apart.
+  if (!selection_) selection_ = vocabulary::create_element(*document_, "selection");
   return stored_selection();
 }
 
@@ -312,11 +314,11 @@ Ids ActorState::ids_once_reloaded(const Ids& ids, const ast::WriteReport& report
   for (const Node* node = &state; node; node = node->next_within(state)) {
     state_end = std::max(state_end, twins[node->id()].value_or(0) + 1);
   }
+  // An id that names no node of the text names none once it is loaded either; kept, it could
+  // come to name one there that it does not name here.
   Ids saved;
   for (const std::uint32_t id : ids) {
-    if (id >= twins.size()) {
-      saved.push_back(id);
-    } else if (twins[id] && selectable(id)) {
+    if (id < twins.size() && twins[id] && selectable(id)) {
       const ast::NodeId twin = *twins[id];
       saved.push_back(
           static_cast<std::uint32_t>(twin < state_end ? twin : twin - (state_end - state_begin)));
@@ -343,12 +345,18 @@ Result<std::string> ActorState::serialise() {
   if (!text || !report.marked_at) return text;
   const std::size_t at = *report.marked_at;
   const std::string saved = format_ids(ids_once_reloaded(*ids, report));
-  if (saved.empty()) {
-    // A selection of nothing is no attribute at all.
+  if (!saved.empty()) {
+    text->insert(at, saved);
+    return text;
+  }
+  // A selection of nothing that the text holds is saved as none, which is what loading gives.
+  const std::size_t open = text->rfind('<', at);
+  const std::size_t end = text->find('>', at);
+  if (text->at(end - 1) == '/') {
+    text->erase(open, end + 1 - open);
+  } else {
     const std::size_t name_at = text->rfind(' ', at);
     text->erase(name_at, at + 1 - name_at);
-  } else {
-    text->insert(at, saved);
   }
   return text;
 }

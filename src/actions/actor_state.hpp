@@ -58,7 +58,7 @@ class ActorState {
 
   /// Empty when nothing is selected.
   Result<Ids> stored_selection() const;
-  /// The same, for an action: it makes the selection element if there is none.
+  /// The same, for an action: it makes the selection element, out of the state, if there is none.
   Result<Ids> get_selection();
   /// Any ids attach the state.
   void set_selection(const Ids& ids);

@@ -24,7 +24,10 @@ Nodes copyable(const Nodes& nodes) {
       originals.push_back(node);
     }
   }
-  std::erase_if(originals, [](const Node* node) { return is_xml_declaration(*node); });
+  // A sheet out of its `<style>` is a text once the clipboard is saved.
+  std::erase_if(originals, [](const Node* node) {
+    return is_xml_declaration(*node) || node->is(NodeKind::Style);
+  });
   return originals;
 }
 
@@ -103,7 +106,8 @@ void delete_nodes(const Nodes& nodes) {
 Nodes flatten(const Nodes& nodes) {
   Nodes children;
   for (Node* node : nodes) {
-    if (!node->is(NodeKind::Element) || !node->parent()) continue;
+    // The content of a `<style>` is its sheet, which would not style anything in its parent.
+    if (!holds_elements(*node) || !node->parent()) continue;
     const bool is_root = is_top_level(*node);
     if (is_root && !holds_a_document(*node)) continue;
     if (is_root) move_declarations(*node->element(), *node->child_elements().begin());

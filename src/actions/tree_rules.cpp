@@ -41,7 +41,8 @@ bool holds_elements(const Node& node) {
 }
 
 bool may_adopt(const Node& parent, const Node& child) {
-  if (is_xml_declaration(child)) return false;
+  // A sheet anywhere else is written as a text, which no longer styles anything.
+  if (is_xml_declaration(child) || child.is(NodeKind::Style)) return false;
   if (parent.is(NodeKind::Document)) {
     return child.is(NodeKind::Comment) || child.is(NodeKind::ProcessingInstruction);
   }

@@ -17,7 +17,7 @@ bool is_top_level(const ast::Node& node);
 /// sheet, so an element or a comment put there would be lost, and a text would join the sheet.
 bool holds_elements(const ast::Node& node);
 
-/// Whether `child` may join the children that `parent` has.
+/// Whether `child` may join the children that `parent` has. A sheet stays in its `<style>`.
 bool may_adopt(const ast::Node& parent, const ast::Node& child);
 
 /// The number of ancestors; 1 for the root element.

@@ -193,18 +193,44 @@ test('what is saved loads, and is saved again as it was', () => {
       `<svg ${SVG}><q:r xmlns:q="urn:p" xmlns:s="urn:p" s:t="1"/></svg>`],
     [rect, [['select', 'rect'], ['dispatch', { type: 'InsertNS', field0: 'http://www.w3.org/2000/svg', field1: 'p:g' }], 'forget'],
       `<svg ${SVG}><rect><g xmlns:p="http://www.w3.org/2000/svg"/></rect></svg>`],
+    // A text and its copy are one text, as they are once loaded.
+    ['<svg><g>ab</g></svg>', [['select', '3'], 'duplicate', 'reload', 'stepOut', 'forget'], '<svg>abab<g/></svg>'],
+    // What an edit writes out, and a value held for a sheet that is gone, are what loading gives.
+    ['<svg><circle style="fill:tan;stroke:rgb(1,2,3"/></svg>', [['select', 'circle'], ['style', 'fill', '1px'], 'reload', 'forget'],
+      '<svg><circle style="fill:tan;stroke:#010203;fill:1px"/></svg>'],
+    ['<svg><style>[fill="#ff0000"]{stroke:red}</style><rect fill="#ff0000"/></svg>', [['select', 'style'], 'delete', 'reload', 'forget'],
+      '<svg><rect fill="red"/></svg>'],
+    // A sheet stays in its style element.
+    ['<svg><style>a{fill:red}</style><g/></svg>', [['select', 'style'], 'flatten', ['select', '3'], 'stepOut', 'copy', ['select', 'g'], 'paste', 'forget'],
+      '<svg><style>a{fill:red}</style><g/></svg>'],
+    // The document's own prefix keeps its namespace, and its `zuph:state` is one of its elements.
+    ['<svg xmlns:zuph="urn:mine"><zuph:note zuph:x="1"/></svg>', [['select', 'svg'], 'reload'],
+      '<svg xmlns:zuph="urn:mine" xmlns:zuph1="urn:zuph:state"><zuph:note zuph:x="1"/><zuph1:state><zuph1:history><zuph1:action zuph1:id="Select"><zuph1:arg>svg</zuph1:arg></zuph1:action></zuph1:history><zuph1:selection zuph1:ids="1"/></zuph1:state></svg>'],
+    ['<svg xmlns:zuph="urn:mine"><zuph:note zuph:x="1"/></svg>', [['select', 'svg'], 'reload', 'forget'],
+      '<svg xmlns:zuph="urn:mine"><zuph:note zuph:x="1"/></svg>'],
+    ['<svg xmlns:zuph="urn:mine"><zuph:state/></svg>', [['select', '2'], 'reload', ['class', 'x'], 'forget'],
+      '<svg xmlns:zuph="urn:mine"><zuph:state class="x"/></svg>'],
+    // The state is written in one order, with no trace of an earlier notice, and numbered after
+    // the nodes after the root element.
+    ['<svg><g/></svg>', [['select', 'g'], 'about', ['translate', 1], 'reload', 'copy', 'deselect', 'reload', ['select', 'g']],
+      `<svg ${STATE}><g transform="translate(1)"/><zuph:state><zuph:history><zuph:action zuph:id="Select"><zuph:arg>g</zuph:arg></zuph:action><zuph:action zuph:id="Translate"><zuph:arg>1</zuph:arg></zuph:action><zuph:action zuph:id="Copy"/><zuph:action zuph:id="Deselect"/><zuph:action zuph:id="Select"><zuph:arg>g</zuph:arg></zuph:action></zuph:history><zuph:selection zuph:ids="2"/><zuph:clipboard><g transform="translate(1)"/></zuph:clipboard></zuph:state></svg>`],
+    ['<svg><g/></svg><!--c-->', [['select', 'g'], 'reload', ['selectMore', '3'], 'copy', 'reload', 'paste', 'forget'],
+      '<svg><g><g/><!--c--></g></svg><!--c-->'],
   ]) {
-    let actor = new Actor(source);
-    for (const step of steps) {
-      if (step === 'reload') {
-        actor = new Actor(actor.document());
-      } else if (step[0].endsWith('?')) {
-        assert.throws(() => call(actor, [step[0].slice(0, -1), ...step.slice(1)]));
-      } else {
-        call(actor, step);
+    // One that never reloads goes the same way.
+    for (const reloads of [true, false]) {
+      let actor = new Actor(source);
+      for (const step of steps) {
+        if (step === 'reload') {
+          if (reloads) actor = new Actor(actor.document());
+        } else if (step[0].endsWith('?')) {
+          assert.throws(() => call(actor, [step[0].slice(0, -1), ...step.slice(1)]));
+        } else {
+          call(actor, step);
+        }
       }
+      assert.equal(actor.document(), expected, JSON.stringify([steps, reloads]));
     }
-    assert.equal(actor.document(), expected, JSON.stringify(steps));
     assert.equal(new Actor(expected).document(), expected);
   }
 });
@@ -273,5 +299,91 @@ test('after any calls, the saved text loads with the same history, selection and
       if (pick([0, 0, 0, 0, 1])) actor = reload(actor);
     }
     reload(actor);
+  }
+});
+
+/**
+ * Whether an editor of `text` holds nothing that its saved text would lose: no white space at the
+ * edge of a text, in a run or other than a space, which the text may be written without once an
+ * action has moved it. Only then can an editor that reloads go on as one that never does.
+ */
+const holdsWhatItWrites = (text) => !/>\s|\s<|\s\s|[\t\n\r]/.test(text);
+
+/** Real drawings, as an editor saves them, and a few made to reach what they do not. */
+function twinSources() {
+  const { corpusFiles, readSvg } = require('../../scripts/lib/corpus');
+  const files = corpusFiles();
+  const drawings = [];
+  for (let at = 0; at < files.length && drawings.length < 80; at += 97) {
+    try {
+      const text = new Actor(readSvg(files[at])).document();
+      if (text.length < 6000 && holdsWhatItWrites(text)) drawings.push(text);
+    } catch {
+      // Refused by the import, as it should be.
+    }
+  }
+  return [
+    `<?xml version="1.0"?><!--a--><svg xmlns="http://www.w3.org/2000/svg" xmlns:zuph="urn:mine"><g xmlns:p="urn:p"><p:q p:r="s"/>${SQUARES}</g><text style="a;b">c<tspan>d e</tspan>f</text><zuph:note zuph:x="1"/></svg><?e f?>`,
+    '<svg><style>[fill="#ff0000"]{stroke:red}</style><rect fill="#ff0000" style="fill:tan;stroke:rgb(1,2,3"/><text>a<a>b</a>c</text></svg><!--z-->',
+    ...drawings,
+  ];
+}
+
+/** Loads what `actor` saves, which must be saved again as it was. */
+function reloaded(actor) {
+  const saved = actor.document();
+  const loaded = new Actor(saved);
+  assert.equal(loaded.document(), saved);
+  return loaded;
+}
+
+/** The text of `actor`, with the ids that `clone` draws at random numbered in order instead. */
+function textOf(actor) {
+  const names = new Map();
+  return actor.document().replace(/clone\d+/g, (id) => {
+    if (!names.has(id)) names.set(id, `clone${names.size}`);
+    return names.get(id);
+  });
+}
+
+/** The message of what the call throws, or null. */
+function outcome(actor, method, args) {
+  try {
+    actor[method](...args);
+    return null;
+  } catch (error) {
+    assert.ok(error instanceof Error && error.code, error);
+    return error.message;
+  }
+}
+
+test('an editor that reloads its text goes on as one that never does', () => {
+  const words = `* svg g path text rect tspan style a 0 1 2 3 4 5 6 7 9 12 3,5 1 2 3 p:q xmlns
+    fill transform class style urn:p zuph:note xml:space "<&]]> {{{`.split(/\s+/);
+  const others = ['', 0, 1.5, -90, 1e38, null, [1, 2], ' ', 'a  b', 'rgb(1,2,3', '#ff0000'];
+  const methods = Object.keys(Actor.prototype).filter(
+    (name) => !['document', 'deriveState'].includes(name),
+  );
+  let seed = 7;
+  const pick = (list) => list[(seed = (seed * 48271) % 0x7fffffff) % list.length];
+
+  for (const source of twinSources()) {
+    for (let round = 0; round < 3; round++) {
+      let still = new Actor(source);
+      let reloading = new Actor(source);
+      for (let step = 0; step < 30; step++) {
+        const method = step % 3 ? pick(methods) : pick(['select', 'selectMore']);
+        const pool = pick([words, words, others]);
+        const args = Array.from('abcdef', () => pick(pool));
+        const steps = JSON.stringify([source.slice(0, 300), round, step, method, args]);
+        assert.equal(outcome(reloading, method, args), outcome(still, method, args), steps);
+        if (pick([0, 0, 1])) {
+          reloading = reloaded(reloading);
+          // Only `forget` leaves the state out, and then it is gone for both.
+          if (!/<zuph:state[ >/]/.test(reloading.document())) still = reloaded(still);
+        }
+        assert.equal(textOf(reloading), textOf(still), steps);
+      }
+    }
   }
 });
