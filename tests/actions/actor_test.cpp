@@ -1,8 +1,10 @@
 #include "actions/actor.hpp"
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -37,7 +39,7 @@ TEST(Actor, SavesTheSelectionAsItWillBeNumbered) {
             R"(<zuph:action zuph:id="Select"><zuph:arg>5 2 999</zuph:arg></zuph:action>)"
             R"(<zuph:action zuph:id="Translate"><zuph:arg>100000000000000000000</zuph:arg>)"
             "<zuph:arg>0.0000001</zuph:arg></zuph:action>"
-            R"(</zuph:history><zuph:selection zuph:ids="3 999"/></zuph:state></svg>)");
+            R"(</zuph:history><zuph:selection zuph:ids="3"/></zuph:state></svg>)");
   EXPECT_EQ(actor.derive_state()->selection, (Ids{5, 2, 999}));
 
   // What was saved is saved again as it was, until `forget`.
@@ -142,6 +144,70 @@ TEST(Actor, SurvivesEveryActionOnAnyNodesAndEverySave) {
       if (HasFailure()) return;
     }
     reloaded(actor);
+  }
+}
+
+/// Loads what `actor` saves, which must be saved again as it was.
+Actor loaded_again(Actor& actor) {
+  const std::string saved = actor.document().value();
+  Actor loaded = open(saved);
+  EXPECT_EQ(loaded.document().value(), saved);
+  return loaded;
+}
+
+/// The text of `actor`, with the ids that `clone` draws at random numbered in order instead.
+std::string text_of(Actor& actor) {
+  std::string text = actor.document().value();
+  std::vector<std::string> drawn;
+  for (std::size_t at = text.find("clone"); at != std::string::npos; at = text.find("clone", at)) {
+    at += 5;
+    const std::size_t end = text.find_first_not_of("0123456789", at);
+    const std::string id = text.substr(at, end - at);
+    auto found = std::ranges::find(drawn, id);
+    if (found == drawn.end()) found = drawn.insert(drawn.end(), id);
+    text.replace(at, id.size(), std::to_string(found - drawn.begin()));
+  }
+  return text;
+}
+
+// Ids reach what selectors cannot, as above, and the texts of a document hold no white space
+// that its saved text would lose, so that the two see the same nodes.
+TEST(Actor, GoesOnAfterReloadingAsItWouldWithout) {
+  const std::string sources[] = {
+      R"(<?xml version="1.0"?><!--a--><svg><style>g{fill:red}</style>)"
+      R"(<g xmlns:p="urn:p" class="a\ x"><p:q/><path d="M0 0h9v9z"/>)"
+      R"(<path d="M5 0a4 4 0 110 8z"/></g><text>a<a>b</a>c</text></svg><?c?>)",
+      R"(<svg xmlns:zuph="urn:mine"><style>[fill="#ff0000"]{stroke:red}</style>)"
+      R"(<rect fill="#ff0000" style="fill:tan;stroke:rgb(1,2,3"/><zuph:note zuph:x="1"/>)"
+      R"(<text>a<tspan>b</tspan></text></svg><!--z-->)",
+  };
+  const std::string texts[] = {"style", "g", "p:q", "a  b", " ", "{{{", "fill", "#ff0000"};
+  std::minstd_rand random(3);
+  for (const std::string& source : sources) {
+    for (int round = 0; round < 150; ++round) {
+      Actor still = open(source);
+      Actor reloading = open(source);
+      for (int step = 0; step < 20; ++step) {
+        const std::string ids = std::to_string(random() % 14) + ' ' + std::to_string(random() % 40);
+        Action action{static_cast<Kind>(random() % kActionCount)};
+        action.texts.assign(signature(action.kind).texts, texts[random() % std::size(texts)]);
+        action.numbers.assign(signature(action.kind).numbers, 2);
+        for (const Action& each : {Action{Kind::Select, {ids}}, action}) {
+          const auto done = reloading.dispatch(each);
+          const auto done_still = still.dispatch(each);
+          EXPECT_EQ(done.has_value(), done_still.has_value()) << signature(each.kind).name;
+        }
+        if (random() % 3 == 0) {
+          reloading = loaded_again(reloading);
+          // Only `forget` leaves the state out, and then it is gone for both.
+          if (text_of(reloading).find("<zuph:state") == std::string::npos) {
+            still = loaded_again(still);
+          }
+        }
+        EXPECT_EQ(text_of(reloading), text_of(still)) << signature(action.kind).name;
+        if (HasFailure()) return;
+      }
+    }
   }
 }
 
