@@ -58,27 +58,19 @@ void XmlWriter::write_attributes(Element element, bool declares) {
   const auto is_declaration = [&](const Attr& attr) {
     return declares && NamespaceDeclaration::from(attr).has_value();
   };
-  if (!for_reloading_) {
-    for (const Attr& attr : element.attributes()) {
-      if (is_declaration(attr)) {
-        write_declaration(attr);
-      } else {
-        write_attribute(attr, attribute_prefix(attr));
-      }
-    }
-    return;
-  }
-  // Prefixes are chosen first, as that may declare one.
+  // Prefixes are chosen first, as that may declare one, which then stands before the attributes
+  // as the import puts it. The tree's own declarations are written where it has them.
   prefixes_.clear();
   for (const Attr& attr : element.attributes()) {
     if (!is_declaration(attr)) prefixes_.push_back(attribute_prefix(attr));
   }
-  for (const Attr& attr : element.attributes()) {
-    if (is_declaration(attr)) write_declaration(attr);
-  }
   auto prefix = prefixes_.begin();
   for (const Attr& attr : element.attributes()) {
-    if (!is_declaration(attr)) write_attribute(attr, *prefix++);
+    if (is_declaration(attr)) {
+      write_declaration(attr);
+    } else {
+      write_attribute(attr, *prefix++);
+    }
   }
 }
 

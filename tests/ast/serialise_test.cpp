@@ -96,7 +96,7 @@ TEST(Serialise, DeclaresPrefixesThatLeftTheirScope) {
   first.remove();
   last.remove();
   EXPECT_EQ(text_of(svg), R"(<svg xmlns="http://www.w3.org/2000/svg"><g xmlns:q="c" id="to">)"
-                          R"(<p:e xmlns:p="a" id="e" xmlns:ns1="b" ns1:x="1" p:y="2"><p:f/></p:e>)"
+                          R"(<p:e xmlns:p="a" xmlns:ns1="b" id="e" ns1:x="1" p:y="2"><p:f/></p:e>)"
                           R"(<i xmlns="d"/></g></svg>)");
 }
 

@@ -232,9 +232,10 @@ TEST(Element, SetsAttributesByNamesFromOutside) {
   for (const char* name : {"xlink:href", "q:x", "xml:lang", "xmlns:r", "href"}) {
     use.set_attribute(Attr::parse(*use.attr_id_from_name(name, arena), "v", arena));
   }
-  EXPECT_EQ(text_of(use), R"(<use xmlns:l="http://www.w3.org/1999/xlink" xmlns:p="u" xmlns:q="u" )"
-                          R"(xmlns:xlink="http://www.w3.org/1999/xlink" xlink:href="v" q:x="v" )"
-                          R"(xml:lang="v" xmlns:r="v" href="v"/>)");
+  // Declarations come first, as a reader puts them: the one set, and the one that a prefix needs.
+  EXPECT_EQ(text_of(use), R"(<use xmlns:xlink="http://www.w3.org/1999/xlink" )"
+                          R"(xmlns:l="http://www.w3.org/1999/xlink" xmlns:p="u" xmlns:q="u" )"
+                          R"(xmlns:r="v" xlink:href="v" q:x="v" xml:lang="v" href="v"/>)");
 }
 
 TEST(ClassList, TogglesTokensAndDropsAnEmptyAttribute) {
