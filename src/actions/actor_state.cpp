@@ -36,6 +36,32 @@ class Placement {
   Element state_;
 };
 
+/// Takes a node out of the tree for as long as this lives, and puts it back where it was.
+class Aside {
+ public:
+  explicit Aside(Node* node) : node_(node && node->parent() ? node : nullptr) {
+    if (!node_) return;
+    parent_ = node_->parent();
+    next_ = node_->next_sibling();
+    node_->remove();
+  }
+  ~Aside() {
+    if (!node_) return;
+    if (next_) {
+      next_->insert_before(*node_);
+    } else {
+      parent_->append_child(*node_);
+    }
+  }
+  Aside(const Aside&) = delete;
+  Aside& operator=(const Aside&) = delete;
+
+ private:
+  Node* node_;
+  Node* parent_ = nullptr;
+  Node* next_ = nullptr;
+};
+
 std::string format_ids(const Ids& ids) {
   std::string text;
   for (const std::uint32_t id : ids) {
@@ -263,8 +289,8 @@ Nodes ActorState::selected_nodes(const Ids& ids) const {
 
 void ActorState::reindex(const Nodes& nodes) {
   attach();
+  // The clipboard's are joined as they are copied.
   const Nodes joined = join_adjacent_texts(document_->root(), nodes);
-  join_adjacent_texts(state_.node(), {});
   // The state is out of the tree, and numbered after it, as loading numbers it.
   document_->renumber();
   Nodes kept;
@@ -301,6 +327,8 @@ Result<std::optional<Ui>> ActorState::ui() const {
 void ActorState::read_values_again() {
   std::optional<Placement> placement;
   if (attached_) placement.emplace(*document_, state_);
+  // The history holds nothing but texts, and grows with every action.
+  const Aside history(history_ ? &history_->node() : nullptr);
   ast::read_held_values_again(document_->root(), document_->arena());
 }
 
