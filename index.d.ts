@@ -544,7 +544,8 @@ export class Actor {
 
   /**
    * The document as text. It holds the editing state too, from the first action or from loading a
-   * document with one, until `forget`; a new `Actor` on it saves the same text.
+   * document with one, until `forget`; a new `Actor` on it saves the same text, and goes on as
+   * this one would. The selection in it names only nodes that it holds.
    */
   document(): string;
   /** What an editing interface needs to draw itself. */

@@ -1,6 +1,7 @@
 #include "xml/scope.hpp"
 
 #include <algorithm>
+#include <ranges>
 
 namespace zuph::xml {
 
@@ -56,8 +57,8 @@ std::string_view Scope::uri_of(std::string_view prefix) const {
 std::string_view Scope::prefix_of(std::string_view uri) const {
   const Index uri_index = uris_.find(uri);
   if (uri_index == kNone) return {};
-  for (auto undo = undo_.rbegin(); undo != undo_.rend(); ++undo) {
-    const Table::Entry& prefix = prefixes_[undo->prefix];
+  for (const Undo& undo : std::ranges::reverse_view(undo_)) {
+    const Table::Entry& prefix = prefixes_[undo.prefix];
     if (prefix.partner == uri_index && !prefix.text.empty()) return prefix.text;
   }
   return {};

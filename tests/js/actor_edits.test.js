@@ -212,6 +212,8 @@ test('what is saved loads, and is saved again as it was', () => {
       '<svg xmlns:zuph="urn:mine"><zuph:state class="x"/></svg>'],
     // The state is written in one order, with no trace of an earlier notice, and numbered after
     // the nodes after the root element.
+    ['<svg><g/></svg>', [['select', 'g'], 'about', ['translate', 1], 'reload', 'copy'],
+      `<svg ${STATE}><g transform="translate(1)"/><zuph:state><zuph:history><zuph:action zuph:id="Select"><zuph:arg>g</zuph:arg></zuph:action><zuph:action zuph:id="Translate"><zuph:arg>1</zuph:arg></zuph:action><zuph:action zuph:id="Copy"/></zuph:history><zuph:selection zuph:ids="2"/><zuph:clipboard><g transform="translate(1)"/></zuph:clipboard><zuph:ui zuph:action="copy"/></zuph:state></svg>`],
     ['<svg><g/></svg>', [['select', 'g'], 'about', ['translate', 1], 'reload', 'copy', 'deselect', 'reload', ['select', 'g']],
       `<svg ${STATE}><g transform="translate(1)"/><zuph:state><zuph:history><zuph:action zuph:id="Select"><zuph:arg>g</zuph:arg></zuph:action><zuph:action zuph:id="Translate"><zuph:arg>1</zuph:arg></zuph:action><zuph:action zuph:id="Copy"/><zuph:action zuph:id="Deselect"/><zuph:action zuph:id="Select"><zuph:arg>g</zuph:arg></zuph:action></zuph:history><zuph:selection zuph:ids="2"/><zuph:clipboard><g transform="translate(1)"/></zuph:clipboard></zuph:state></svg>`],
     ['<svg><g/></svg><!--c-->', [['select', 'g'], 'reload', ['selectMore', '3'], 'copy', 'reload', 'paste', 'forget'],
