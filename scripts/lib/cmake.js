@@ -14,15 +14,19 @@ function configure(preset, { tests = false, bench = false } = {}) {
   });
 }
 
-/** Configures and builds a preset, with the C++ tests or the benchmark's programs if asked. */
-function build(preset, options) {
+/**
+ * Configures and builds a preset, with the C++ tests or the benchmark's programs if asked; only
+ * `targets`, if given.
+ */
+function build(preset, { targets = [], ...options } = {}) {
   configure(preset, options);
   // A compiler can take a gigabyte, and Ninja's own choice looks only at the processors. Several
   // builds that share a machine can ask for fewer with CMake's own variable.
   const jobs =
     Number(process.env.CMAKE_BUILD_PARALLEL_LEVEL) ||
     Math.max(1, Math.min(os.availableParallelism(), Math.floor(os.totalmem() / 2 ** 30)));
-  run(['cmake', '--build', `build/${preset}`, '--parallel', String(jobs)]);
+  const only = targets.length > 0 ? ['--target', ...targets] : [];
+  run(['cmake', '--build', `build/${preset}`, '--parallel', String(jobs), ...only]);
 }
 
 module.exports = { configure, build };

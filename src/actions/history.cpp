@@ -97,7 +97,7 @@ ast::Element to_element(const Action& action, ast::Document& document) {
   const auto append_arg = [&](std::string_view text) {
     const ast::Element arg = vocabulary::create_element(document, "arg");
     if (is_written_as_it_is(text)) {
-      arg.node().set_text_content(text, document);
+      arg.node().set_text_content(text);
     } else {
       vocabulary::set_attribute(document, arg, "text", text);
     }

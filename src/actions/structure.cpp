@@ -32,7 +32,7 @@ Nodes copyable(const Nodes& nodes) {
 }
 
 bool is_indentation(const Node& node) {
-  return node.is(NodeKind::Text) && ast::is_blank(node.text());
+  return node.is(NodeKind::Text) && ast::is_all_xml_whitespace(node.text());
 }
 
 /// Whether the children of the root element would make a document without it. A `<style>` would

@@ -95,7 +95,7 @@ void move_declarations(ast::Element from, ast::Element to) {
   ast::Attributes moved;
   std::ranges::copy_if(from.attributes(), std::back_inserter(moved), std::not_fn(stays));
   from.remove_attributes_if(std::not_fn(stays));
-  to.attributes().insert(to.attributes().begin(), moved.begin(), moved.end());
+  to.insert_attributes(0, std::move(moved));
 }
 
 }  // namespace zuph::actions

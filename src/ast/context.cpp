@@ -50,19 +50,26 @@ Context::~Context() = default;
 
 void Context::begin_job() {
   flags = {};
-  forget_facts();
+  forget_facts_before(std::numeric_limits<std::uint64_t>::max());
   job_began_at_ = document_.edit_count();
 }
 
-void Context::forget_facts() { forget_facts_before(std::numeric_limits<std::uint64_t>::max()); }
+void Context::forget_facts() {
+  Facts& facts = *facts_;
+  facts.scripts.fact.reset();
+  facts.references.fact.reset();
+  facts.animations.fact.reset();
+  facts.sheets.fact.reset();
+  facts.cascade.fact.reset();
+}
 
 void Context::catch_up() { forget_facts_before(document_.edit_count()); }
 
 void Context::forget_facts_before(std::uint64_t edit_count) {
   Facts& facts = *facts_;
   if (facts.references.is_older_than(edit_count)) facts.references.fact.reset();
-  // Most documents have none of these, and no job brings one into a document that was seen to
-  // have none. That finding therefore holds for the whole run.
+  // Most documents have none of these, and a job that brings one in forgets the facts. That a
+  // document has none therefore holds until then.
   if (facts.scripts.is_older_than(edit_count) && *facts.scripts.fact) facts.scripts.fact.reset();
   const auto forget_any = [edit_count](auto& gathered) {
     const bool forgets = gathered.is_older_than(edit_count) && gathered.fact->any();

@@ -22,12 +22,14 @@ struct VisitFlags {
 
 /// What jobs share: the document, and facts about it. Each fact is gathered in one pass when a
 /// job first asks for it, and then describes the tree as it was at that moment: the job that
-/// asked may go on reading it after its own edits, as it knows what they were.
+/// asked may go on reading it after its own edits, as it knows what they were. The rules that an
+/// element matches are the exception: see `Sheets::rules_for`.
 ///
 /// Each fact keeps the document's `edit_count` from when it was gathered. A fact that outlives
-/// its job is one that most documents lack (a script, an animation, a sheet), and no job brings
-/// those in. Builds with assertions gather such a fact again when a later job reads it after
-/// edits, and stop the process if it has changed; release builds trust it.
+/// its job is the finding that the document has no script, no animation or no sheet, which most
+/// documents lack; a job that brings one in calls `forget_facts`. Builds with assertions gather
+/// such a finding again when a later job reads it after edits, and stop the process if it has
+/// changed; release builds trust it.
 class Context {
  public:
   explicit Context(Document& document);
@@ -42,13 +44,16 @@ class Context {
 
   VisitFlags flags;
 
-  /// Resets the flags and forgets the facts.
+  /// Resets the flags and forgets the facts, but for the findings that the document has no
+  /// script, animation or sheet.
   void begin_job();
-  /// Has the facts gathered anew: for a job that has edited a sheet, or changed values in place.
-  /// What was handed out before is no longer valid.
+  /// Forgets every fact, to have it gathered anew: for a job that has edited a sheet, changed
+  /// values in place, or brought in a script, an animation or a sheet. What was handed out before
+  /// is no longer valid.
   void forget_facts();
-  /// Forgets the facts that an edit of the tree has outdated since they were gathered: for a job
-  /// that wants to know what its own edits have left.
+  /// Forgets the facts that an edit of the tree has outdated since they were gathered, but for
+  /// the findings that the document has no script, animation or sheet: for a job that wants to
+  /// know what its own edits have left.
   void catch_up();
 
   bool uses_scripts();

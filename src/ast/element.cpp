@@ -1,6 +1,8 @@
 #include "ast/element.hpp"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "ast/document.hpp"
 #include "ast/namespace_declaration.hpp"
@@ -14,7 +16,7 @@ namespace {
 using collections::Prefix;
 
 template <class Predicate>
-Attr* find_first(Attributes& attributes, Predicate matches) {
+Attr* find_first(std::span<Attr> attributes, Predicate matches) {
   const auto found = std::find_if(attributes.begin(), attributes.end(), matches);
   return found == attributes.end() ? nullptr : &*found;
 }
@@ -61,19 +63,50 @@ Attr* Element::find_local(std::string_view local) const {
 Attr& Element::set_attribute(Attr attr) const {
   note_edit();
   if (Attr* old = find_named(attr.name)) return *old = std::move(attr);
-  if (!NamespaceDeclaration::from(attr)) return attributes().emplace_back(std::move(attr));
+  Attributes& list = data().attributes;
+  if (!NamespaceDeclaration::from(attr)) return list.emplace_back(std::move(attr));
   // After the declarations that come first, where the import puts them.
-  Attributes& list = attributes();
   const auto after = std::ranges::find_if_not(
       list, [](const Attr& other) { return NamespaceDeclaration::from(other).has_value(); });
   return *list.insert(after, std::move(attr));
+}
+
+Attr& Element::append_attribute(Attr attr) const {
+  note_edit();
+  return data().attributes.emplace_back(std::move(attr));
+}
+
+void Element::insert_attributes(std::size_t at, Attributes attributes) const {
+  if (attributes.empty()) return;
+  Attributes& own = data().attributes;
+  own.insert(own.begin() + static_cast<std::ptrdiff_t>(at),
+             std::make_move_iterator(attributes.begin()),
+             std::make_move_iterator(attributes.end()));
+  note_edit();
+}
+
+Attributes Element::take_attributes(std::size_t first, std::size_t count) const {
+  if (count == 0) return {};
+  Attributes& own = data().attributes;
+  const auto begin = own.begin() + static_cast<std::ptrdiff_t>(first);
+  const auto end = begin + static_cast<std::ptrdiff_t>(count);
+  Attributes taken(std::make_move_iterator(begin), std::make_move_iterator(end));
+  own.erase(begin, end);
+  note_edit();
+  return taken;
+}
+
+Attributes Element::replace_attributes(Attributes attributes) const {
+  note_edit();
+  return std::exchange(data().attributes, std::move(attributes));
 }
 
 std::optional<Attr> Element::remove_attribute(const AttrName& wanted) const {
   Attr* found = find(wanted);
   if (!found) return std::nullopt;
   std::optional<Attr> removed = std::move(*found);
-  attributes().erase(attributes().begin() + (found - attributes().data()));
+  Attributes& own = data().attributes;
+  own.erase(own.begin() + (found - own.data()));
   note_edit();
   return removed;
 }

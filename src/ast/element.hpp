@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -20,7 +21,8 @@ struct AncestorStep;
 }
 
 /// A handle on an element node. Like a pointer, it is passed by value, and its being `const` does
-/// not protect the element. Pointers to attributes last until the list changes.
+/// not protect the element. Pointers to attributes last until the list changes. Every change of
+/// the name, the attribute list or the children counts as an edit of the document.
 class Element {
  public:
   /// `node` must be an element; `Node::element` checks.
@@ -46,9 +48,16 @@ class Element {
   /// Makes this another SVG element in place. Prefix, attributes and children stay.
   void rename(ElementId new_id, parse::Arena& arena) const;
 
-  /// Changes made through this list, and through the pointers below, are not counted as edits:
-  /// `set_attribute` and the removals are.
-  Attributes& attributes() const { return data().attributes; }
+  /// The attributes in order. The list itself changes only through the members below, each of
+  /// which counts as an edit; what it holds may be changed in place, which is not counted.
+  ///
+  /// A value changed in place (through this span, `find` or `get`) leaves the attribute where it
+  /// is and under its name, so the facts that tell which attributes an element has still hold.
+  /// The facts that read values (which ids a link names, which attribute an animation targets,
+  /// what a `style` declares) do not: a job that changes such a value calls
+  /// `Context::forget_facts` before it reads them again. A name is no value: an attribute that
+  /// takes another name is removed and set anew.
+  std::span<Attr> attributes() const { return data().attributes; }
 
   /// The first attribute with this known id, or null.
   Attr* find(AttrId wanted) const {
@@ -90,10 +99,23 @@ class Element {
 
   /// Removes the attribute that `find` finds, and gives it back. The others keep their order.
   std::optional<Attr> remove_attribute(const AttrName& wanted) const;
+  /// Adds `attr` at the end, whatever is there already: for a caller that has seen that the
+  /// name is not.
+  Attr& append_attribute(Attr attr) const;
+  /// Puts `attributes` before the one at `at`, in their order.
+  void insert_attributes(std::size_t at, Attributes attributes) const;
+  /// Removes `count` attributes from `first` on, and gives them back.
+  Attributes take_attributes(std::size_t first, std::size_t count) const;
+  /// Gives the element `attributes` in place of its own, and gives those back.
+  Attributes replace_attributes(Attributes attributes) const;
+  /// Puts the attribute that stands at `sources[i]` at `i`. `sources` is a permutation of the
+  /// places, which this leaves as the identity. Inline, as sorting calls it for every element.
+  inline void reorder_attributes(std::span<std::size_t> sources) const;
+
   /// Removes in one pass every attribute that `doomed`, and tells how many those were.
   template <class Predicate>
   std::size_t remove_attributes_if(Predicate doomed) const {
-    const std::size_t removed = std::erase_if(attributes(), doomed);
+    const std::size_t removed = std::erase_if(data().attributes, doomed);
     if (removed != 0) note_edit();
     return removed;
   }
@@ -221,6 +243,25 @@ inline detail::Range<detail::ChildElementStep> Node::child_elements() const {
 
 inline detail::Range<detail::DescendantStep> Node::descendants() const {
   return detail::Range(detail::DescendantStep(*this));
+}
+
+inline void Element::reorder_attributes(std::span<std::size_t> sources) const {
+  Attributes& own = data().attributes;
+  bool moved = false;
+  // Each cycle of the permutation moves each of its attributes once.
+  for (std::size_t start = 0; start < sources.size(); ++start) {
+    if (sources[start] == start) continue;
+    moved = true;
+    Attr first = std::move(own[start]);
+    std::size_t hole = start;
+    while (sources[hole] != start) {
+      own[hole] = std::move(own[sources[hole]]);
+      hole = std::exchange(sources[hole], hole);
+    }
+    own[hole] = std::move(first);
+    sources[hole] = hole;
+  }
+  if (moved) note_edit();
 }
 
 inline detail::Range<detail::AncestorStep> Element::ancestors() const {

@@ -1,6 +1,7 @@
 #include "ast/node.hpp"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "ast/document.hpp"
@@ -14,8 +15,11 @@ namespace {
 
 Node& shallow_clone(const Node& node, Document& document) {
   switch (node.kind()) {
-    case NodeKind::Element:
-      return document.create_element(node.element()->name(), node.element()->attributes()).node();
+    case NodeKind::Element: {
+      const std::span<const Attr> attributes = node.element()->attributes();
+      return document.create_element(node.element()->name(), {attributes.begin(), attributes.end()})
+          .node();
+    }
     case NodeKind::ProcessingInstruction:
       return document.create_processing_instruction(node.target(), node.text());
     case NodeKind::Comment: return document.create_comment(node.text());
@@ -28,7 +32,7 @@ Node& shallow_clone(const Node& node, Document& document) {
 
 }  // namespace
 
-bool is_blank(std::string_view text) {
+bool is_all_xml_whitespace(std::string_view text) {
   return std::all_of(text.begin(), text.end(), parse::is_xml_whitespace);
 }
 
@@ -92,18 +96,18 @@ std::string Node::text_content() const {
 
 bool Node::only_whitespace_children() const {
   for (const Node& child : children()) {
-    if (!child.is(NodeKind::Text) || !is_blank(child.text())) return false;
+    if (!child.is(NodeKind::Text) || !is_all_xml_whitespace(child.text())) return false;
   }
   return true;
 }
 
-void Node::set_text_content(std::string_view text, Document& document) {
+void Node::set_text_content(std::string_view text) {
   if (is(NodeKind::Text)) {
-    data_ = document.alloc_str(text);
+    data_ = document_->alloc_str(text);
     document_->note_edit();
   } else if (is(NodeKind::Element)) {
     remove_children();
-    append_child(document.create_text(document.alloc_str(text)));
+    append_child(document_->create_text(document_->alloc_str(text)));
   }
 }
 

@@ -112,7 +112,7 @@ class Node {
   bool only_whitespace_children() const;
   /// Replaces the children of an element by one text node, or the text of a text node. `text` is
   /// copied.
-  void set_text_content(std::string_view text, Document& document);
+  void set_text_content(std::string_view text);
 
   /// Whether this is the document's root element, the one element child of its document node.
   /// There is no document without it, so no edit below takes it out of that node unless another
@@ -175,6 +175,6 @@ class Node {
 };
 
 /// Whether `text` is empty or all XML white space. No-break and other Unicode spaces are content.
-bool is_blank(std::string_view text);
+bool is_all_xml_whitespace(std::string_view text);
 
 }  // namespace zuph::ast

@@ -19,7 +19,7 @@ bool is_text(const Node* node) { return node && node->is(NodeKind::Text); }
 class Serialiser {
  public:
   Serialiser(const Node& root, std::string& out, bool for_reloading, WriteReport* report)
-      : root_(root), out_(out), writer_(out, for_reloading), report_(report) {
+      : root_(root), out_(out), writer_(out, for_reloading), trefs_(root), report_(report) {
     if (report_) writer_.mark(report_->marked);
   }
 
@@ -39,7 +39,7 @@ class Serialiser {
  private:
   void write_top_level(const Node& node) {
     const css::StyleSheet* sheet = node.style_sheet();
-    if (is_text(&node) ? !is_blank(node.text()) : sheet && !sheet->rules.empty()) {
+    if (is_text(&node) ? !is_all_xml_whitespace(node.text()) : sheet && !sheet->rules.empty()) {
       fail(WriterError::TextOutsideElement);
     } else {
       write_markup(node, {});
@@ -76,7 +76,7 @@ class Serialiser {
   void write_element(Element element, SpacingContext context) {
     note_loaded(element.node());
     const XmlWriter::OpenElement open = writer_.start_element(element);
-    if (element.has_children()) write_children(element, context.inside(element));
+    if (element.has_children()) write_children(element, context.inside(element, trefs_));
     writer_.close_element(open);
     after_text_ = false;
   }
@@ -109,7 +109,7 @@ class Serialiser {
       for (; is_text(next); next = next->next_sibling()) joined_ += next->text();
       text = joined_;
     }
-    if (text.empty() || (spacing == Spacing::Loose && is_blank(text))) return next;
+    if (text.empty() || (spacing == Spacing::Loose && is_all_xml_whitespace(text))) return next;
 
     bool writes = true;
     if (spacing == Spacing::Exact) {
@@ -155,6 +155,7 @@ class Serialiser {
   const Node& root_;
   const std::string& out_;
   XmlWriter writer_;
+  TRefTargets trefs_;
   std::optional<WriterError> error_;
   WriteReport* report_;
   /// How many nodes the import of the text written so far makes.

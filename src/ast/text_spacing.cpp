@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "ast/facts/references.hpp"
 #include "ast/facts/scripts.hpp"
 #include "ast/facts/sheets.hpp"
 #include "css/declaration.hpp"
@@ -42,8 +43,22 @@ bool style_keeps_white_space(const Attr& style) {
 
 }  // namespace
 
-SpacingContext SpacingContext::inside(Element element) const {
+TRefTargets::TRefTargets(const Node& root) {
+  for (const Element element : root.descendants()) {
+    if (!element.is(ElementId::TRef)) continue;
+    if (const auto id = linked_id(element, root.document().arena())) ids_.insert(*id);
+  }
+}
+
+bool TRefTargets::contains(Element element) const {
+  if (ids_.empty()) return false;
+  const auto id = element.text_of(AttrId::Id);
+  return id && ids_.contains(*id);
+}
+
+SpacingContext SpacingContext::inside(Element element, const TRefTargets& targets) const {
   SpacingContext inner = *this;
+  inner.drawn_by_tref_ = drawn_by_tref_ || targets.contains(element);
   for (const Attr& attr : element.attributes()) {
     if (attr.name == AttrId::XmlSpace) {
       if (const auto* word = attr.get<css::Keyword>()) {
@@ -71,7 +86,9 @@ SpacingContext SpacingContext::inside(Element element) const {
 }
 
 Spacing SpacingContext::spacing() const {
-  if (role_ == Spacing::Exact || (styled_to_keep_ && lays_out_text())) return Spacing::Exact;
+  if (role_ == Spacing::Exact || drawn_by_tref_ || (styled_to_keep_ && lays_out_text())) {
+    return Spacing::Exact;
+  }
   return preserve_ ? Spacing::Preserved : role_;
 }
 

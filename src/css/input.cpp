@@ -7,7 +7,7 @@
 namespace zuph::css {
 namespace {
 
-bool is_blank(const Token& token) noexcept {
+bool is_whitespace_or_comment(const Token& token) noexcept {
   return token.is(TokenKind::Whitespace) || token.is(TokenKind::Comment);
 }
 
@@ -54,7 +54,7 @@ bool Input::skip_component() {
 
 void Input::read_ahead() {
   read_token(text_, position_, peeked_);
-  while (is_blank(peeked_)) read_token(text_, end_of(peeked_), peeked_);
+  while (is_whitespace_or_comment(peeked_)) read_token(text_, end_of(peeked_), peeked_);
   if (peeked_.escaped) resolve_escapes(peeked_);
   peeked_at_ = position_;
 }

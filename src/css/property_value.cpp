@@ -5,12 +5,14 @@ namespace {
 
 constexpr std::string_view kLineCaps[] = {"butt", "round", "square"};
 constexpr std::string_view kLineJoins[] = {"miter", "miter-clip", "round", "bevel", "arcs"};
-constexpr std::string_view kTextRendering[] = {"auto", "optimizespeed", "optimizelegibility",
-                                               "geometricprecision"};
-constexpr std::string_view kShapeRendering[] = {"auto", "optimizespeed", "crispedges",
-                                                "geometricprecision"};
+// Spelt as SVG 1.1 defines them, which is how they are written: some renderers read keywords
+// case and all, and fall back to the initial value for `crispedges`.
+constexpr std::string_view kTextRendering[] = {"auto", "optimizeSpeed", "optimizeLegibility",
+                                               "geometricPrecision"};
+constexpr std::string_view kShapeRendering[] = {"auto", "optimizeSpeed", "crispEdges",
+                                                "geometricPrecision"};
 constexpr std::string_view kColorRendering[] = {"auto", "optimize-speed", "optimize-quality"};
-constexpr std::string_view kColorInterpolation[] = {"auto", "srgb", "linearrgb"};
+constexpr std::string_view kColorInterpolation[] = {"auto", "sRGB", "linearRGB"};
 constexpr std::string_view kFillRules[] = {"nonzero", "evenodd"};
 constexpr std::string_view kDirections[] = {"ltr", "rtl"};
 constexpr std::string_view kUnicodeBidi[] = {

@@ -137,6 +137,9 @@ TEST(Facts, ServeTheirJobAfterItsEditsAndCatchUpWhenAsked) {
   EXPECT_TRUE(context.references().is_referenced("a"));
   loaded.by_id("u").remove();
   EXPECT_TRUE(context.references().is_referenced("a"));
+  // What a link makes of its target is of the same age as the rest.
+  EXPECT_TRUE(context.references().is_use_target("a"));
+  EXPECT_EQ(context.references().uses_of("a").size(), 1U);
   context.catch_up();
   const References& caught_up = context.references();
   EXPECT_FALSE(caught_up.is_referenced("a"));

@@ -108,6 +108,12 @@ TEST(Serialise, KeepsWhiteSpaceThatMatters) {
       {"<text style='white-space:normal'> a</text>", "<text style=\"white-space:normal\">a</text>"},
       {"<g> <text> a</text><style>*{white-space:pre}</style></g>",
        "<g><text> a</text><style>*{white-space:pre}</style></g>"},
+      // A `tref` that preserves space draws every space of what it links to.
+      {"<svg xmlns:l='http://www.w3.org/1999/xlink'><defs><text id='t'> a  <tspan> b</tspan>\n"
+       "</text><g id='g'>  x </g></defs><text><tref l:href='#t'/><tref href='#g'/></text></svg>",
+       "<svg xmlns:l=\"http://www.w3.org/1999/xlink\"><defs><text id=\"t\"> a  <tspan> b</tspan>\n"
+       "</text><g id=\"g\">  x </g></defs><text><tref l:href=\"#t\"/><tref "
+       "href=\"#g\"/></text></svg>"},
   });
 }
 

@@ -1,7 +1,10 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -66,7 +69,7 @@ TEST(Tree, CountsEveryEdit) {
       [](Document&, Element a, Element b) { b.node().replace_with(a); },
       [](Document&, Element a, Element) { a.replace_with_children(); },
       [](Document&, Element a, Element) { a.node().remove_children(); },
-      [](Document& document, Element a, Element) { a.node().set_text_content("t", document); },
+      [](Document&, Element a, Element) { a.node().set_text_content("t"); },
       [](Document& document, Element a, Element) { a.rename(ElementId::Rect, document.arena()); },
       [](Document&, Element a, Element) { a.remove_attribute(AttrId::Id); },
       [](Document&, Element a, Element) {
@@ -77,6 +80,15 @@ TEST(Tree, CountsEveryEdit) {
             Attr::parse(*a.attr_id_from_name("x", document.arena()), "1", document.arena()));
       },
       [](Document& document, Element, Element) { document.renumber(); },
+      [](Document&, Element a, Element b) { b.append_attribute(a.attributes().front()); },
+      [](Document&, Element a, Element b) { b.insert_attributes(0, {a.attributes().front()}); },
+      [](Document&, Element a, Element) { a.take_attributes(0, 1); },
+      [](Document&, Element a, Element) { a.replace_attributes({}); },
+      [](Document&, Element a, Element b) {
+        b.append_attribute(a.attributes().front());
+        std::size_t swapped[] = {1, 0};
+        b.reorder_attributes(swapped);
+      },
   };
   for (std::size_t i = 0; i < std::size(edits); ++i) {
     const auto document = load(R"(<r><a id="a"><x/></a><b id="b"/></r>)");
@@ -94,6 +106,33 @@ TEST(Tree, CountsEveryEdit) {
   EXPECT_EQ(a.remove_attributes_if([](const Attr&) { return false; }), 0);
   document->create_element(a.name());
   EXPECT_EQ(document->edit_count(), before);
+}
+
+TEST(Tree, ChangesTheAttributeListOnlyThroughTheElement) {
+  using Edit = void (*)(Element a);
+  const std::pair<Edit, std::string_view> cases[] = {
+      {[](Element a) { a.insert_attributes(1, a.take_attributes(2, 2)); },
+       R"(<a p="1" s="3" t="4" q="2"/>)"},
+      {[](Element a) {
+         const Attributes old = a.replace_attributes({a.attributes()[3]});
+         a.append_attribute(old.front());
+       },
+       R"(<a t="4" p="1"/>)"},
+      {[](Element a) {
+         std::size_t sources[] = {2, 0, 3, 1};
+         a.reorder_attributes(sources);
+         EXPECT_EQ(std::vector<std::size_t>(std::begin(sources), std::end(sources)),
+                   (std::vector<std::size_t>{0, 1, 2, 3}));
+       },
+       R"(<a s="3" p="1" t="4" q="2"/>)"},
+  };
+  for (const auto& [edit, expected] : cases) {
+    const auto document = load(R"(<a p="1" q="2" s="3" t="4"/>)");
+    edit(*document->root_element());
+    EXPECT_EQ(text_of(document->root()), expected);
+  }
+  // The list can be read and its values changed, but not resized or replaced.
+  static_assert(std::is_same_v<decltype(std::declval<Element>().attributes()), std::span<Attr>>);
 }
 
 TEST(Tree, KeepsTheRootElementUnlessAnotherTakesItsPlace) {
@@ -153,7 +192,7 @@ TEST(Tree, ClonesAreIndependentAndRenumberingPutsDetachedNodesLast) {
   Node& copy = original.node().deep_clone(*document);
   original.node().replace_with(copy);
   original.remove_attribute(AttrId::Id);
-  original.node().set_text_content("z", *document);
+  original.node().set_text_content("z");
   document->renumber();
   EXPECT_EQ(text_of(*document->get(2)), R"(<g id="g">a<style>b{c:d}</style></g>)");
   EXPECT_EQ(text_of(*document->get(6)), "<g>z</g>");

@@ -84,8 +84,16 @@ TEST(AttrText, EveryKeywordReadsAndIsWrittenAsItIs) {
   }
 }
 
-TEST(AttrText, KeywordsOfCssIgnoreCase) {
-  expect_written(ShapeRendering, {{"crispEdges /**/", "crispedges"}});
+// Some renderers read them case and all, and take `crispedges` for `auto`.
+TEST(AttrText, KeywordsOfCssIgnoreCaseAndAreWrittenAsSvgSpellsThem) {
+  expect_written(ShapeRendering, {{"crispEdges /**/", "crispEdges"},
+                                  {"CRISPEDGES", "crispEdges"},
+                                  {"geometricprecision", "geometricPrecision"}});
+  expect_written(TextRendering, {{"optimizeLegibility", "optimizeLegibility"},
+                                 {"OptimizeSpeed", "optimizeSpeed"}});
+  expect_written(ColorInterpolationFilters, {{"sRGB", "sRGB"}, {"LINEARrgb", "linearRGB"}});
+  expect_written(ColorInterpolation, {{"linearRGB", "linearRGB"}, {"srgb", "sRGB"}});
+  expect_written(StrokeLinecap, {{"ROUND", "round"}});
   expect_verbatim(ImageRendering, {"optimizeSpeed"});
   expect_verbatim(StrokeLinecap, {"round round", "initial", "var(--a)", ""});
 }

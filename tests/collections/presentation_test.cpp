@@ -79,8 +79,9 @@ TEST(Presentation, FontLonghands) {
   expect_written(AttrId::FontWeight, {{"BOLD", "700", "bold"}, {"normal", "400", "normal"}});
   expect_unchanged(AttrId::FontWeight, {"lighter"});
   expect_refused(AttrId::FontWeight, {"bold 2", ""});
+  // A percentage is shorter, but renderers that follow SVG 1.1 draw it as `normal`.
   expect_written(AttrId::FontStretch, {
-      {"condensed", "75%", "condensed"}, {"semi-expanded", "112.5%", "semi-expanded"}, {"75.0%", "75%"}});
+      {"extra-condensed", "extra-condensed"}, {"Semi-Expanded", "semi-expanded"}, {"75.0%", "75%"}});
   expect_written(AttrId::FontStyle, {
       {"oblique 14deg", "oblique"}, {"oblique 1rad", "oblique 57.2958deg"}, {"Italic", "italic"}});
   expect_refused(AttrId::FontStyle, {"oblique 10", "italic 10deg"});

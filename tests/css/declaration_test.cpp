@@ -55,7 +55,10 @@ TEST_F(Declarations, TypeThePresentationProperties) {
   expect_minified({
       {R"(F\49LL:#FF0000)", "fill:red"},
       {"stroke-width:0.26458332px;stroke-dashoffset:2", "stroke-width:.264583;stroke-dashoffset:2"},
-      {"shape-rendering:crispEdges;direction:RTL", "shape-rendering:crispedges;direction:rtl"},
+      {"shape-rendering:crispEdges;direction:RTL", "shape-rendering:crispEdges;direction:rtl"},
+      {"color-interpolation-filters:SRGB;text-rendering:optimizelegibility",
+       "color-interpolation-filters:sRGB;text-rendering:optimizeLegibility"},
+      {"font-stretch:extra-condensed", "font-stretch:extra-condensed"},
       {"font-weight:bold;letter-spacing:0px", "font-weight:700;letter-spacing:0"},
       {"opacity:50%;stroke-dasharray:1,2", "opacity:.5;stroke-dasharray:1 2"},
   });

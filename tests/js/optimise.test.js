@@ -11,6 +11,8 @@ const { extend, optimise } = require('../..');
 
 const svg = (content) => `<svg xmlns="http://www.w3.org/2000/svg">${content}</svg>`;
 const nested = (depth) => svg('<g>'.repeat(depth) + '<path d="M0 0h9v9z"/>' + '</g>'.repeat(depth));
+const filtered = (primitives) =>
+  `<filter id="f">${primitives}</filter><rect width="9" height="9" filter="url(#f)"/>`;
 const removing = (name) => ({ attrs: [name], elemSeparator: ':', preserveCurrentColor: false });
 const drawing = fs.readFileSync(require.resolve('../../examples/lighthouse.svg'), 'utf8');
 
@@ -34,6 +36,24 @@ test('the Default preset keeps what a browser draws otherwise than the value it 
     ['<ellipse rx="" ry="5"/>', '<ellipse rx="" ry="5"/>'],
     ['<image href="a.png" width=""/>', 'width=""'],
     ['<path d="M0 0H9" stroke="red" stroke-dasharray="1" pathLength=""/>', 'pathLength=""'],
+    // librsvg draws nothing through a filter with an empty attribute.
+    [filtered('<feGaussianBlur stdDeviation=""/>'), '<feGaussianBlur stdDeviation=""/>'],
+    [filtered('<feMerge><feMergeNode in=""/></feMerge>'), '<feMergeNode in=""/>'],
+    // librsvg draws no such text, and draws such a gradient otherwise.
+    ['<text x="" y="9">a</text>', '<text x="" y="9">'],
+    [
+      '<linearGradient id="g" gradientUnits=""><stop offset=""/></linearGradient>' +
+        '<rect width="9" height="9" fill="url(#g)"/>',
+      '<linearGradient id="a" gradientUnits=""><stop offset=""/>',
+    ],
+    // resvg draws no such use, and such an svg at another size.
+    [
+      '<symbol id="s"><rect width="9" height="9"/></symbol><use xmlns:xlink="http://www.w3.org/1999/xlink" href="#s" xlink:href=""/>',
+      'xlink:href=""',
+    ],
+    ['<svg width="" x="5"><rect width="9" height="9"/></svg>', '<svg width="" x="5">'],
+    // resvg draws the first path black.
+    ['<g fill="red"><path d="M0 0h9v9z" fill=""/><path d="M0 0h5v5z" fill="#00f"/></g>', 'fill=""'],
   ];
   for (const [content, part] of kept) assert.ok(optimise(svg(content)).includes(part), content);
 });
@@ -78,6 +98,32 @@ test('a value that renderers refuse is kept as written, and applied by no job', 
   const gradient = `<linearGradient id="a" spreadMethod=" reflect">${stop}</linearGradient>`;
   const source = svg(`${gradient}<rect width="9" height="9" fill="url(#a)"/>`);
   assert.match(optimise(source), /spreadMethod=" reflect"><stop stop-color="rgb\(none 0 0\)"/);
+});
+
+test('what is written reads as the input did in every renderer, with no job and by default', () => {
+  // prettier-ignore
+  const kept = [
+    // Some renderers read keywords case and all: `crispedges` is `auto` there.
+    '<filter id="a" color-interpolation-filters="sRGB"><feFlood/></filter>' +
+      '<rect width="9" height="9" filter="url(#a)" shape-rendering="crispEdges" ' +
+      'style="color-interpolation:linearRGB;text-rendering:optimizeLegibility"/>',
+    // Those that follow SVG 1.1 take no percentage of `font-stretch`.
+    '<text font-stretch="extra-condensed" style="font-stretch:ultra-condensed">a</text>',
+    // A `tref` that preserves space draws the spaces of what it links to.
+    '<defs><text id="a">a  b</text></defs><text><tref xml:space="preserve" href="#a"/></text>',
+    '<defs><text id="a">  </text></defs><text>a<tref xml:space="preserve" href="#a"/>b</text>',
+    // librsvg misreads pairs joined by a sign or a point.
+    '<polygon points="-2 2 -18 2 18 2.5 .5 10"><animate attributeName="points" to="1 1 2 2"/></polygon>',
+  ];
+  for (const content of kept) {
+    const source = svg(content);
+    assert.equal(optimise(source, {}), source);
+    assert.equal(optimise(source), source);
+  }
+  const spelt = svg('<rect width="9" height="9" shape-rendering="CRISPEDGES" font-stretch="75%"/>');
+  assert.equal(optimise(spelt, {}), spelt.replace('CRISPEDGES', 'crispEdges'));
+  const points = svg('<polyline points="-2,2 -18,2 18,2.5 .5,10" fill="none"/>');
+  assert.equal(optimise(points, {}), points.replaceAll(',', ' '));
 });
 
 test('bad input', () => {

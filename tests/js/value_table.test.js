@@ -34,3 +34,30 @@ test('each case writes its value once, on its target, escaped as an attribute', 
     }
   }
 });
+
+test('a declaration case writes the value once, in its form, over the attribute or alone', () => {
+  const declared = cases().filter(({ id, way }) => id === 'StrokeWidth' && way === 'declaration');
+  for (const [context, value, pattern] of [
+    ['rect style', '12', /stroke="#c63" style="stroke-width:12"\/>/],
+    ['rect style over', '12 x', /stroke-width="6" style="stroke-width:12 x"\/>/],
+    ['rect type over', '12;', /<style>rect\{stroke-width:12;\}<\/style>.*stroke-width="6"\/>/],
+    [
+      'rect class',
+      '12 ',
+      /<style>\.judged\{stroke-width:12 \}<\/style>.*stroke="#c63" class="judged"\/>/,
+    ],
+    [
+      'rect id over',
+      '12 !important',
+      /<style>#judged\{stroke-width:12 !important\}<\/style>.*stroke-width="6" id="judged"\/>/,
+    ],
+  ]) {
+    const found = declared.filter((one) => one.context === context && one.value === value);
+    assert.equal(found.length, 1, context);
+    assert.match(found[0].svg, pattern, context);
+    assert.equal(found[0].svg.split('stroke-width:').length, 2, context);
+  }
+  // A sheet rule takes the target's own id.
+  const marker = cases().find(({ id, context }) => id === 'Overflow' && context === 'marker id');
+  assert.match(marker.svg, /<style>#m\{overflow:.*<marker id="m"/);
+});

@@ -1,3 +1,4 @@
+#include "ast/context.hpp"
 #include "optimiser/job_testing.hpp"
 #include "optimiser/jobs/add_attributes_to_svg_element.hpp"
 #include "optimiser/jobs/add_classes_to_svg_element.hpp"
@@ -19,6 +20,28 @@ TEST(AddAttributesToSVGElement, AddsWhatTheRootLacks) {
             R"(<svg xmlns:z="v" width="1" a:b="c" xmlns:a="u"><svg/></svg>)");
   expect_error(AddAttributesToSVGElement{{{"a b", ""}}}, "<svg/>", "Invalid attribute name `a b`");
   expect_error(AddAttributesToSVGElement{{{"a:b", ""}}}, "<svg/>", "Invalid attribute name `a:b`");
+}
+
+// An earlier job may have found no script, and the handler is one.
+TEST(AddAttributesToSVGElement, LetsLaterJobsSeeTheScriptThatItAdds) {
+  const AddAttributesToSVGElement handler{{{"onload", "f()"}}};
+  const auto asks = [](bool expected) {
+    return [expected](ast::Context& context) -> JobResult {
+      EXPECT_EQ(context.uses_scripts(), expected);
+      return {};
+    };
+  };
+  EXPECT_EQ(outcome_of(
+                [&](ast::Context& context) {
+                  const auto before = asks(false);
+                  const auto after = asks(true);
+                  const auto add = job_of(handler);
+                  return run_job(before, context)
+                      .and_then([&] { return run_job(add, context); })
+                      .and_then([&] { return run_job(after, context); });
+                },
+                "<svg/>"),
+            "<svg onload=\"f()\"/>");
 }
 
 TEST(AddClassesToSVGElement, MergesAListAndReplacesByAText) {
@@ -139,10 +162,29 @@ TEST(RemoveEmptyAttrs, KeepsThoseThatMeanSomething) {
                        R"(<animate attributeName="x" to="9" begin=""/><set to="9" begin=" "/>)",
                        R"(<animateMotion path="M0 0H9" keyPoints="&#9;"/>)",
                        R"(<animate attributeName="x" to="9" keyPoints=""/>)",
+                       // librsvg then draws nothing of what the filter applies to.
+                       R"(<filter x=""><feGaussianBlur stdDeviation="" in="" result=""/></filter>)",
+                       R"(<feComposite k1="" class=""/><feMorphology radius="" style=""/>)",
+                       R"(<feComponentTransfer><feFuncA type=""/></feComponentTransfer>)",
+                       R"(<feMerge><feMergeNode in=""/></feMerge><feSpotLight x="" a=""/>)",
+                       // librsvg draws nothing of these, or of the document for `xml:space`.
+                       R"(<line x1="" x2="9" stroke="red"/><text x="" dy="">a</text><use x=""/>)",
+                       R"(<g xml:space=""/><svg viewBox=""/><svg preserveAspectRatio=""/>)",
+                       // librsvg draws the gradient otherwise, and resvg no `use` or `tref`.
+                       R"(<linearGradient href="" gradientUnits=""/><stop offset=""/>)",
+                       R"(<use href="#s" xlink:href=""/><radialGradient spreadMethod=""/>)",
+                       // resvg draws them at another size, clipped otherwise or without the sheet.
+                       R"(<marker overflow=""/><svg width="" height=""/><style type=""/>)",
+                       // resvg takes these for their initial value, not the parent's.
+                       R"(<g fill="red"><rect fill="" stroke-width=""/><text text-anchor=""/></g>)",
                    });
   // There an empty length is 0, as is their absence.
-  expect_rewrites(RemoveEmptyAttrs{}, {{R"(<rect x="" width="9" height="9"/><svg width=""/>)",
-                                        R"(<rect width="9" height="9"/><svg/>)"}});
+  expect_rewrites(RemoveEmptyAttrs{}, {{R"(<circle cx="" cy="" r="9"/><rect width="" height="9"/>)",
+                                        R"(<circle r="9"/><rect height="9"/>)"}});
+  // What a filter applies to is no part of it.
+  expect_rewrites(RemoveEmptyAttrs{},
+                  {{R"x(<filter id="f"><feFlood/></filter><rect class="" filter="url(#f)"/>)x",
+                    R"x(<filter id="f"><feFlood/></filter><rect filter="url(#f)"/>)x"}});
 }
 
 }  // namespace

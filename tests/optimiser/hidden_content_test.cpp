@@ -98,6 +98,8 @@ TEST(RemoveEmptyText, RemovesTextWithoutCharacters) {
                        R"(<text>a<tspan> </tspan>b<tref xlink:href="#a"/></text>)",
                        R"(<text id="a"/><script/>)",
                        "<switch><text/><line/></switch>",
+                       R"(<defs><text id="a">  </text></defs>)"
+                       R"(<text>a<tref xml:space="preserve" xlink:href="#a"/>b</text>)",
                    });
   expect_unchanged(RemoveEmptyText{.text = false, .tspan = false, .tref = false},
                    {"<text/><text><tspan/><tref/></text>"});

@@ -94,5 +94,11 @@ TEST(Points, EndAtALetter) {
   for (const auto& [source, expected] : cases) EXPECT_EQ(text_of(parse_points(source)), expected);
 }
 
+// librsvg misreads pairs joined by a sign or a point, though not the numbers of one pair so.
+TEST(Points, AreWrittenWithASpaceBetweenPairs) {
+  EXPECT_EQ(text_of(parse_points("-2,2 -18,2 18,2.5 .5,10 -1-1")), "-2 2 -18 2 18 2.5 .5 10 -1-1");
+  EXPECT_EQ(text_of(parse_points("1-2-3.5.5")), "1-2 -3.5.5");
+}
+
 }  // namespace
 }  // namespace zuph::path

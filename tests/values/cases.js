@@ -3,7 +3,7 @@
 // Reads the table: checks that it covers the vocabulary, and turns each row into its cases, one for
 // each value of the attribute's family in each of the row's contexts.
 
-const { contexts, documentOf } = require('./contexts');
+const { contexts, documentOf, attributeText, sheetText, DECLARATION_FORMS } = require('./contexts');
 const { families } = require('./families');
 const { rows } = require('./table');
 const { typedAttributes } = require('./vocabulary');
@@ -32,8 +32,30 @@ function gaps(attributes = typedAttributes()) {
 const MARK = 'data-judged=""';
 
 /**
- * Every case, as `{ id, name, kind, context, value, svg, probe, bare, plain }`: `svg` is the
- * document, `probe` the same with the target marked, `bare` that without the attribute.
+ * The way of writing the value that the `index`th value of a family takes as a CSS declaration:
+ * each form in turn, over an attribute of the target's own and alone, so that every property
+ * meets every way across its values.
+ */
+function declarationOf(index, over) {
+  const form = DECLARATION_FORMS[index % DECLARATION_FORMS.length];
+  return { form, over: Math.floor(index / DECLARATION_FORMS.length) % 2 === 1 ? over : undefined };
+}
+
+/** How a declaration stands in the document's text, escaped as its form needs. */
+const declarationText = (name, value, form) =>
+  form === 'style'
+    ? attributeText('style', `${name}:${value}`).slice('style="'.length, -1)
+    : sheetText(`${name}:${value}`);
+
+/**
+ * Every case, as `{ id, name, kind, context, value, way, first, spelling, svg, fallbacks, probe,
+ * bare, plain, unjudged }`: `svg` is the document, `fallbacks` the same without the value and with
+ * `initial` in its place, `probe` the document with the target marked, and `bare` that without
+ * the value. `way` is `attribute`,
+ * or `declaration` for the value written in CSS, where `context` also names the form (`child class
+ * over`). `first` marks the first value of a family in each context, and `spelling` is how the
+ * value stands in the text. `unjudged` says why Chromium does not draw the context, where it does
+ * not.
  */
 function cases(attributes = typedAttributes()) {
   const byId = new Map(attributes.map((attribute) => [attribute.id, attribute]));
@@ -43,20 +65,40 @@ function cases(attributes = typedAttributes()) {
       const attribute = byId.get(id);
       if (!attribute) continue;
       const values = [...new Set(families[attribute.kind](row, attribute))];
+      const common = { id, name: attribute.name, kind: attribute.kind, unjudged: row.unjudged };
       for (const context of row.contexts) {
         const options = { other: row.other };
         const bare = documentOf(context, attribute.name, undefined, { ...options, mark: MARK });
-        for (const value of values) {
+        const fallbacks = [undefined, 'initial'].map((fallback) =>
+          documentOf(context, attribute.name, fallback, options),
+        );
+        for (const [index, value] of values.entries()) {
           all.push({
-            id,
-            name: attribute.name,
-            kind: attribute.kind,
+            ...common,
             context,
             value,
+            way: 'attribute',
+            first: index === 0,
+            spelling: ` ${attributeText(attribute.name, value)}`,
             plain: value === (row.base ?? value) || attribute.keywords.includes(value),
             svg: documentOf(context, attribute.name, value, options),
             probe: documentOf(context, attribute.name, value, { ...options, mark: MARK }),
             bare,
+            fallbacks,
+          });
+          if (!attribute.presentation) continue;
+          const css = declarationOf(index, row.other ?? row.base ?? values[0]);
+          all.push({
+            ...common,
+            context: [context, css.form, ...(css.over === undefined ? [] : ['over'])].join(' '),
+            value,
+            way: 'declaration',
+            first: index < 2 * DECLARATION_FORMS.length,
+            spelling: declarationText(attribute.name, value, css.form),
+            svg: documentOf(context, attribute.name, value, { ...options, css }),
+            fallbacks: [undefined, 'initial'].map((fallback) =>
+              documentOf(context, attribute.name, fallback, { ...options, css }),
+            ),
           });
         }
       }

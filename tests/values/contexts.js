@@ -378,18 +378,56 @@ function withAttribute(text, name, value) {
   return value === undefined ? kept : `${kept} ${attributeText(name, value)}`.trim();
 }
 
+/** The text of a `<style>` element, escaped. */
+const sheetText = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;');
+
+/**
+ * How a declaration reaches the target: in its `style` attribute, or by a rule of a sheet whose
+ * selector is its type, a class or its id.
+ */
+const DECLARATION_FORMS = ['style', 'type', 'class', 'id'];
+
+/**
+ * The target's own attributes and the sheet before the context, for a value written as the CSS
+ * declaration `name:value` in `css.form`, or none for an undefined value. With `css.over`, the target
+ * also sets the attribute, to its context's value if it has one, or else to `css.over`; without, it
+ * sets none.
+ */
+function declared(tag, attributes, name, value, { form, over }) {
+  const own =
+    attributeAt(attributes, name) >= 0 ? attributes : withAttribute(attributes, name, over);
+  let text = over === undefined ? withAttribute(attributes, name) : own;
+  if (value === undefined) return { attributes: text };
+  const declaration = `${name}:${value}`;
+  if (form === 'style') return { attributes: `${text} ${attributeText('style', declaration)}` };
+  let selector = tag;
+  if (form === 'class') {
+    text += ' class="judged"';
+    selector = '.judged';
+  } else if (form === 'id') {
+    const id = /(?:^|\s)id="([^"]*)"/.exec(text)?.[1];
+    if (id === undefined) text += ' id="judged"';
+    selector = `#${id ?? 'judged'}`;
+  }
+  return { attributes: text, sheet: `<style>${sheetText(`${selector}{${declaration}}`)}</style>` };
+}
+
 /**
  * The document of a context with the target's attribute `name` set to `value`, or without it if
  * `value` is undefined. `other` is what a surrounding group sets, where the context has one.
- * `mark` adds an attribute by which a probe finds the target.
+ * `mark` adds an attribute by which a probe finds the target. With `css`, the value is written as
+ * a declaration instead (see `declared`).
  */
-function documentOf(context, name, value, { other, mark = '' } = {}) {
+function documentOf(context, name, value, { other, mark = '', css } = {}) {
   const { target, around = (text) => text } = contexts[context];
   const [tag, attributes, content = ''] = target;
-  const own = [withAttribute(attributes, name, value), mark].filter(Boolean).join(' ');
+  const { attributes: written, sheet = '' } = css
+    ? declared(tag, attributes, name, value, css)
+    : { attributes: withAttribute(attributes, name, value) };
+  const own = [written.trim(), mark].filter(Boolean).join(' ');
   const start = own ? `<${tag} ${own}` : `<${tag}`;
   const element = content ? `${start}>${content}</${tag}>` : `${start}/>`;
-  return `${ROOT}${around(element, name, other)}</svg>`;
+  return `${ROOT}${sheet}${around(element, name, other)}</svg>`;
 }
 
-module.exports = { contexts, documentOf, attributeText };
+module.exports = { contexts, documentOf, attributeText, sheetText, DECLARATION_FORMS, ROOT };

@@ -1,8 +1,10 @@
 'use strict';
 
 // npm run check:values [-- OPTION...]: tries edge values of every attribute that has a content
-// type, each in the contexts where it matters, and fails if the output of `optimise`, with no job or
-// with the Default preset, draws otherwise in Chromium than the document as written.
+// type, each in the contexts where it matters, as an attribute and, for a CSS property, as a
+// declaration; and selectors that test attributes which jobs change. It fails if the output of
+// `optimise`, with no job or with the Default preset, draws otherwise than the document as written
+// in any of Chromium, resvg and librsvg that draws the document.
 //
 //   --only PATTERN  the cases whose attribute id or context matches this regular expression
 //   --pages N       how many pages draw at once
@@ -19,9 +21,6 @@ const { parseArgs } = require('node:util');
 const { build } = require('../../scripts/lib/cmake');
 const { ensureDebianPackages, ensureNpmPackages } = require('../../scripts/lib/packages');
 const { root, fail } = require('../../scripts/lib/shell');
-const { cases, gaps, MARK } = require('./cases');
-const { attributeText } = require('./contexts');
-const { takenEach } = require('./probe');
 
 const BATCH = 40;
 
@@ -37,38 +36,68 @@ const { values: options } = parseArgs({
 });
 if (!(Number(options.pages) >= 1)) fail('--pages takes a positive number');
 
+ensureDebianPackages('render');
+ensureNpmPackages('pixelmatch', 'playwright-core', '@resvg/resvg-js', 'pngjs');
+if (!process.env.ZUPH_ADDON)
+  build('release', { tests: true, targets: ['zuph_addon', 'print_vocabulary'] });
+
+const { cases, gaps, MARK } = require('./cases');
+const { selectorCases } = require('./selectors');
+const { takenEach } = require('./probe');
+
 const problems = gaps();
 if (problems.length > 0)
   fail(`The table of values falls behind the vocabulary:\n${problems.join('\n')}`);
 
-ensureDebianPackages('render');
-ensureNpmPackages('pixelmatch', 'playwright-core');
-if (!process.env.ZUPH_ADDON) build('release');
-
 const { extend } = require('../..');
+const { firstBreakingJob } = require('../../scripts/render/bisect');
 const { MAX_DIFFERENCE } = require('../../scripts/render/checker');
-
-/**
- * For a case (its attribute id, context and value), the `job` that changes its picture as intended,
- * and the `cause`: a fault that this job alone makes is listed, not counted.
- */
-const knownDifferences = require('./known-differences.json');
+const { KnownDifferences } = require('../../scripts/render/known');
 const { Optimiser } = require('../../scripts/render/optimiser');
 const { Painter, launchBrowser } = require('../../scripts/render/painter');
+const { RendererPool } = require('./renderer_pool');
+
+/**
+ * For a case (its attribute id, context and value), the `job` that changes its picture as intended
+ * in a `renderer`, and the `cause`: a fault that this job alone makes is listed, not counted.
+ */
+const known = new KnownDifferences(require('./known-differences.json'));
 
 const PRESETS = { none: {}, Default: extend({ type: 'Default' }) };
+/** Where the fallbacks of a case start in the answers of `compareEach`: after the outputs. */
+const OUTPUTS = Object.keys(PRESETS).length;
+
+/**
+ * Whether a renderer draws the input as one of its fallbacks (the document without the value, or
+ * with `initial`), where Chromium draws it otherwise: the renderer lacks what the input's spelling
+ * needs, as resvg does for `stroke-width="12PX"`, and its picture of the case is no evidence.
+ */
+function fallsBack(drawn, threshold, chromium) {
+  return drawn
+    .slice(OUTPUTS)
+    .some((share, at) => share <= threshold && chromium?.[OUTPUTS + at] > MAX_DIFFERENCE);
+}
 
 /** Why an output breaks the picture, or undefined if it does not. */
-function breakage(share) {
+function breakage(share, threshold) {
   if (share === null) return 'the output does not load';
-  if (share > MAX_DIFFERENCE) return `${(share * 100).toFixed(2)}% of the pixels differ`;
+  if (share > threshold) return `${(share * 100).toFixed(2)}% of the pixels differ`;
   return undefined;
 }
 
-/** Whether `output` holds the attribute as the case wrote it, byte for byte. */
-function keptAsWritten(output, { name, value }) {
-  return output.includes(` ${attributeText(name, value)}`);
-}
+/** Whether `output` holds the value as the case wrote it, byte for byte. */
+const keptAsWritten = (output, { spelling }) => spelling !== undefined && output.includes(spelling);
+
+/**
+ * Whether resvg and librsvg draw a case too: where an output does not hold its value as written,
+ * for the first value of its family in each context, and for every selector. A value held byte for
+ * byte reads alike in the input and the output, and what the jobs do around it is what they do
+ * for the first value, while Chromium judges every case.
+ */
+const drawnEverywhere = (test, outputs) =>
+  test.way === 'selector' ||
+  test.first ||
+  Object.values(outputs).some(({ output }) => !keptAsWritten(output ?? '', test));
 
 /**
  * Whether a value has a form that a writer would spell shorter: white space around it or doubled,
@@ -77,17 +106,34 @@ function keptAsWritten(output, { name, value }) {
 const isEdge = (value) =>
   /^\s|\s$|\s\s|(?:calc|min|max|clamp)\(|\b[A-Z]{2,}|\d[eE][+-]?\d|(?:^|[\s,(])\+/.test(value);
 
-class Worker {
-  #optimiser = new Optimiser();
+const keyOf = (test) => `${test.id} ${test.context} ${show(test.value)}`;
+
+/** Chromium, in a page of its own, with the same questions as the other two. */
+class Chromium {
+  name = 'Chromium';
+  threshold = MAX_DIFFERENCE;
   #painter;
-  #probe;
 
   constructor(browser) {
     this.#painter = new Painter(browser);
+  }
+
+  compareEach(lists) {
+    return this.#painter.call('compareEach', lists);
+  }
+}
+
+class Worker {
+  #optimiser = new Optimiser();
+  #renderers;
+  #probe;
+
+  constructor(browser, others) {
+    this.#renderers = [new Chromium(browser), ...others];
     this.#probe = browser.newPage();
   }
 
-  /** Judges a batch of cases: each gets `loads`, `faults` and `missed`. */
+  /** Judges a batch of cases: each gets `loads`, `faults`, `listed` and `missed`. */
   async judge(batch) {
     const outputs = [];
     for (const { svg } of batch) {
@@ -96,53 +142,81 @@ class Worker {
         each[preset] = await this.#optimiser.optimise(svg, jobs);
       outputs.push(each);
     }
-    const lists = batch.map(({ svg }, index) => [
+    const lists = batch.map(({ svg, fallbacks = [] }, index) => [
       svg,
       ...Object.values(outputs[index]).map(({ output }) => output ?? ''),
+      ...fallbacks,
     ]);
-    const shares = await this.#painter.call('compareEach', lists);
+    const everywhere = batch.map((test, index) => drawnEverywhere(test, outputs[index]));
+    const shares = await Promise.all(
+      this.#renderers.map((renderer) => this.#compare(renderer, lists, everywhere)),
+    );
     const page = await this.#probe;
-    const pairs = batch.map(({ probe, bare }) => [probe, bare]);
-    const taken = await page.evaluate(takenEach, { pairs, mark: MARK.split('=')[0] });
+    const probed = batch.filter(({ probe }) => probe);
+    const pairs = probed.map(({ probe, bare }) => [probe, bare]);
+    const answers = await page.evaluate(takenEach, { pairs, mark: MARK.split('=')[0] });
+    const taken = new Map(probed.map((test, index) => [test, answers[index]]));
 
     for (const [index, test] of batch.entries()) {
-      test.loads = shares[index] !== null;
       test.faults = [];
-      if (!test.loads) continue;
-      for (const [at, [preset, { output, error }]] of Object.entries(outputs[index]).entries()) {
-        const reason = error ? `optimise failed: ${error}` : breakage(shares[index][at]);
-        if (!reason) continue;
-        // What reading and writing alone break, every preset breaks first.
-        const job = test.faults.length > 0 ? 'none' : await this.#firstBreakingJob(test, preset);
-        test.faults.push({ preset, reason, job });
+      test.unread = [];
+      test.listed = false;
+      test.loads = false;
+      for (const [at, renderer] of this.#renderers.entries()) {
+        const drawn = shares[at][index];
+        if (drawn === null) continue;
+        test.loads = true;
+        const reads = at === 0 || !fallsBack(drawn, renderer.threshold, shares[0][index]);
+        await this.#judgeIn(renderer, test, outputs[index], drawn, reads);
       }
-      const known = knownDifferences[`${test.id} ${test.context} ${show(test.value)}`];
-      test.listed = test.faults.length > 0 && test.faults.every(({ job }) => job === known?.job);
-      if (test.listed) test.faults = [];
       const { output } = outputs[index].Default;
       test.missed =
         test.faults.length === 0 &&
-        taken[index] &&
+        taken.get(test) &&
         isEdge(test.value) &&
         keptAsWritten(output ?? '', test);
     }
   }
 
-  /** Adds the preset's jobs one by one, and names the first after which the picture changes. */
-  async #firstBreakingJob({ svg }, preset) {
-    const entries = Object.entries(PRESETS[preset]);
-    if (entries.length === 0) return 'none';
-    const outputs = [];
-    for (let count = 1; count <= entries.length; count++) {
-      const { output } = await this.#optimiser.optimise(
-        svg,
-        Object.fromEntries(entries.slice(0, count)),
+  /**
+   * A renderer's answers for each list: resvg and librsvg compare only the lists that `everywhere`
+   * marks and whose outputs are not all the input itself.
+   */
+  async #compare(renderer, lists, everywhere) {
+    if (renderer.name === 'Chromium') return renderer.compareEach(lists);
+    const changed = lists.filter(
+      (list, index) =>
+        everywhere[index] && list.slice(1, OUTPUTS + 1).some((other) => other !== list[0]),
+    );
+    const answers = await renderer.compareEach(changed);
+    const byList = new Map(changed.map((list, index) => [list, answers[index]]));
+    return lists.map((list) => (byList.has(list) ? byList.get(list) : list.slice(1).map(() => 0)));
+  }
+
+  /**
+   * Adds to the case's faults those of its outputs that break the picture in `renderer`, or to
+   * what it does not read, where the renderer does not `read` the input's value.
+   */
+  async #judgeIn(renderer, test, outputs, drawn, reads) {
+    const key = keyOf(test);
+    for (const [at, [preset, { output, error }]] of Object.entries(outputs).entries()) {
+      known.judged(key, renderer.name, Object.keys(PRESETS[preset]));
+      const reason = error ? `optimise failed: ${error}` : breakage(drawn[at], renderer.threshold);
+      if (!reason) continue;
+      const { job } = await firstBreakingJob(PRESETS[preset], (jobs) =>
+        this.#breaks(renderer, test.svg, jobs),
       );
-      outputs.push(output ?? '');
+      if (known.listed(key, renderer.name, job)) test.listed = true;
+      else
+        (reads ? test.faults : test.unread).push({ renderer: renderer.name, preset, reason, job });
     }
-    const [shares] = await this.#painter.call('compareEach', [[svg, ...outputs]]);
-    const index = shares.findIndex((share) => breakage(share) !== undefined);
-    return index < 0 ? 'unknown' : entries[index][0];
+  }
+
+  async #breaks(renderer, svg, jobs) {
+    const { output } = await this.#optimiser.optimise(svg, jobs);
+    if (output === svg) return false;
+    const [shares] = await renderer.compareEach([[svg, output ?? '']]);
+    return shares !== null && breakage(shares[0], renderer.threshold) !== undefined;
   }
 
   close() {
@@ -152,46 +226,68 @@ class Worker {
 
 const show = (value) => JSON.stringify(value);
 
-function writeLists(all) {
-  fs.mkdirSync(options.out, { recursive: true });
-  const faults = all.flatMap((test) =>
-    test.faults.map(({ preset, job, reason }) =>
-      [test.id, test.name, test.kind, test.context, preset, job, show(test.value), reason].join(
-        '\t',
-      ),
+/** How many cases have each answer of `key` (none counted for undefined), as text. */
+function tally(all, key) {
+  const counts = new Map();
+  for (const test of all) {
+    const answer = key(test);
+    if (answer !== undefined) counts.set(answer, (counts.get(answer) ?? 0) + 1);
+  }
+  return [...counts].map(([answer, count]) => `${count} ${answer}`).join(', ') || 'none';
+}
+
+/** The lines of a list of outputs, `faults` or `unread`, with a header. */
+function linesOf(all, list) {
+  const header = 'way\tid\tname\tkind\tcontext\trenderer\tpreset\tjob\tvalue\treason';
+  const lines = all.flatMap((test) =>
+    test[list].map(({ renderer, preset, job, reason }) =>
+      [test.way, test.id, test.name, test.kind, test.context, renderer, preset, job]
+        .concat([show(test.value), reason])
+        .join('\t'),
     ),
   );
+  return [header, ...lines];
+}
+
+function writeLists(all) {
+  fs.mkdirSync(options.out, { recursive: true });
+  const [, ...faults] = linesOf(all, 'faults');
   const missed = all
     .filter((test) => test.missed)
     .map((test) => [test.id, test.name, test.kind, test.context, show(test.value)].join('\t'));
-  const header = 'id\tname\tkind\tcontext\tpreset\tjob\tvalue\treason';
-  fs.writeFileSync(path.join(options.out, 'faults.tsv'), [header, ...faults, ''].join('\n'));
-  fs.writeFileSync(
-    path.join(options.out, 'missed.tsv'),
-    ['id\tname\tkind\tcontext\tvalue', ...missed, ''].join('\n'),
-  );
+  const write = (name, lines) =>
+    fs.writeFileSync(path.join(options.out, name), [...lines, ''].join('\n'));
+  write('faults.tsv', linesOf(all, 'faults'));
+  write('unread.tsv', linesOf(all, 'unread'));
+  write('missed.tsv', ['id\tname\tkind\tcontext\tvalue', ...missed]);
   return faults;
 }
 
 async function main() {
   const started = Date.now();
   const only = options.only && new RegExp(options.only);
-  const all = cases().filter((test) => !only || only.test(test.id) || only.test(test.context));
+  const all = [...cases(), ...selectorCases()].filter(
+    (test) => !only || only.test(test.id) || only.test(test.context),
+  );
   const batches = Array.from({ length: Math.ceil(all.length / BATCH) }, (_, index) =>
     all.slice(index * BATCH, (index + 1) * BATCH),
   ).values();
   const browser = await launchBrowser();
+  const pool = new RendererPool({ children: Math.ceil(Number(options.pages) / 2) });
 
   async function work() {
-    const worker = new Worker(browser);
+    const worker = new Worker(browser, pool.renderers);
     for (const batch of batches) await worker.judge(batch);
     worker.close();
   }
   await Promise.all(Array.from({ length: Number(options.pages) }, work));
   await browser.close();
+  pool.close();
 
   const faults = writeLists(all);
   for (const line of faults) console.log(`changed ${line.replaceAll('\t', ' ')}`);
+  const stale = only ? [] : known.stale();
+  for (const line of stale) console.log(`stale known difference: ${line}`);
   const broken = all.filter((test) => test.faults.length > 0).length;
   const listed = all.filter((test) => test.listed).length;
   const missed = all.filter((test) => test.missed).length;
@@ -199,10 +295,14 @@ async function main() {
   const seconds = ((Date.now() - started) / 1000).toFixed(0);
   if (faults.length > 0) console.log(`The lists are in ${options.out}`);
   console.log(
-    `${all.length} cases in ${seconds} s: ${broken} change the picture (${faults.length} outputs), ` +
-      `${listed} listed, ${missed} savings missed, ${skipped} skipped (Chromium does not load them)`,
+    `${tally(all, ({ way }) => way)}; unjudged: ${tally(all, ({ unjudged }) => unjudged)}; ` +
+      `drawn as written only in Chromium: ${tally(all, ({ unread }) => unread[0]?.renderer)}`,
   );
-  if (broken > 0) process.exitCode = 1;
+  console.log(
+    `${all.length} cases in ${seconds} s: ${broken} change the picture (${faults.length} outputs), ` +
+      `${listed} listed, ${missed} savings missed, ${skipped} skipped (no renderer draws them)`,
+  );
+  if (broken > 0 || stale.length > 0) process.exitCode = 1;
 }
 
 main();

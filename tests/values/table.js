@@ -4,9 +4,16 @@
 // spells them) and the contexts of contexts.js that show what their values do. `base` is a valid
 // value that the row's family varies; `other` is what a group above sets, in the contexts that
 // have one; `keywords` are the words of a CSS property whose grammar the vocabulary does not list.
+// `unjudged` says why no drawing can show a fault of the row: the renderers that judge do not draw
+// its context, and the report counts its cases apart.
 
 const INHERITED = ['rect', 'group', 'child'];
 const TEXTUAL = ['text', 'group', 'textChild'];
+
+const GLYPH_FONTS = 'Chromium does not draw fonts of glyphs';
+const HATCHES = 'Chromium does not paint with hatch';
+const CURSORS = 'a cursor is not drawn';
+const COLOUR_PROFILES = 'Chromium does not apply colour profiles';
 
 const rows = [
   // Animation.
@@ -27,7 +34,8 @@ const rows = [
     contexts: ['a'],
   },
   { ids: ['XLinkActuate', 'XLinkShow', 'XLinkType'], contexts: ['a'] },
-  { ids: ['CrossOrigin', 'ColorProfile'], contexts: ['image'] },
+  { ids: ['CrossOrigin'], contexts: ['image'] },
+  { ids: ['ColorProfile'], contexts: ['image'], unjudged: COLOUR_PROFILES },
   { ids: ['TypeScript'], contexts: ['script'] },
   { ids: ['TypeStyle', 'Media'], contexts: ['style'] },
   // Attributes that draw nothing.
@@ -85,7 +93,11 @@ const rows = [
     ],
     contexts: ['rect'],
   },
-  { ids: ['NameColorProfile', 'RenderingIntent'], contexts: ['colorProfile'] },
+  {
+    ids: ['NameColorProfile', 'RenderingIntent'],
+    contexts: ['colorProfile'],
+    unjudged: COLOUR_PROFILES,
+  },
   { ids: ['Playbackorder', 'Timelinebegin', 'ZoomAndPan'], contexts: ['svg'] },
   // Fonts of glyphs, which Chromium does not draw.
   {
@@ -120,21 +132,36 @@ const rows = [
       'K',
     ],
     contexts: ['fontFace'],
+    unjudged: GLYPH_FONTS,
   },
   {
     ids: ['HorizAdvX', 'HorizOriginX', 'HorizOriginY', 'VertAdvY', 'VertOriginX', 'VertOriginY'],
     contexts: ['font'],
+    unjudged: GLYPH_FONTS,
   },
-  { ids: ['DXGlyphRef', 'DYGlyphRef', 'XGlyphRef', 'YGlyphRef'], contexts: ['glyphRef'] },
-  { ids: ['XAltGlyph', 'YAltGlyph', 'DXAltGlyph', 'DYAltGlyph'], contexts: ['altGlyph'] },
-  { ids: ['XTRef', 'YTRef'], contexts: ['tref'] },
-  { ids: ['XCursor', 'YCursor'], contexts: ['cursor'] },
+  {
+    ids: ['DXGlyphRef', 'DYGlyphRef', 'XGlyphRef', 'YGlyphRef'],
+    contexts: ['glyphRef'],
+    unjudged: GLYPH_FONTS,
+  },
+  {
+    ids: ['XAltGlyph', 'YAltGlyph', 'DXAltGlyph', 'DYAltGlyph'],
+    contexts: ['altGlyph'],
+    unjudged: 'Chromium does not draw altGlyph',
+  },
+  { ids: ['XTRef', 'YTRef'], contexts: ['tref'], unjudged: 'Chromium does not draw tref' },
+  { ids: ['XCursor', 'YCursor'], contexts: ['cursor'], unjudged: CURSORS },
   {
     ids: ['XHatch', 'YHatch', 'Pitch', 'RotateHatch', 'HatchUnits', 'HatchContentUnits'],
     contexts: ['hatch'],
+    unjudged: HATCHES,
   },
-  { ids: ['OffsetHatchPath'], contexts: ['hatchpath'] },
-  { ids: ['SolidColor', 'SolidOpacity'], contexts: ['solidcolor'] },
+  { ids: ['OffsetHatchPath'], contexts: ['hatchpath'], unjudged: HATCHES },
+  {
+    ids: ['SolidColor', 'SolidOpacity'],
+    contexts: ['solidcolor'],
+    unjudged: 'Chromium does not paint with solidcolor',
+  },
   // Geometry.
   {
     ids: ['XGeometry', 'YGeometry'],
@@ -331,7 +358,8 @@ const rows = [
     contexts: ['referrer', 'referrerGroup'],
   },
   { ids: ['Style'], contexts: ['rect', 'group'] },
-  { ids: ['PointerEvents', 'Cursor', 'EnableBackground'], contexts: ['rect', 'group'] },
+  { ids: ['PointerEvents', 'EnableBackground'], contexts: ['rect', 'group'] },
+  { ids: ['Cursor'], contexts: ['rect', 'group'], unjudged: CURSORS },
   {
     ids: ['ColorInterpolation', 'ColorRendering'],
     contexts: ['rect'],

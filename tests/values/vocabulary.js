@@ -1,60 +1,46 @@
 'use strict';
 
-// The attributes that have a content type, read from the tables that the addon is compiled from,
-// so that a new attribute or a new kind cannot escape the judge.
+// The attributes that have a content type, as the tables that the addon is compiled from give
+// them: a program of the build prints them (print_vocabulary.cpp), so that a new attribute or a new
+// kind cannot escape the judge, however its row is written.
 
+const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 
-const source = (file) =>
-  fs.readFileSync(path.join(__dirname, '../../src/collections', file), 'utf8');
+const { build } = require('../../scripts/lib/cmake');
+const { root } = require('../../scripts/lib/shell');
 
-/** Each keyword list by its C++ name: `kSpreadMethod` → ['pad', 'reflect', 'repeat']. */
-function keywordLists() {
-  const lists = {};
-  const text = source('content_type/keywords.hpp');
-  for (const [, name, body] of text.matchAll(/string_view (k\w+)\[\] = \{([^}]*)\}/g))
-    lists[name] = [...body.matchAll(/"([^"]*)"/g)].map((match) => match[1]);
-  return lists;
-}
-
-/** The qualified name of each attribute id, as a document spells it. */
-function localNames() {
-  const names = {};
-  const text = source('attribute/attributes.inc');
-  const prefixes = { XLink: 'xlink:', XML: 'xml:' };
-  for (const [, id, space, name] of text.matchAll(/^ZUPH_ATTR\((\w+), (\w+), "([^"]+)"/gm))
-    names[id] = (prefixes[space] ?? '') + name;
-  return names;
-}
+const PROGRAM = 'tests/print_vocabulary';
 
 /**
- * Every attribute that the content type table names, as `{ id, name, kind, list, inheritable,
- * keywords }`, in the table's order.
+ * The program beside the addon under test, or that of the release build, which is built if it is
+ * missing. Without ZUPH_ADDON, the release build is brought up to date first.
+ */
+function program() {
+  const addon = process.env.ZUPH_ADDON;
+  const beside = addon && path.join(path.dirname(path.resolve(root, addon)), PROGRAM);
+  if (beside && fs.existsSync(beside)) return beside;
+  const release = path.join(root, 'build/release', PROGRAM);
+  if (!addon || !fs.existsSync(release))
+    build('release', { tests: true, targets: ['print_vocabulary'] });
+  return release;
+}
+
+let attributes;
+
+/**
+ * Every attribute that has a content type, in the order of their ids, as `{ id, name, kind, list,
+ * inheritable, keywords, cssKeywords, numbers, empty, presentation, inherited, ... }`: `list` is
+ * the separator of a list or null, `inheritable` whether the value may be `inherit`, `cssKeywords`
+ * whether a keyword is read as a CSS identifier, `numbers` how its numbers are read (`Shortest`,
+ * `EveryDigit` or `Timing`), `empty` what an empty value means (`Absent`, `Zero`, `Meaningful`,
+ * `MeaningfulByName` or `HidesLink`), `presentation` whether it is a CSS property too, and
+ * `inherited` whether descendants inherit it (null where the table says neither).
  */
 function typedAttributes() {
-  const names = localNames();
-  const keywords = keywordLists();
-  const call =
-    /set\((single|list|inheritable)\(Kind::(\w+)(?:, Separator::(\w+))?(?:, keywords::(\w+))?\), \{([^}]*)\}\)/g;
-  const attributes = [];
-  for (const [, form, kind, separator, list, ids] of source(
-    'content_type/content_type.cpp',
-  ).matchAll(call)) {
-    for (const id of ids.split(/[\s,]+/).filter(Boolean)) {
-      if (!(id in names)) throw new Error(`${id} is not an attribute`);
-      attributes.push({
-        id,
-        name: names[id],
-        kind,
-        list: separator ?? null,
-        inheritable: form === 'inheritable',
-        keywords: list ? keywords[list] : [],
-      });
-    }
-  }
-  if (attributes.length < 300)
-    throw new Error('the content type table no longer reads as expected');
+  attributes ??= JSON.parse(execFileSync(program(), { encoding: 'utf8' }));
+  if (attributes.length < 300) throw new Error('the vocabulary lists too few attributes');
   return attributes;
 }
 

@@ -60,6 +60,53 @@ std::optional<std::string_view> linked_id(Element element, parse::Arena& arena) 
   return link && link->text() ? local_id(parse::trim_ascii(*link->text()), arena) : std::nullopt;
 }
 
+class References::Links {
+ public:
+  bool is_outline_target(std::string_view id) const { return has(id, kOutline); }
+  bool is_pattern_template(std::string_view id) const { return has(id, kTemplate); }
+
+  std::span<const Element> uses_of(std::string_view id) const {
+    const auto found = uses_.find(id);
+    if (found == uses_.end()) return {};
+    return {found->second.data(), found->second.size()};
+  }
+
+  /// Notes the link of `element` if it is a `<use>`, or one that takes its target's outline or
+  /// template.
+  void read(Element element, parse::Arena& arena) {
+    switch (element.id()) {
+      case ElementId::Use:
+        if (const auto id = linked_id(element, arena)) uses_[*id].push_back(element);
+        break;
+      case ElementId::Pattern: note(element, kTemplate, arena); break;
+      case ElementId::TextPath:
+      case ElementId::MPath: note(element, kOutline, arena); break;
+      // Its children are read here, so that no element needs to ask for its parent.
+      case ElementId::ClipPath:
+        for (const Element child : element.child_elements()) note(child, kOutline, arena);
+        break;
+      default: break;
+    }
+  }
+
+ private:
+  using Roles = std::uint8_t;
+  static constexpr Roles kOutline = 1;
+  static constexpr Roles kTemplate = 2;
+
+  void note(Element element, Roles roles, parse::Arena& arena) {
+    if (const auto id = linked_id(element, arena)) roles_[*id] |= roles;
+  }
+
+  bool has(std::string_view id, Roles roles) const {
+    const auto found = roles_.find(id);
+    return found != roles_.end() && (found->second & roles) != 0;
+  }
+
+  parse::TextMap<Roles> roles_;
+  parse::TextMap<boost::container::small_vector<Element, 1>> uses_;
+};
+
 class References::Index {
  public:
   explicit Index(Document& document) : arena_(document.arena()) {
@@ -72,6 +119,8 @@ class References::Index {
     const auto found = places_.find(id);
     return found == places_.end() ? 0 : found->second;
   }
+
+  const Links& links() const { return links_; }
 
   bool is_reused(const Node* node) const {
     if (!has_use_) return false;
@@ -86,6 +135,7 @@ class References::Index {
       if (element->is(ElementId::Use)) has_use_ = true;
       if (is_animation(*element) && animated_name(*element) == "href") use_places_ |= kInRawText;
       for (const Attr& attr : element->attributes()) read(*element, attr);
+      links_.read(*element, arena_);
     } else if (const css::StyleSheet* sheet = node.style_sheet()) {
       css::read_urls(sheet->rules, arena_, [this](const css::Url& url) { add(url, kInSheet); });
     } else if (node.is(NodeKind::ProcessingInstruction) ||
@@ -138,58 +188,14 @@ class References::Index {
 
   parse::Arena& arena_;
   parse::TextMap<Places> places_;
+  Links links_;
   bool has_use_ = false;
   Places use_places_ = kByUse;
   /// By node id.
   std::vector<bool> reused_;
 };
 
-class References::Links {
- public:
-  Links(const Node& root, parse::Arena& arena) {
-    for (const Element element : root.descendants()) read(element, arena);
-  }
-
-  bool is_outline_target(std::string_view id) const { return has(id, kOutline); }
-  bool is_pattern_template(std::string_view id) const { return has(id, kTemplate); }
-
-  std::span<const Element> uses_of(std::string_view id) const {
-    const auto found = uses_.find(id);
-    if (found == uses_.end()) return {};
-    return {found->second.data(), found->second.size()};
-  }
-
- private:
-  using Roles = std::uint8_t;
-  static constexpr Roles kOutline = 1;
-  static constexpr Roles kTemplate = 2;
-
-  void read(Element element, parse::Arena& arena) {
-    const auto parent = element.parent_element();
-    Roles roles = element.is(ElementId::Pattern) ? kTemplate : 0;
-    if (element.is(ElementId::TextPath, ElementId::MPath) ||
-        (parent && parent->is(ElementId::ClipPath))) {
-      roles |= kOutline;
-    }
-    const bool is_use = element.is(ElementId::Use);
-    if (roles == 0 && !is_use) return;
-    const auto id = linked_id(element, arena);
-    if (!id) return;
-    if (roles != 0) roles_[*id] |= roles;
-    if (is_use) uses_[*id].push_back(element);
-  }
-
-  bool has(std::string_view id, Roles roles) const {
-    const auto found = roles_.find(id);
-    return found != roles_.end() && (found->second & roles) != 0;
-  }
-
-  parse::TextMap<Roles> roles_;
-  parse::TextMap<boost::container::small_vector<Element, 1>> uses_;
-};
-
-References::References(Document& document)
-    : document_(document), index_(std::make_unique<Index>(document)) {}
+References::References(Document& document) : index_(std::make_unique<Index>(document)) {}
 
 References::~References() = default;
 
@@ -212,10 +218,7 @@ bool References::is_pattern_template(std::string_view id) const {
   return links().is_pattern_template(id);
 }
 
-const References::Links& References::links() const {
-  if (!links_) links_ = std::make_unique<Links>(document_.root(), document_.arena());
-  return *links_;
-}
+const References::Links& References::links() const { return index_->links(); }
 
 bool References::has(std::string_view id, Places places) const {
   return (index_->places_of(id) & places) != 0;

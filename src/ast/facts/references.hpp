@@ -32,7 +32,7 @@ class References {
   /// Whether a `<use>` names the id.
   bool is_use_target(std::string_view id) const { return has(id, kByUse); }
 
-  // What a link makes of its target. These are gathered apart, when one of them is first asked.
+  // What a link makes of its target.
 
   /// The `<use>` elements that link to the id, in document order.
   std::span<const Element> uses_of(std::string_view id) const;
@@ -56,15 +56,12 @@ class References {
   static constexpr Places kAnywhere = 15;
 
   class Index;
-  /// Few jobs ask what links make of their targets, and most documents have many `<use>`.
   class Links;
 
   bool has(std::string_view id, Places places) const;
   const Links& links() const;
 
-  Document& document_;
   std::unique_ptr<Index> index_;
-  mutable std::unique_ptr<Links> links_;
 };
 
 }  // namespace zuph::ast

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <span>
 #include <string>
 
 #include "ast/facts/animations.hpp"
@@ -62,7 +63,7 @@ bool is_event_handler(const Attr& attr) {
 
 bool is_script_link(Element element) {
   if (!element.is(ElementId::A)) return false;
-  const Attributes& attributes = element.attributes();
+  const std::span<const Attr> attributes = element.attributes();
   return std::any_of(attributes.begin(), attributes.end(), [](const Attr& attr) {
     return attr.name.local_name() == "href" && holds_script_url(attr);
   });
@@ -73,7 +74,7 @@ bool is_script_animation(Element element) {
   const std::string_view name = animated_name(element);
   if (is_handler_name(name)) return true;
   if (name != "href") return false;
-  const Attributes& attributes = element.attributes();
+  const std::span<const Attr> attributes = element.attributes();
   return std::any_of(attributes.begin(), attributes.end(), [](const Attr& attr) {
     return is_any_of(attr.name.local_name(), {"to", "from", "by", "values"}) &&
            holds_script_url(attr);
@@ -87,7 +88,7 @@ bool is_foreign_script_source(const Attr& attr) {
 }
 
 bool carries_script(Element element) {
-  const Attributes& attributes = element.attributes();
+  const std::span<const Attr> attributes = element.attributes();
   return is_script_element(element) || is_script_link(element) || is_script_animation(element) ||
          std::any_of(attributes.begin(), attributes.end(), is_event_handler) ||
          (element.is(ElementId::Unknown) &&

@@ -79,9 +79,12 @@ class Sheets {
   /// Whether a selector has a `>`, which taking a group away may make or break.
   bool tests_parents() const;
 
-  /// The rules whose selectors may match the element, weakest first, as they were when it was
-  /// first asked about. Those that are not conditional do match, unless there is a selector error.
-  /// Builds with assertions stop when edits since then have changed the answer.
+  /// The rules whose selectors may match the element, weakest first. Those that are not
+  /// conditional do match, unless there is a selector error. Each element is matched when it is
+  /// first asked about, not when the sheets were gathered, so this is no view of the tree as it
+  /// was: a job asks after its own edits only where those leave the answer as it was, and after
+  /// `Context::catch_up` elsewhere. Builds with assertions match again when asked after edits,
+  /// and stop if the answer has changed.
   RuleSpan rules_for(Element element);
   bool may_match(Element element) { return is_opaque() || !rules_for(element).empty(); }
   /// Whether a rule or a keyframe may set the property on the element, also through a shorthand.

@@ -1,6 +1,7 @@
 #include "ast/selectors/simple_selectors.hpp"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "ast/class_list.hpp"
@@ -137,7 +138,7 @@ bool selects_name(std::string_view written, std::string_view name) {
 bool match_attribute_selector(Element element, const AttributeSelector& selector) {
   using enum css::NamespacePrefix::Kind;
   const bool allows_prefix = selector.prefix.kind == Any || selector.prefix.kind == Named;
-  const Attributes& attributes = element.attributes();
+  const std::span<const Attr> attributes = element.attributes();
   return std::any_of(attributes.begin(), attributes.end(), [&](const Attr& attr) {
     return selects_name(selector.name, attr.name.local_name()) &&
            (allows_prefix || attr.name.prefix().value().empty()) && value_matches(selector, attr);

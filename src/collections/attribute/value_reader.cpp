@@ -25,24 +25,6 @@ std::optional<css::Number> parse_number(Parser& parser) {
   return css::Number{*number};
 }
 
-/// Whether every digit of the attribute's numbers can show. Browsers turn by an angle modulo a
-/// full turn, and lay a dash pattern along a path as often as its `pathLength` says, so that
-/// rounding a large one to six digits, or reading it as another float, moves the picture:
-/// `orient="1234567"` is not `1234570`.
-bool shows_every_digit(AttrId id) {
-  switch (id) {
-    case AttrId::Azimuth:
-    case AttrId::Elevation:
-    case AttrId::LimitingConeAngle:
-    case AttrId::Orient:
-    case AttrId::PathLength:
-    case AttrId::RotateAnimate:
-    case AttrId::RotateText:
-    case AttrId::ValuesFeColorMatrix: return true;
-    default: return false;
-  }
-}
-
 /// A number whose CSS number text browsers read as the same float as its own text.
 std::optional<css::Number> parse_number_written_alike(Parser& parser) {
   parser.skip_whitespace();
@@ -60,6 +42,16 @@ std::optional<css::Number> parse_timing_number(Parser& parser) {
   return css::Number{*number};
 }
 
+/// The grammar of a number read as `reading` says.
+auto number_grammar(NumberReading reading) {
+  switch (reading) {
+    case NumberReading::EveryDigit: return parse_number_written_alike;
+    case NumberReading::Timing: return parse_timing_number;
+    case NumberReading::Shortest: break;
+  }
+  return parse_number;
+}
+
 std::optional<css::Number> parse_repeat_count(Parser& parser) {
   const auto number = parse_timing_number(parser);
   return number && number->value > 0 ? number : std::nullopt;
@@ -72,7 +64,7 @@ std::optional<Integer> parse_integer(Parser& parser) {
 }
 
 /// Whether CSS finds no token in `text`, which begins with no white space.
-bool is_blank(std::string_view text) {
+bool has_no_css_token(std::string_view text) {
   while (text.starts_with("/*")) {
     const std::size_t end = text.find("*/", 2);
     if (end == std::string_view::npos) return true;
@@ -100,14 +92,14 @@ class Reader {
   bool read() {
     // Browsers ignore a presentation attribute that holds nothing but white space and comments,
     // so that what the element inherits shows: `font-family=""` names no family.
-    if (type_.inheritable && is_blank(text_)) return false;
+    if (type_.inheritable && has_no_css_token(text_)) return false;
     if (type_.is_list()) return read_list();
     Parser parser(text_);
     if (type_.inheritable && parser.peek() == 'i' && parser.eat_ident("inherit")) {
       return ends_here(parser) && store(Inherit{});
     }
     if (!type_.keywords.empty()) {
-      if (has_exact_keywords()) {
+      if (!type_.css_keywords) {
         // SVG's own keywords are looked up as the whole text: `spreadMethod=" reflect"` is none.
         if (const auto keyword = match_keyword(type_.keywords, whole_)) return store(*keyword);
       } else if (const auto keyword = parse_keyword(parser, type_.keywords)) {
@@ -179,19 +171,6 @@ class Reader {
         value_);
   }
 
-  /// Whether the keywords are SVG's own, which renderers look up as the whole text, case and all.
-  /// Those of a CSS property are read as CSS reads them.
-  bool has_exact_keywords() const {
-    switch (type_.kind) {
-      case Kind::Keyword: return !type_.inheritable && id_ != AttrId::VectorEffect;
-      // CSS reads `rx`, and renderers trim the `indefinite` of a clock.
-      case Kind::LengthOrAuto:
-      case Kind::ClockValue:
-      case Kind::Target: return false;
-      default: return true;
-    }
-  }
-
   bool ends_here(const Parser& parser) const { return parse::trim_start(parser.rest()).empty(); }
 
   /// A filter's input names a result untrimmed: `in=" SourceAlpha"` is a result of that name.
@@ -208,7 +187,7 @@ class Reader {
     const std::string_view text = parse::trim_end(text_);
     const std::string_view unit = css::name_of(angle->unit);
     return text.ends_with(unit) &&
-           (angle->unit == css::AngleUnit::Rad ||
+           (angle->unit == css::AngleUnit::Rad || type_.numbers != NumberReading::EveryDigit ||
             parse::css_text_reads_alike(text.substr(0, text.size() - unit.size()), angle->value)) &&
            store(*angle);
   }
@@ -309,15 +288,14 @@ bool Reader::read_single() {
     case Kind::CssKeyword:           return read_css_keyword();
 
     case Kind::Integer:              return svg(parse_integer);
-    case Kind::Number:               return shows_every_digit(id_) ? svg(parse_number_written_alike)
-                                                              : svg(parse_number);
+    case Kind::Number:               return svg(number_grammar(type_.numbers));
     case Kind::ExactNumber:          return svg(parse_number);
     case Kind::RepeatCount:          return !ends_with_space() && svg(parse_repeat_count);
     case Kind::Opacity:              return css<css::Alpha>();
     case Kind::NumberOptionalNumber: return svg<NumberOptionalNumber>();
     case Kind::NumberOrPercentage:   return svg(parse_number) || read_svg_percentage();
     case Kind::Angle:                return css<css::Angle>();
-    case Kind::Orient:               return svg(parse_number_written_alike) || read_svg_angle();
+    case Kind::Orient:               return svg(number_grammar(type_.numbers)) || read_svg_angle();
     case Kind::Length:               return store(parse_length(text_, arena_));
     case Kind::LengthPercentage:
     case Kind::LengthOrAuto:         return store(parse_length_percentage(text_, arena_));
@@ -389,10 +367,8 @@ bool Reader::read_list() {
              list([this](Item item) { return parse_length_percentage(item, arena_); });
     case Kind::Integer: return svg_list(parse_integer);
     case Kind::Number:
-      if (id_ == AttrId::KeyTimes || id_ == AttrId::KeyPoints) {
-        return !has_empty_item() && svg_list(parse_timing_number);
-      }
-      return shows_every_digit(id_) ? svg_list(parse_number_written_alike) : svg_list(parse_number);
+      return (type_.numbers != NumberReading::Timing || !has_empty_item()) &&
+             svg_list(number_grammar(type_.numbers));
     case Kind::TimingValue: return svg_list(TimingValue::parse);
     case Kind::KeySpline: return !has_empty_item() && svg_list(KeySpline::parse);
     default: return false;

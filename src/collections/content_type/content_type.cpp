@@ -1,7 +1,9 @@
 #include "collections/content_type/content_type.hpp"
 
+#include <algorithm>
 #include <initializer_list>
 
+#include "collections/attribute/attr_table.hpp"
 #include "collections/content_type/keywords.hpp"
 
 namespace zuph::collections {
@@ -10,16 +12,25 @@ namespace {
 using Kind = ContentKind;
 using Keywords = std::span<const std::string_view>;
 
+/// Whether the kind's keywords are read as CSS identifiers: CSS reads `rx`, and renderers trim a
+/// link's target and the `indefinite` of a clock.
+constexpr bool has_css_keywords(Kind kind) {
+  return kind == Kind::LengthOrAuto || kind == Kind::ClockValue || kind == Kind::Target;
+}
+
 constexpr ContentType single(Kind kind, Keywords keywords = {}) {
-  return {.kind = kind, .keywords = keywords};
+  return {.kind = kind, .css_keywords = has_css_keywords(kind), .keywords = keywords};
 }
 
 constexpr ContentType list(Kind kind, Separator separator, Keywords keywords = {}) {
-  return {.kind = kind, .separator = separator, .keywords = keywords};
+  return {.kind = kind,
+          .separator = separator,
+          .css_keywords = has_css_keywords(kind),
+          .keywords = keywords};
 }
 
 constexpr ContentType inheritable(Kind kind, Keywords keywords = {}) {
-  return {.kind = kind, .inheritable = true, .keywords = keywords};
+  return {.kind = kind, .inheritable = true, .css_keywords = true, .keywords = keywords};
 }
 
 /// An attribute that is not named here holds `Anything`.
@@ -199,12 +210,82 @@ constexpr std::array<ContentType, kAttrCount + 1> make_table() {
   set(inheritable(Kind::StrokeDasharray), {StrokeDasharray});
   set(inheritable(Kind::TextDecoration), {TextDecoration});
   set(inheritable(Kind::TextSpacing), {LetterSpacing, WordSpacing});
+
+  // What some attributes read otherwise than the rest of their kind, once each has its type.
+  const auto refine = [&table]<typename T>(T ContentType::*field, T value,
+                                           std::initializer_list<AttrId> ids) {
+    for (const AttrId id : ids) table[index_of(id)].*field = value;
+  };
+  // A CSS property, though it takes no `inherit` here.
+  refine(&ContentType::css_keywords, true, {VectorEffect});
+  refine(&ContentType::numbers, NumberReading::EveryDigit, {
+      Azimuth, Elevation, LimitingConeAngle, Orient, PathLength, RotateAnimate, RotateText,
+      ValuesFeColorMatrix});
+  refine(&ContentType::numbers, NumberReading::Timing, {KeyPoints, KeyTimes});
+  refine(&ContentType::empty, EmptyValue::Zero, {
+      RX, RY, WidthImage, HeightImage, WidthUse, HeightUse, XFe, YFe, WidthFe, HeightFe, Divisor,
+      TargetX, TargetY, FX, FY, PathLength});
+  refine(&ContentType::empty, EmptyValue::Meaningful, {Begin, From, To});
+  // librsvg draws nothing of a line, a text, a `use`, an image or a nested `svg` once one of these
+  // is empty, and refuses the whole document for an empty `xml:space`, or an empty `viewBox` or
+  // `preserveAspectRatio` on a root without a size.
+  refine(&ContentType::empty, EmptyValue::Meaningful, {
+      X1Line, Y1Line, X2Line, Y2Line, XText, YText, DXText, DYText, XGeometry, YGeometry, ViewBox,
+      PreserveAspectRatio, XmlSpace});
+  // librsvg draws a gradient otherwise once one of these is empty, and resvg draws nothing of a
+  // `use` or a `tref` whose `xlink:href` is empty beside an `href`.
+  refine(&ContentType::empty, EmptyValue::Meaningful, {
+      OffsetStop, GradientUnits, SpreadMethod, Href, XLinkHref});
+  // resvg draws a nested `svg` at another size with an empty `width` or `height`, clips a marker
+  // otherwise with an empty `overflow`, and applies no sheet whose `type` is empty.
+  refine(&ContentType::empty, EmptyValue::Meaningful, {WidthSvg, HeightSvg, Overflow, TypeStyle});
+  refine(&ContentType::empty, EmptyValue::MeaningfulByName, {
+      RequiredExtensions, RequiredFeatures, SystemLanguage, Download, CrossOrigin, Lang, XmlLang,
+      KeyPoints});
+  refine(&ContentType::empty, EmptyValue::HidesLink, {GradientTransform, PatternTransform});
   // clang-format on
+  // resvg draws an empty property that descendants inherit as its initial value, not the parent's:
+  // `<g fill="red"><rect fill=""/></g>` is black there.
+  for (const AttrRow& row : kAttrTable) {
+    ContentType& type = table[index_of(row.id)];
+    if (intersects(row.flags, AttrFlags::Inheritable) && type.empty == EmptyValue::Absent)
+      type.empty = EmptyValue::Meaningful;
+  }
   return table;
 }
 
+constexpr std::array<ContentType, kAttrCount + 1> kTable = make_table();
+
+static_assert(std::ranges::all_of(kTable,
+                                  [](const ContentType& type) {
+                                    return type.numbers == NumberReading::Shortest ||
+                                           type.kind == Kind::Number || type.kind == Kind::Orient;
+                                  }),
+              "a way of reading numbers is given only to numbers");
+
+/// The local names of the attributes whose empty value means something wherever it is written.
+constexpr auto kMeaningfulByName = [] {
+  constexpr auto kIsMeaningful = [](const AttrRow& row) {
+    return kTable[index_of(row.id)].empty == EmptyValue::MeaningfulByName;
+  };
+  std::array<std::string_view, std::ranges::count_if(kAttrTable, kIsMeaningful)> names;
+  std::size_t at = 0;
+  for (const AttrRow& row : kAttrTable) {
+    if (kIsMeaningful(row)) names[at++] = row.local;
+  }
+  return names;
+}();
+
 }  // namespace
 
-constinit const std::array<ContentType, kAttrCount + 1> detail::kContentTypes = make_table();
+constinit const std::array<ContentType, kAttrCount + 1> detail::kContentTypes = kTable;
+
+EmptyValue empty_value(AttrId id, std::string_view local_name) {
+  const EmptyValue own = content_type(id).empty;
+  if (own != EmptyValue::Absent) return own;
+  return std::ranges::find(kMeaningfulByName, local_name) != kMeaningfulByName.end()
+             ? EmptyValue::MeaningfulByName
+             : EmptyValue::Absent;
+}
 
 }  // namespace zuph::collections

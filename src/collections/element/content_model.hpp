@@ -17,6 +17,12 @@ inline bool in_category(ElementId element, ElementCategory wanted) {
   return intersects(categories(element), wanted);
 }
 
+/// Whether an empty attribute of the element, whichever it is, may draw otherwise than none.
+/// librsvg takes `stdDeviation=""`, `result=""` or `x=""` on a primitive, and `x=""` on a filter,
+/// for an error, and then draws nothing of the element that the filter applies to. Such are a
+/// filter, its primitives, and the light sources, transfer functions and merge nodes in them.
+bool reads_empty_attributes(ElementId element);
+
 /// The attributes that the element takes besides those of its groups.
 std::span<const AttrId> expected_attributes(ElementId element);
 

@@ -17,8 +17,6 @@ constexpr std::string_view kStyles[] = {"normal", "italic", "oblique"};
 constexpr std::string_view kStretches[] = {
     "normal", "ultra-condensed", "extra-condensed", "condensed", "semi-condensed", "semi-expanded",
     "expanded", "extra-expanded", "ultra-expanded"};
-constexpr std::string_view kMinifiedStretches[] = {
-    "100%", "50%", "62.5%", "75%", "87.5%", "112.5%", "125%", "150%", "200%"};
 constexpr std::string_view kSizes[] = {
     "xx-small", "x-small", "small", "medium", "large", "x-large", "xx-large", "xxx-large",
     "smaller", "larger"};
@@ -105,8 +103,10 @@ void write(const FontWeight& weight, Printer& printer) {
   write_keyword_or(weight.value, printer.minify() ? kMinifiedWeights : kWeights, printer);
 }
 
+// Always the keyword, though `62.5%` is shorter than `extra-condensed`: renderers that follow
+// SVG 1.1 take no percentage, and draw it as `normal`.
 void write(const FontStretch& stretch, Printer& printer) {
-  write_keyword_or(stretch.value, printer.minify() ? kMinifiedStretches : kStretches, printer);
+  write_keyword_or(stretch.value, kStretches, printer);
 }
 
 void write(const FontStyle& style, Printer& printer) {

@@ -1,6 +1,9 @@
 #include "optimiser/jobs/add_attributes_to_svg_element.hpp"
 
 #include <algorithm>
+#include <numeric>
+#include <span>
+#include <vector>
 
 #include "ast/context.hpp"
 
@@ -15,7 +18,7 @@ JobResult add_attribute(ast::Element svg, const std::string& written, std::strin
         JobsError{JobsError::Kind::InvalidName, "Invalid attribute name `" + written + "`"});
   }
   if (svg.find(*name) == nullptr) {
-    svg.attributes().push_back(ast::Attr::parse(*name, arena.keep(value), arena));
+    svg.append_attribute(ast::Attr::parse(*name, arena.keep(value), arena));
   }
   return {};
 }
@@ -25,8 +28,7 @@ JobResult add_attribute(ast::Element svg, const std::string& written, std::strin
 JobResult run(const AddAttributesToSVGElement& options, ast::Context& context) {
   const auto svg = context.document().root_element();
   if (!svg || !svg->is(ast::ElementId::Svg)) return {};
-  ast::Attributes& attributes = svg->attributes();
-  const auto existing = std::ssize(attributes);
+  const std::size_t existing = svg->attributes().size();
 
   // Declarations first: `app:version` sorts before the `xmlns:app` that it needs.
   for (const bool declarations : {true, false}) {
@@ -35,8 +37,16 @@ JobResult run(const AddAttributesToSVGElement& options, ast::Context& context) {
       if (JobResult added = add_attribute(*svg, name, value, context.arena()); !added) return added;
     }
   }
-  std::sort(attributes.begin() + existing, attributes.end(),
-            [](const auto& a, const auto& b) { return a.name.to_string() < b.name.to_string(); });
+  const std::span<const ast::Attr> attributes = svg->attributes();
+  std::vector<std::size_t> sources(attributes.size());
+  std::iota(sources.begin(), sources.end(), 0);
+  std::sort(sources.begin() + static_cast<std::ptrdiff_t>(existing), sources.end(),
+            [&](std::size_t a, std::size_t b) {
+              return attributes[a].name.to_string() < attributes[b].name.to_string();
+            });
+  svg->reorder_attributes(sources);
+  // An `onload` brings a script into a document that may have been seen to have none.
+  if (attributes.size() != existing) context.forget_facts();
   return {};
 }
 

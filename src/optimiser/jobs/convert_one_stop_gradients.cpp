@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "ast/context.hpp"
@@ -158,13 +159,13 @@ class Converter {
     std::vector<std::pair<Gradient*, ast::Attributes>> hidden;
     for (Gradient& gradient : gradients_) {
       if (!gradient.is_spent) continue;
-      hidden.emplace_back(&gradient, std::exchange(gradient.element.attributes(), {}));
+      hidden.emplace_back(&gradient, gradient.element.replace_attributes({}));
     }
     if (hidden.empty()) return;
     context_.forget_facts();
     const ast::References& references = context_.references();
     for (auto& [gradient, attributes] : hidden) {
-      gradient->element.attributes() = std::move(attributes);
+      gradient->element.replace_attributes(std::move(attributes));
     }
 
     for (Gradient& gradient : gradients_) {
@@ -204,7 +205,7 @@ class Converter {
 constexpr std::string_view kXLink = "xlink";
 
 bool uses_xlink_prefix(Element element) {
-  const ast::Attributes& attributes = element.attributes();
+  const std::span<const ast::Attr> attributes = element.attributes();
   return element.name().prefix().value() == kXLink ||
          std::any_of(attributes.begin(), attributes.end(), [](const Attr& attr) {
            return attr.name.prefix().value() == kXLink || animated_prefix(attr) == kXLink;

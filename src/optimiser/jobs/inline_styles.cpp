@@ -63,8 +63,8 @@ Styled apply(const Target& target) {
   }
   css::minify(block);
   if (!block.empty()) {
-    target.element.attributes().emplace_back(AttrId::Style,
-                                             parse::Box<css::DeclarationBlock>(std::move(block)));
+    target.element.append_attribute(
+        ast::Attr(AttrId::Style, parse::Box<css::DeclarationBlock>(std::move(block))));
   }
   return styled;
 }

@@ -1,6 +1,7 @@
 #include "optimiser/jobs/merge_paths.hpp"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "ast/visitor.hpp"
@@ -27,8 +28,8 @@ bool is_plain_path(Element element) {
 bool have_equal_attributes(Element earlier, Element later) {
   // Beyond this, attributes out of order are not searched for, which would be quadratic.
   constexpr std::size_t kMostSearched = 64;
-  const ast::Attributes& ours = earlier.attributes();
-  const ast::Attributes& theirs = later.attributes();
+  const std::span<const ast::Attr> ours = earlier.attributes();
+  const std::span<const ast::Attr> theirs = later.attributes();
   if (ours.size() != theirs.size()) return false;
   for (std::size_t i = 0; i < theirs.size(); ++i) {
     if (theirs[i].id() == AttrId::D || theirs[i] == ours[i]) continue;

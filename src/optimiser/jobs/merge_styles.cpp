@@ -82,7 +82,7 @@ struct Merger : ast::Visitor {
 JobResult run(const MergeStyles&, ast::Context& context) {
   Merger merger;
   JobResult result = ast::visit<JobResult>(merger, context);
-  remove_spent_styles(merger.spent, context);
+  if (!merger.spent.empty()) remove_spent_styles(merger.spent, context);
   return result;
 }
 

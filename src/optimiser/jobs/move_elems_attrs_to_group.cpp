@@ -31,7 +31,7 @@ bool can_hoist_transform(Element group, ast::Context& context) {
 
 bool can_hoist(const Attr& attr, Element group, ast::Context& context) {
   if (attr.id() == AttrId::Transform) return can_hoist_transform(group, context);
-  if (is_relative(attr)) return false;
+  if (may_be_relative(attr)) return false;
   // An underline is drawn in the paint of the group that declares it.
   if (group.has_attribute(AttrId::TextDecoration) || style_may_set(group, "text-decoration")) {
     return false;
@@ -39,7 +39,7 @@ bool can_hoist(const Attr& attr, Element group, ast::Context& context) {
   // Either of these lets the group's own value through.
   if ((attr.is_inherit() || attr.is_unparsed()) && group.has_attribute(attr.id())) return false;
   // The group's `stroke-width="1em"` is measured in the group's font.
-  if (attr.name.local_name().starts_with("font") && has_relative_value(group)) return false;
+  if (attr.name.local_name().starts_with("font") && may_hold_relative_value(group)) return false;
 
   const auto is_contested = [&](Element element) {
     return style_may_set(element, attr.name.local_name()) ||

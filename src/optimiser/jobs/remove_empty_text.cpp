@@ -31,6 +31,8 @@ struct EmptyText : ast::Visitor {
   void element(Element element, ast::Context& context) const {
     if (!is_empty(element) || !element.parent_element() || holds_a_place(element)) return;
     if (element.has_attribute(AttrId::Id) && context.uses_scripts()) return;
+    // A `<tref xml:space="preserve">` draws the spaces of `<text id="a">  </text>`.
+    if (context.references().is_referenced(element)) return;
     if (!are_siblings_counted(context)) remove_element(element);
   }
 };

@@ -149,7 +149,7 @@ class UnknownsAndDefaults : public ast::Visitor {
     const ast::ComputedStyles styles = *context.styles(element);
     const ast::ComputedValue inherited = styles.get_inherited(attr.id());
     const bool is_repeated =
-        inherited ? options_.useless_overrides && inherited.equals(attr) && !is_relative(attr)
+        inherited ? options_.useless_overrides && inherited.equals(attr) && !may_be_relative(attr)
                   : options_.default_attrs && equals_default(attr);
     if (!is_repeated || context.sheets().is_opaque()) return false;
     const AttrId shorthand = shorthand_of(attr.id());

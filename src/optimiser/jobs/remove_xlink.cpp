@@ -30,7 +30,7 @@ bool needs_xlink(Element element, const RemoveXlink& options) {
 void append_attribute(Element element, std::string_view local, std::string_view text,
                       parse::Arena& arena) {
   const auto name = ast::AttrName::make(element.id(), collections::Prefix::SVG, local, arena);
-  element.attributes().push_back(Attr::parse(name, text, arena));
+  element.append_attribute(Attr::parse(name, text, arena));
 }
 
 void convert_show(Element element, parse::Arena& arena) {

@@ -157,7 +157,7 @@ class PathSharer {
     const Element first = members.front();
     const Element copy = create(ElementId::Path, defs);
     for (const Attr& attr : first.attributes()) {
-      if (is_shared(attr) || attr.id() == AttrId::Id) copy.attributes().push_back(attr);
+      if (is_shared(attr) || attr.id() == AttrId::Id) copy.append_attribute(attr);
     }
     auto id = first.text_of(AttrId::Id);
     if (id && is_free(*id) && is_linkable(*id)) {

@@ -39,7 +39,8 @@ class Sorter {
   Sorter(Order order, bool declarations_first)
       : order_(order), declarations_first_(declarations_first) {}
 
-  void sort(ast::Attributes& attributes) {
+  void sort(ast::Element element) {
+    const std::span<const ast::Attr> attributes = element.attributes();
     keys_.clear();
     keys_.reserve(attributes.size());
     for (const ast::Attr& attr : attributes) {
@@ -47,9 +48,12 @@ class Sorter {
       keys_.push_back({rank_of(name), position_of(name.local), &name, keys_.size()});
     }
     std::sort(keys_.begin(), keys_.end());
-    for (std::size_t start = 0; start < keys_.size(); ++start) {
-      if (keys_[start].source != start) rotate_cycle(attributes, start);
-    }
+    std::size_t first_moved = 0;
+    while (first_moved < keys_.size() && keys_[first_moved].source == first_moved) ++first_moved;
+    if (first_moved == keys_.size()) return;
+    sources_.resize(keys_.size());
+    std::ranges::transform(keys_, sources_.begin(), &Key::source);
+    element.reorder_attributes(sources_);
   }
 
  private:
@@ -67,22 +71,10 @@ class Sorter {
     return static_cast<std::size_t>(std::ranges::find(order_, part) - order_.begin());
   }
 
-  /// Moves each attribute of one cycle of the permutation once.
-  void rotate_cycle(ast::Attributes& attributes, std::size_t start) {
-    ast::Attr first = std::move(attributes[start]);
-    std::size_t hole = start;
-    while (keys_[hole].source != start) {
-      attributes[hole] = std::move(attributes[keys_[hole].source]);
-      const std::size_t next = std::exchange(keys_[hole].source, hole);
-      hole = next;
-    }
-    attributes[hole] = std::move(first);
-    keys_[hole].source = hole;
-  }
-
   Order order_;
   bool declarations_first_;
   std::vector<Key> keys_;
+  std::vector<std::size_t> sources_;
 };
 
 }  // namespace
@@ -93,7 +85,7 @@ JobResult run(const SortAttrs& options, ast::Context& context) {
   Sorter sorter(options.order ? Order(configured) : Order(kDefaultOrder),
                 options.xmlns_order.value_or(XMLNSOrder::Front) == XMLNSOrder::Front);
   for (const ast::Element element : context.root().descendants()) {
-    if (element.attributes().size() > 1) sorter.sort(element.attributes());
+    if (element.attributes().size() > 1) sorter.sort(element);
   }
   return {};
 }

@@ -89,29 +89,31 @@ bool style_may_set(Element element, std::string_view property) {
   return !block || css::may_set(*block, property);
 }
 
-bool is_relative(const Attr& attr) {
+bool may_be_relative(const Attr& attr) {
   if (attr.is_unparsed()) return in_group(attr.id(), collections::AttributeGroup::Presentation);
   return holds_relative(attr, attr.id() == AttrId::Color);
 }
 
-bool is_relative(const css::Declaration& declaration) {
+bool may_be_relative(const css::Declaration& declaration) {
   return declaration.tokens() ||
          holds_relative(declaration, declaration.id == css::PropertyId::Color);
 }
 
-bool has_relative_value(Element element) {
-  const auto relative = [](const css::Declaration& item) { return is_relative(item); };
+bool may_hold_relative_value(Element element) {
+  const auto relative = [](const css::Declaration& item) { return may_be_relative(item); };
   return std::ranges::any_of(element.attributes(), [&](const Attr& attr) {
-    if (attr.id() != AttrId::Style) return is_relative(attr);
+    if (attr.id() != AttrId::Style) return may_be_relative(attr);
     const auto* block = attr.get<css::DeclarationBlock>();
     return !block || std::ranges::any_of(block->normal, relative) ||
            std::ranges::any_of(block->important, relative);
   });
 }
 
-bool depends_on_element(const Attr& attr) { return holds_contents(attr); }
+bool sets_display_contents(const Attr& attr) { return holds_contents(attr); }
 
-bool depends_on_element(const css::Declaration& declaration) { return holds_contents(declaration); }
+bool sets_display_contents(const css::Declaration& declaration) {
+  return holds_contents(declaration);
+}
 
 bool transforms_like_group(Element element) {
   return in_category(element.id(), collections::ElementCategory::Shape) ||

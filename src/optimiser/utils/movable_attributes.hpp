@@ -12,18 +12,20 @@ namespace zuph::optimiser {
 bool style_may_set(ast::Element element, std::string_view property);
 
 /// Whether the value is worked out from the element's font or from the value that it inherits,
-/// as `2em`, `bolder`, `color="currentColor"` and `dominant-baseline="no-change"` are. A value
-/// that was not read may be: `max(1em, 2px)`, or one that browsers refuse, and so inherit.
-bool is_relative(const ast::Attr& attr);
-bool is_relative(const css::Declaration& declaration);
+/// as `2em`, `bolder`, `color="currentColor"` and `dominant-baseline="no-change"` are. A
+/// presentation value that was not read is taken to be: it may be `max(1em, 2px)`, or one that
+/// browsers refuse, and so inherit.
+bool may_be_relative(const ast::Attr& attr);
+bool may_be_relative(const css::Declaration& declaration);
 
-/// Whether the value means something else on another kind of element: `display: contents` leaves
-/// a group's children in place, but hides a shape.
-bool depends_on_element(const ast::Attr& attr);
-bool depends_on_element(const css::Declaration& declaration);
+/// Whether the value is `display: contents`, which means something else on another kind of
+/// element: it leaves a group's children in place, but hides a shape.
+bool sets_display_contents(const ast::Attr& attr);
+bool sets_display_contents(const css::Declaration& declaration);
 
-/// Whether an attribute of the element, or a declaration in its `style`, is relative.
-bool has_relative_value(ast::Element element);
+/// Whether an attribute of the element, or a declaration in its `style`, may be relative. A
+/// `style` that was not read may hold anything.
+bool may_hold_relative_value(ast::Element element);
 
 /// Whether the element is drawn in place, and a `transform` acts on it as on a group around it.
 bool transforms_like_group(ast::Element element);

@@ -64,7 +64,8 @@ bool style_overrides(Element element, Element other) {
 
 /// Whether the declaration gives something else on a child than on both the child and its group.
 bool compounds(const css::Declaration& declaration) {
-  return is_relative(declaration) || !is_inherited(collections::from_property_id(declaration.id));
+  return may_be_relative(declaration) ||
+         !is_inherited(collections::from_property_id(declaration.id));
 }
 
 bool transform_clashes(Element group, Element child, ast::Context& context) {
@@ -80,7 +81,7 @@ bool style_clashes(const Attr& style, Element group, Element child, ast::Context
   }
   return any_declaration(*block, [&](const css::Declaration& declaration) {
     return would_wake(declaration.name, child) || would_restyle_text(declaration.name, child) ||
-           depends_on_element(declaration);
+           sets_display_contents(declaration);
   });
 }
 
@@ -99,7 +100,7 @@ bool can_receive(Element group, Element child, ast::Context& context) {
     return false;
   }
   // The group's `1em` would be measured in the child's font.
-  return !has_relative_value(group) ||
+  return !may_hold_relative_value(group) ||
          !(child.has_attribute(AttrId::FontSize) || style_may_set(child, "font-size") ||
            context.sheets().may_set(child, "font-size"));
 }
@@ -113,7 +114,7 @@ void HandDown::apply(Element group, Element child, AnimationTest is_animated) {
   }
   if (child.attributes().size() > kScanLimit && ++rounds_ > kRoundLimit) return;
   if (!can_receive(group, child, context_)) return;
-  ast::Attributes& attributes = group.attributes();
+  const std::span<Attr> attributes = group.attributes();
   if (std::ranges::any_of(attributes, [&](auto& attr) { return clashes(attr, group, child); })) {
     return;
   }
@@ -123,16 +124,16 @@ void HandDown::apply(Element group, Element child, AnimationTest is_animated) {
   });
   if (stop != attributes.end()) {
     // Values that depend on each other go together, and a `<use>` must find all under the id.
-    if (has_relative_value(group) || style_overrides(group, group)) return;
+    if (may_hold_relative_value(group) || style_overrides(group, group)) return;
     if (!has_plain_transform(group, context_)) return;
     stop = std::ranges::find(attributes.begin(), stop, AttrId::Id, &Attr::id);
   }
-  std::for_each(attributes.begin(), stop, [&](Attr& attr) { land(std::move(attr), child); });
-  attributes.erase(attributes.begin(), stop);
+  const auto landing = static_cast<std::size_t>(stop - attributes.begin());
+  for (Attr& attr : group.take_attributes(0, landing)) land(std::move(attr), child);
 }
 
 Attr* HandDown::find(Element child, const AttrName& name) {
-  ast::Attributes& attributes = child.attributes();
+  const std::span<Attr> attributes = child.attributes();
   if (attributes.size() <= kScanLimit) return child.find_named(name);
 
   for (; indexed_count_ < attributes.size(); ++indexed_count_) {
@@ -156,16 +157,16 @@ bool HandDown::clashes(const Attr& attr, Element group, Element child) {
   if (!is_presentation(attr.id())) return false;
   // What a value that was not read comes to, and whether it counts at all, may hang on the element
   // that holds it.
-  if (depends_on_element(attr) || attr.is_unparsed()) return true;
+  if (sets_display_contents(attr) || attr.is_unparsed()) return true;
   if (would_wake(property, child) || context_.sheets().may_set(child, property)) return true;
   const Attr* own = find(child, attr.name);
   if (!is_inherited(attr.id())) return own || style_may_set(child, property);
-  if (own && is_relative(*own)) return true;
+  if (own && may_be_relative(*own)) return true;
 
   const auto styles = context_.styles(child);
   if (!styles) return style_may_set(child, property);
   const ast::ComputedValue declared = styles->get_property(property);
-  return declared && (!declared.declaration || is_relative(*declared.declaration));
+  return declared && (!declared.declaration || may_be_relative(*declared.declaration));
 }
 
 bool HandDown::can_land(const Attr& attr, Element child) {
@@ -180,7 +181,7 @@ bool HandDown::can_land(const Attr& attr, Element child) {
 void HandDown::land(Attr attr, Element child) {
   Attr* own = find(child, attr.name);
   if (!own) {
-    child.attributes().push_back(std::move(attr));
+    child.append_attribute(std::move(attr));
   } else if (own->is_inherit()) {
     own->value = std::move(attr.value);
   } else if (const auto* outer = attr.get<SVGTransformList>()) {
