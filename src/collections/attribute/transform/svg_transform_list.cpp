@@ -6,12 +6,13 @@
 
 namespace zuph::collections {
 
-std::optional<SVGTransformList> SVGTransformList::parse(parse::Parser& parser) {
+std::optional<SVGTransformList> SVGTransformList::parse(parse::Parser& parser,
+                                                        SVGTransform::Angles angles) {
   SVGTransformList list;
   parser.skip_whitespace();
   while (!parser.at_end()) {
     const parse::Parser start = parser;
-    auto item = SVGTransform::parse(parser);
+    auto item = SVGTransform::parse(parser, angles);
     if (!item) {
       parser = start;
       break;
@@ -27,6 +28,13 @@ std::optional<SVGTransformList> SVGTransformList::parse(parse::Parser& parser) {
     }
   }
   return list;
+}
+
+bool SVGTransformList::is_read(std::string_view text) {
+  return parse::parse_string(
+             text,
+             [](parse::Parser& parser) { return parse(parser, SVGTransform::Angles::AsRead); })
+      .has_value();
 }
 
 std::optional<SVGTransformList> SVGTransformList::from_css(const css::TransformList& list) {
