@@ -102,6 +102,18 @@ bool reload(Actor& actor, std::string_view input) {
   return true;
 }
 
+/// Runs an action, which must change nothing if it is refused.
+void attempt(Actor& actor, const Action& action) {
+  const auto before = actor.document();
+  if (actor.dispatch(action) || !before) return;
+  const auto after = actor.document();
+  if (!after) report(after.error(), *before);
+  if (*after != *before) {
+    std::fprintf(stderr, "Refused, yet changed:\n%s\n%s\n", before->c_str(), after->c_str());
+    std::abort();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -115,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   constexpr std::size_t kLargest = 1 << 16;
   while (!script.at_end() && actor->memory_size() < kLargest) {
     if (script.reloads() && !reload(*actor, input)) return 0;
-    std::ignore = actor->dispatch(script.next());
+    attempt(*actor, script.next());
   }
   std::ignore = actor->derive_state();
   reload(*actor, input);

@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,36 @@ TEST(Actor, RefusesToNestBeyondWhatLoads) {
   run(lower, {{Kind::Select, {"svg > g, a"}}});
   EXPECT_FALSE(attempt(lower, {Kind::Group}));
   run(lower, {{Kind::Select, {"a"}}, {Kind::Group}});
+}
+
+TEST(Actor, WritesWhatTheEditedTreeMeans) {
+  const struct {
+    std::string source;
+    std::vector<Action> actions;
+    std::string expected;
+  } cases[] = {
+      {"<html xmlns='http://www.w3.org/1999/xhtml'/>",
+       {{Kind::Select, {":root"}}, {Kind::Group}},
+       R"(<g xmlns="http://www.w3.org/2000/svg"><html xmlns="http://www.w3.org/1999/xhtml"/></g>)"},
+      // Renderers ignore the first, and read the second as written.
+      {"<svg><g transform='translate(1em)'/></svg>",
+       {{Kind::Select, {"g"}}, {Kind::Rotate, {}, {9}}},
+       R"-(<svg><g transform="rotate(9)"/></svg>)-"},
+      {"<svg><g transform='rotate(99999999999999999999)'/></svg>",
+       {{Kind::Select, {"g"}}, {Kind::Scale, {}, {2}}},
+       R"-(<svg><g transform="rotate(99999999999999999999) scale(2)"/></svg>)-"},
+  };
+  for (const auto& [source, actions, expected] : cases) {
+    Actor actor = open(source);
+    for (const Action& action : actions) ASSERT_TRUE(actor.dispatch(action)) << source;
+    ASSERT_TRUE(actor.dispatch({Kind::Forget}));
+    EXPECT_EQ(actor.document().value(), expected);
+  }
+
+  // A sheet would keep nothing of the rect.
+  Actor styled = open("<svg><style type='text/less'><rect/></style></svg>");
+  run(styled, {{Kind::Select, {"style"}}});
+  EXPECT_FALSE(attempt(styled, {Kind::Attr, {"type", "text/css"}}));
 }
 
 /// Loads what `actor` saves, and checks that the new one goes on as the old one would: it saves

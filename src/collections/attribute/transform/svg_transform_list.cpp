@@ -1,7 +1,5 @@
 #include "collections/attribute/transform/svg_transform_list.hpp"
 
-#include <utility>
-
 #include "parse/parser.hpp"
 
 namespace zuph::collections {
@@ -17,7 +15,7 @@ std::optional<SVGTransformList> SVGTransformList::parse(parse::Parser& parser,
       parser = start;
       break;
     }
-    list.items.push_back(std::move(*item));
+    list.items.push_back(*item);
     // A comma may stand between two items, but renderers ignore a list that begins or ends in
     // one. What is left of the text here is white space, or a comma for the end check.
     const parse::Parser end = parser;
@@ -43,7 +41,7 @@ std::optional<SVGTransformList> SVGTransformList::from_css(const css::TransformL
   for (const css::TransformFunction& function : list.functions) {
     auto item = SVGTransform::from_css(function);
     if (!item) return std::nullopt;
-    converted.items.push_back(std::move(*item));
+    converted.items.push_back(*item);
   }
   return converted;
 }
