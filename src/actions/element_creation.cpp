@@ -160,8 +160,9 @@ Result<std::vector<Wrapping>> plan_wrapping(ast::Document& document, const Nodes
 Nodes wrap(ast::Document& document, const std::vector<Wrapping>& wrappings) {
   Nodes wrappers;
   for (const auto& [run, wrapper] : wrappings) {
-    if (is_top_level(*run.front()))
+    if (is_top_level(*run.front())) {
       take_over_root(*document.root_element(), wrapper, document.arena());
+    }
     run.front()->insert_before(wrapper);
     for (Node* node : run) wrapper.append_child(*node);
     wrappers.push_back(&wrapper.node());

@@ -200,8 +200,9 @@ test('a refused action changes nothing, not even the notice', () => {
 });
 
 // prettier-ignore
-test('a style element whose content is more than text does not become a sheet', () => expectEdits([
-  // A sheet keeps texts alone, which may become one, and may stop being one.
+test('a type that keeps what a style element holds is set', () => expectEdits([
+  // A sheet keeps texts alone, which may become one and stop being one; a rule-less text keeps
+  // its rect.
   ['<style type="text/less">a{}</style>', 'style', [['attr', 'type', 'text/css']], '<style type="text/css">a{}</style>'],
   ['<style><rect/></style>', 'style', [['attr', 'type', 'text/css']], '<style type="text/css"><rect/></style>'],
   ['<style>a{fill:red}</style>', 'style', [['attr', 'type', 'text/less']], '<style type="text/less">a{fill:red}</style>'],
