@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "actions/attribute_edits.hpp"
 #include "actions/element_creation.hpp"
@@ -119,9 +120,9 @@ Result<Actor::Edit> Actor::prepare(const Action& action) {
     default:
       return state_.stored_selection()
           .and_then([&](const Ids& ids) { return edit(action, ids); })
-          .map([this](const Edit& edit) {
+          .map([this](Edit edit) {
             // An edit that reads the selection makes its element, if there is none yet.
-            return Edit([this, edit] {
+            return Edit([this, edit = std::move(edit)] {
               std::ignore = state_.get_selection();
               edit();
             });
@@ -169,8 +170,8 @@ Result<Actor::Edit> Actor::edit(const Action& action, const Ids& ids) {
       });
     default:
       if (ids.empty() && !always_renumbers(action.kind)) return Edit([] {});
-      return restructure(action, std::move(selected)).map([this](const CheckedEdit<Nodes>& edit) {
-        return Edit([this, edit] { state_.reindex(edit()); });
+      return restructure(action, std::move(selected)).map([this](CheckedEdit<Nodes> edit) {
+        return Edit([this, edit = std::move(edit)] { state_.reindex(edit()); });
       });
   }
 }
@@ -185,8 +186,8 @@ Result<CheckedEdit<Nodes>> Actor::restructure(const Action& action, Nodes select
     });
   };
   const auto combine = [&](path::BoolOp op) {
-    return path_boolean(*document_, nodes, op).map([&](const CheckedEdit<Node*>& edit) {
-      return CheckedEdit<Nodes>([edit, selected] {
+    return path_boolean(*document_, nodes, op).map([&](CheckedEdit<Node*> edit) {
+      return CheckedEdit<Nodes>([edit = std::move(edit), selected] {
         Node* result = edit();
         return result ? Nodes{result} : selected;
       });
@@ -214,8 +215,8 @@ Result<CheckedEdit<Nodes>> Actor::restructure(const Action& action, Nodes select
       });
     case Kind::Flatten: return CheckedEdit<Nodes>([nodes] { return flatten(nodes); });
     case Kind::StepIn:
-      return step_in(nodes).map([&](const CheckedEdit<>& edit) {
-        return CheckedEdit<Nodes>([edit, selected] {
+      return step_in(nodes).map([&](CheckedEdit<> edit) {
+        return CheckedEdit<Nodes>([edit = std::move(edit), selected] {
           edit();
           return selected;
         });

@@ -203,9 +203,9 @@ bool holds_more_than_a_sheet(Element element) {
   return false;
 }
 
-/// Whether setting `attr` would make renderers, and loading, take the content of the element for
-/// a style sheet, and lose some of it: `type="text/css"` on `<style
-/// type="text/less"><rect/></style>` would lose the `<rect>`.
+/// Whether setting `attr` would make renderers, and loading, read the element's content as a style
+/// sheet, which would lose some of it: `<style type="text/less"><rect/></style>` would lose the
+/// `<rect>` to `type="text/css"`.
 bool makes_a_sheet_of_content(ast::Document& document, Element element, const Attr& attr) {
   if (!ast::is_style_element(element) || ast::holds_sheet(element) ||
       !holds_more_than_a_sheet(element)) {
