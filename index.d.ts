@@ -536,7 +536,8 @@ export class AttributeGroup {
 
 /**
  * The editor of one document. Its methods work on the selection, and pass over the nodes that they
- * do not apply to. A failure throws a {@link ZuphError} and leaves the editor usable.
+ * do not apply to. A failure throws a {@link ZuphError} and changes nothing: the tree, the history,
+ * the selection, the notice and the clipboard stay as they were.
  */
 export class Actor {
   /** Opens a document, with the selection, the history and the clipboard that were saved in it. */
@@ -552,7 +553,11 @@ export class Actor {
   deriveState(): DerivedState;
   /** Runs an action as the method of its name would. */
   dispatch(action: Action): void;
-  /** Clears the selection and takes the editing state out of the document, until the next action. */
+  /**
+   * Clears the selection and takes the editing state out of the document, until the next action
+   * brings it back with the whole history. `forget` stands in that history too: it cleared the
+   * selection, and the history tells every step that made the document.
+   */
   forget(): void;
   /** Sets the notice to a dialog about zuph. */
   about(): void;

@@ -106,6 +106,20 @@ bool reload(Actor& actor, std::string_view input) {
   return true;
 }
 
+/// Runs an action, which must change nothing if it is refused, and tells whether it was done.
+bool attempt(Actor& actor, const Action& action) {
+  const auto before = actor.document();
+  if (actor.dispatch(action)) return true;
+  if (!before) return false;
+  const auto after = actor.document();
+  if (!after) report(after.error(), *before);
+  if (*after != *before) {
+    std::fprintf(stderr, "Refused, yet changed:\n%s\n%s\n", before->c_str(), after->c_str());
+    std::abort();
+  }
+  return false;
+}
+
 /// Whether an editor of `text` holds nothing that its saved text could lose once an action has
 /// moved it: white space at the edge of a text, in a run, or other than a space.
 bool holds_what_it_writes(std::string_view text) {
@@ -171,8 +185,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   while (!script.at_end() && actor->memory_size() < kLargest) {
     if (script.reloads() && !reload(*actor, input)) return 0;
     const Action action = script.next();
-    const bool done = actor->dispatch(action).has_value();
-    if (still && still->dispatch(action).has_value() != done) {
+    const bool done = attempt(*actor, action);
+    if (still && attempt(*still, action) != done) {
       std::fprintf(stderr, "Only one of the two did %s\n", signature(action.kind).name.data());
       std::abort();
     }

@@ -48,7 +48,8 @@ class ActorState {
 
   /// A notice or a clipboard alone is not worth saving, and does not attach the state.
   void attach();
-  /// Withdraws the state, and the declarations of its namespace too, until the next action.
+  /// Clears the selection, and withdraws the state and the declarations of its namespace until the
+  /// next action. The history keeps the `Forget` entry, which the action records first.
   void forget();
 
   /// Attaches the state, as the history is now worth saving.
@@ -74,6 +75,8 @@ class ActorState {
 
   /// The parent of the nodes last copied.
   ast::Element clipboard() { return child(clipboard_, "clipboard"); }
+  /// The same, without making it where there is none.
+  std::optional<ast::Element> copied() const { return clipboard_; }
 
   /// Gives the values held as written what loading the saved text would give them, in the tree
   /// and in the state as it is saved.

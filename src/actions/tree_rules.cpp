@@ -17,10 +17,18 @@ using ast::NamespaceDeclaration;
 using ast::Node;
 using ast::NodeKind;
 
-bool fits(const Node& node, std::size_t depth) {
+Failure too_deep() {
+  return ActorError::parse_item("The document would nest too deeply to be loaded again");
+}
+
+bool is_in(const NodeMarks* marks, const Node& node) { return marks && marks->contains(node); }
+
+bool fits(const Node& node, std::size_t depth, const Reshaping& reshaping) {
+  if (is_in(reshaping.wrapped, node)) ++depth;
   if (depth > ast::kParseDepthLimit + 1) return false;
+  if (is_in(reshaping.taken_out, node)) return true;
   for (const Node& child : node.children()) {
-    if (!fits(child, depth + 1)) return false;
+    if (!fits(child, depth + 1, reshaping)) return false;
   }
   return true;
 }
@@ -55,9 +63,23 @@ std::size_t depth_of(const Node& node) {
   return depth;
 }
 
-Result<> check_depth(const Node& subtree, std::size_t depth) {
-  if (fits(subtree, depth)) return {};
-  return ActorError::parse_item("The document would nest too deeply to be loaded again");
+void NodeMarks::insert(const Node& node) {
+  if (node.id() >= marks_.size()) marks_.resize(node.id() + 1);
+  marks_[node.id()] = true;
+}
+
+bool NodeMarks::contains(const Node& node) const {
+  return node.id() < marks_.size() && marks_[node.id()];
+}
+
+Result<> check_depth(const Node& subtree, std::size_t depth, const Reshaping& reshaping) {
+  if (fits(subtree, depth, reshaping)) return {};
+  return too_deep();
+}
+
+Result<> check_depth_below(const Node& parent) {
+  if (depth_of(parent) <= ast::kParseDepthLimit) return {};
+  return too_deep();
 }
 
 Nodes join_adjacent_texts(Node& top, Nodes nodes) {
@@ -71,7 +93,7 @@ Nodes join_adjacent_texts(Node& top, Nodes nodes) {
       next->remove();
       joined_into.emplace(next, node);
     }
-    node->set_text_content(text, node->document());
+    node->set_text_content(text);
   }
   if (joined_into.empty()) return nodes;
   for (Node*& node : nodes) {

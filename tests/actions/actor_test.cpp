@@ -1,6 +1,7 @@
 #include "actions/actor.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <utility>
@@ -22,6 +23,24 @@ void run(Actor& actor, std::initializer_list<Action> actions) {
 Result<DerivedState> state_of(const std::string& content) {
   return Actor::make("<svg xmlns:s='urn:zuph:state'><s:state>" + content + "</s:state> </svg>")
       .and_then([](const Actor& actor) { return actor.derive_state(); });
+}
+
+/// What a refused action must leave as it was: the saved text, and the state that it may not show.
+std::string snapshot(Actor& actor) {
+  std::string text = actor.document().value();
+  const auto state = actor.derive_state();
+  if (!state) return text + '\n' + state.error().message;
+  for (const Action& action : state->history) text.append("\n").append(signature(action.kind).name);
+  for (const std::uint32_t id : state->selection) text.append(" ").append(std::to_string(id));
+  return text + (state->ui ? "\nnotice" : "");
+}
+
+/// Runs an action that may be refused, and checks that a refusal changes nothing.
+bool attempt(Actor& actor, const Action& action) {
+  const std::string before = snapshot(actor);
+  if (actor.dispatch(action)) return true;
+  EXPECT_EQ(snapshot(actor), before) << signature(action.kind).name;
+  return false;
 }
 
 std::string entry(const std::string& name, std::initializer_list<std::string> args) {
@@ -75,7 +94,8 @@ TEST(Actor, ReadsAStateThatWasWrittenByHand) {
   const auto unreadable = actor.derive_state();
   ASSERT_FALSE(unreadable);
   EXPECT_TRUE(unreadable.error().message.starts_with("Could not parse item: "));
-  EXPECT_FALSE(actor.dispatch({Kind::Delete}));
+  EXPECT_FALSE(attempt(actor, {Kind::Delete}));
+  EXPECT_FALSE(attempt(actor, {Kind::Translate, {}, {1}}));
   run(actor, {{Kind::Select, {"svg"}}});
   EXPECT_EQ(actor.derive_state()->selection, Ids{1});
 }
@@ -83,17 +103,54 @@ TEST(Actor, ReadsAStateThatWasWrittenByHand) {
 TEST(Actor, RefusesToNestBeyondWhatLoads) {
   std::string source = "<a/><b/>";
   for (int depth = 1; depth < 1024; ++depth) source = "<g>" + source + "</g>";
-  Actor actor = open("<svg>" + source + "</svg>");
-  run(actor, {{Kind::Select, {"a"}}, {Kind::Copy}});
+  Actor actor = open("<svg><c/>" + source + "</svg>");
+  // `c` comes first, and could take each edit.
+  run(actor, {{Kind::Select, {"a"}}, {Kind::Copy}, {Kind::Select, {"c, a"}}});
   for (const Action& action : {Action{Kind::Group}, Action{Kind::Paste}, Action{Kind::StepIn},
-                               Action{Kind::Insert, {"g"}}}) {
-    EXPECT_FALSE(actor.dispatch(action)) << signature(action.kind).name;
+                               Action{Kind::Insert, {"g"}}, Action{Kind::AnchorLink, {"#"}}}) {
+    EXPECT_FALSE(attempt(actor, action)) << signature(action.kind).name;
   }
-  run(actor, {{Kind::Select, {"3"}}});
-  EXPECT_FALSE(actor.dispatch({Kind::Copy}));
-  run(actor, {{Kind::FirstChild}, {Kind::Copy}, {Kind::Select, {"2"}}});
-  EXPECT_FALSE(actor.dispatch({Kind::Clone}));
+  run(actor, {{Kind::Select, {"4"}}});
+  EXPECT_FALSE(attempt(actor, {Kind::Copy}));
+  run(actor, {{Kind::FirstChild}, {Kind::Copy}, {Kind::Select, {"3 2"}}});
+  EXPECT_FALSE(attempt(actor, {Kind::Clone}));
   EXPECT_TRUE(Actor::make(actor.document().value()));
+
+  // One level higher, `a` takes one wrapper, but not a second one around an ancestor.
+  Actor lower = open("<svg>" + source.substr(3, source.size() - 7) + "</svg>");
+  run(lower, {{Kind::Select, {"svg > g, a"}}});
+  EXPECT_FALSE(attempt(lower, {Kind::Group}));
+  run(lower, {{Kind::Select, {"a"}}, {Kind::Group}});
+}
+
+TEST(Actor, WritesWhatTheEditedTreeMeans) {
+  const struct {
+    std::string source;
+    std::vector<Action> actions;
+    std::string expected;
+  } cases[] = {
+      {"<html xmlns='http://www.w3.org/1999/xhtml'/>",
+       {{Kind::Select, {":root"}}, {Kind::Group}},
+       R"(<g xmlns="http://www.w3.org/2000/svg"><html xmlns="http://www.w3.org/1999/xhtml"/></g>)"},
+      // Renderers ignore the first, and read the second as written.
+      {"<svg><g transform='translate(1em)'/></svg>",
+       {{Kind::Select, {"g"}}, {Kind::Rotate, {}, {9}}},
+       R"-(<svg><g transform="rotate(9)"/></svg>)-"},
+      {"<svg><g transform='rotate(99999999999999999999)'/></svg>",
+       {{Kind::Select, {"g"}}, {Kind::Scale, {}, {2}}},
+       R"-(<svg><g transform="rotate(99999999999999999999) scale(2)"/></svg>)-"},
+  };
+  for (const auto& [source, actions, expected] : cases) {
+    Actor actor = open(source);
+    for (const Action& action : actions) ASSERT_TRUE(actor.dispatch(action)) << source;
+    ASSERT_TRUE(actor.dispatch({Kind::Forget}));
+    EXPECT_EQ(actor.document().value(), expected);
+  }
+
+  // A sheet would keep nothing of the rect.
+  Actor styled = open("<svg><style type='text/less'><rect/></style></svg>");
+  run(styled, {{Kind::Select, {"style"}}});
+  EXPECT_FALSE(attempt(styled, {Kind::Attr, {"type", "text/css"}}));
 }
 
 /// Loads what `actor` saves, and checks that the new one goes on as the old one would: it saves
@@ -138,7 +195,7 @@ TEST(Actor, SurvivesEveryActionOnAnyNodesAndEverySave) {
       // saved with another prefix than it has in memory, which a later paste would show.
       if (action.kind == Kind::InsertNS) action = {Kind::Insert, {action.texts[1]}};
       action.numbers.assign(signature(action.kind).numbers, 2);
-      std::ignore = actor.dispatch(action);
+      attempt(actor, action);
       ASSERT_TRUE(actor.derive_state());
       if (random() % 5 == 0) actor = reloaded(actor);
       if (HasFailure()) return;
@@ -193,9 +250,8 @@ TEST(Actor, GoesOnAfterReloadingAsItWouldWithout) {
         action.texts.assign(signature(action.kind).texts, texts[random() % std::size(texts)]);
         action.numbers.assign(signature(action.kind).numbers, 2);
         for (const Action& each : {Action{Kind::Select, {ids}}, action}) {
-          const auto done = reloading.dispatch(each);
-          const auto done_still = still.dispatch(each);
-          EXPECT_EQ(done.has_value(), done_still.has_value()) << signature(each.kind).name;
+          const bool done = attempt(reloading, each);
+          EXPECT_EQ(attempt(still, each), done) << signature(each.kind).name;
         }
         if (random() % 3 == 0) {
           reloading = loaded_again(reloading);

@@ -82,8 +82,12 @@ test('attributes, classes, styles and transforms', () => expectEdits([
   ['<g style="x:\'y&#10;"/>', 'g', [['style', 'fill', 'red']], '<g style="x:\'y&#10;;fill:red"/>'],
   ['<g/><x/>', 'g,x', [['scale', 2], ['rotate', 9, [1, 2]], ['skewX', 3], ['skewY', 4], ['matrix', 1, 2, 3, 4, 5, 6]], '<g transform="scale(2)rotate(9 1 2)skewX(3)skewY(4)matrix(1 2 3 4 5 6)"/><x/>'],
   ['<g transform="oops"/>', 'g', [['translate', 1, 2]], '<g transform="translate(1 2)"/>'],
-  ['<g transform="translate(1em)"/>', 'g', [['rotate', 9]], '<g transform="translate(1em) rotate(9deg)"/>'],
-  ['<g transform="rotate(1turn) scale(2)"/>', 'g', [['translate', 1]], '<g transform="rotate(1turn) scale(2) translate(1px)"/>'],
+  // Renderers ignore a transform in CSS syntax, which then gives way to the new one.
+  ['<g transform="translate(1em)"/>', 'g', [['rotate', 9]], '<g transform="rotate(9)"/>'],
+  ['<g transform="rotate(1turn) scale(2)"/>', 'g', [['translate', 1]], '<g transform="translate(1)"/>'],
+  // They read one that is held as written, for its angle or for a selector, and it keeps its text.
+  ['<g transform="rotate(99999999999999999999)"/>', 'g', [['scale', 2]], '<g transform="rotate(99999999999999999999) scale(2)"/>'],
+  ['<style>[transform^="translate(1,"]{fill:red}</style><g transform="translate(1, 2)"/>', 'g', [['scale', 2]], '<style>[transform^="translate(1,"]{fill:red}</style><g transform="translate(1, 2) scale(2)"/>'],
 ]));
 
 test('clone shows each node through a symbol', () => {
@@ -145,6 +149,66 @@ test('an argument that the document could not hold changes nothing', () => {
   }
 });
 
+/** Takes a step that may be refused, and checks that a refusal leaves everything as it was. */
+function attempt(actor, step) {
+  const before = [actor.document(), stateOrError(actor)];
+  try {
+    call(actor, step);
+  } catch (error) {
+    assert.ok(error instanceof Error && error.code, error);
+    assert.deepEqual([actor.document(), stateOrError(actor)], before, JSON.stringify(step));
+    return error;
+  }
+  return null;
+}
+
+function stateOrError(actor) {
+  try {
+    return actor.deriveState();
+  } catch (error) {
+    return error.message;
+  }
+}
+
+test('a refused action changes nothing, not even the notice', () => {
+  // `a` and `b` are as deep as a document may nest.
+  let deep = '<a/><b/>';
+  for (let depth = 2; depth < 1025; depth++) deep = `<g>${deep}</g>`;
+  const tall = `<svg><c/><d/>${deep}</svg>`;
+  const unreadable =
+    '<svg xmlns:s="urn:zuph:state"><s:state><s:selection s:ids="1 x"/></s:state></svg>';
+  // prettier-ignore
+  for (const [source, query, step] of [
+    // Each edits `c` or `d` first, and would then nest too deeply.
+    ...['group', ['wrap', 'mask'], ['anchorLink', '#a'], ['insert', 'g'], 'stepIn', 'paste'].map(
+      (step) => [tall, 'c, a', step]),
+    [tall, '4 3', 'clone'],
+    [tall, 'c', ['select', ':::']],
+    [tall, 'c', ['selectMore', '1.5']],
+    [tall, 'c', ['style', 'fill', 'red;x:y']],
+    // The sheet would keep nothing of the rect.
+    ['<svg><style type="text/less"><rect/>a{}</style></svg>', 'style', ['attr', 'type', 'text/css']],
+    ['<svg><style type="text/less"><!--a-->b{}</style></svg>', 'style', ['attr', 'type', '']],
+    ...['delete', ['translate', 1], ['selectMore', 'svg'], 'firstChild', 'copy'].map(
+      (step) => [unreadable, null, step]),
+  ]) {
+    const actor = new Actor(source);
+    const setup = query === null ? [] : [['select', 'c'], 'copy', ['select', query]];
+    for (const before of [...setup, 'about']) call(actor, before);
+    assert.ok(attempt(actor, step), JSON.stringify([source.slice(0, 40), step]));
+  }
+});
+
+// prettier-ignore
+test('a type that keeps what a style element holds is set', () => expectEdits([
+  // A sheet keeps texts alone, which may become one and stop being one; a rule-less text keeps
+  // its rect.
+  ['<style type="text/less">a{}</style>', 'style', [['attr', 'type', 'text/css']], '<style type="text/css">a{}</style>'],
+  ['<style><rect/></style>', 'style', [['attr', 'type', 'text/css']], '<style type="text/css"><rect/></style>'],
+  ['<style>a{fill:red}</style>', 'style', [['attr', 'type', 'text/less']], '<style type="text/less">a{fill:red}</style>'],
+  ['<style type="text/less"><rect/></style><g/>', 'style,g', [['attr', 'type', 'text/less+']], '<style type="text/less+"><rect/></style><g/>'],
+]));
+
 const SVG = 'xmlns="http://www.w3.org/2000/svg"';
 const STATE = 'xmlns:zuph="urn:zuph:state"';
 
@@ -164,16 +228,19 @@ function stateOf(history, ids) {
 test('what is saved loads, and is saved again as it was', () => {
   const rect = `<svg ${SVG}><rect/></svg>`;
   for (const [source, steps, expected] of [
-    // The state of a loaded document is saved again, also after a select that fails or finds none.
+    // The state of a loaded document is saved again, also after a select that finds none. One that
+    // fails changes nothing.
     [rect, [['select', 'rect'], 'reload', ['attr', 'fill', 'red'], 'reload'],
       `<svg ${SVG} ${STATE}><rect fill="red"/>${stateOf([['Select', 'rect'], ['Attr', 'fill', 'red']], 2)}</svg>`],
-    [rect, [['select?', '[['], 'reload', ['select', 'circle']],
-      `<svg ${SVG} ${STATE}><rect/>${stateOf([['Select', '[['], ['Select', 'circle']])}</svg>`],
+    [rect, [['select', 'rect'], 'reload', ['select?', '[['], ['select', 'circle']],
+      `<svg ${SVG} ${STATE}><rect/>${stateOf([['Select', 'rect'], ['Select', 'circle']])}</svg>`],
     // A new root element takes over the declarations of the old one, and gives them back.
     [rect, [['select', 'svg'], 'group'],
       `<g ${SVG} ${STATE}><svg><rect/></svg>${stateOf([['Select', 'svg'], ['Group']], 1)}</g>`],
     [rect, [['select', 'svg'], ['anchorLink', '#a'], 'flatten', 'forget'], rect],
-    ['<x xmlns="urn:x"><y/></x>', [['select', '1'], 'group', 'forget'], '<g><x xmlns="urn:x"><y/></x></g>'],
+    // A root element in another namespace keeps it, and a new one declares SVG's.
+    ['<x xmlns="urn:x"><y/></x>', [['select', '1'], 'group', 'forget'], `<g ${SVG}><x xmlns="urn:x"><y/></x></g>`],
+    ['<html xmlns="http://www.w3.org/1999/xhtml"/>', [['select', ':root'], ['anchorLink', '#a'], 'forget'], `<a ${SVG} href="#a"><html xmlns="http://www.w3.org/1999/xhtml"/></a>`],
     // Declarations are not set, so the names keep their meaning.
     [rect, [['select', 'svg'], ['attr', 'xmlns', 'urn:other'], ['select', 'rect'], ['attr', 'xmlns', ' '], 'forget'], rect],
     // A style attribute that did not parse is closed before the new declaration.
@@ -293,11 +360,8 @@ test('after any calls, the saved text loads with the same history, selection and
     let actor = new Actor(source);
     for (let step = 0; step < 24; step++) {
       const pool = pick([words, words, others]);
-      try {
-        actor[step % 4 ? pick(methods) : 'select'](...Array.from('abcdef', () => pick(pool)));
-      } catch (error) {
-        assert.ok(error instanceof Error && error.code, error);
-      }
+      const method = step % 4 ? pick(methods) : 'select';
+      attempt(actor, [method, ...Array.from('abcdef', () => pick(pool))]);
       if (pick([0, 0, 0, 0, 1])) actor = reload(actor);
     }
     reload(actor);
@@ -348,17 +412,6 @@ function textOf(actor) {
   });
 }
 
-/** The message of what the call throws, or null. */
-function outcome(actor, method, args) {
-  try {
-    actor[method](...args);
-    return null;
-  } catch (error) {
-    assert.ok(error instanceof Error && error.code, error);
-    return error.message;
-  }
-}
-
 test('an editor that reloads its text goes on as one that never does', () => {
   const words = `* svg g path text rect tspan style a 0 1 2 3 4 5 6 7 9 12 3,5 1 2 3 p:q xmlns
     fill transform class style urn:p zuph:note xml:space "<&]]> {{{`.split(/\s+/);
@@ -378,7 +431,8 @@ test('an editor that reloads its text goes on as one that never does', () => {
         const pool = pick([words, words, others]);
         const args = Array.from('abcdef', () => pick(pool));
         const steps = JSON.stringify([source.slice(0, 300), round, step, method, args]);
-        assert.equal(outcome(reloading, method, args), outcome(still, method, args), steps);
+        const taken = [method, ...args];
+        assert.equal(attempt(reloading, taken)?.message, attempt(still, taken)?.message, steps);
         if (pick([0, 0, 1])) {
           reloading = reloaded(reloading);
           // Only `forget` leaves the state out, and then it is gone for both.
