@@ -577,7 +577,8 @@ export class Actor {
   /**
    * Sets an attribute on the elements that have one of that name in SVG. It passes over every other
    * name, and over the namespace declarations `xmlns` and `xmlns:*`, which would change what the
-   * names of the saved text mean.
+   * names of the saved text mean. A value that a selector of a sheet tests keeps its spelling, and
+   * a `<style>` that the new `type` gives a sheet reads its text as that sheet.
    */
   attr(name: string, value: string): void;
   /** Toggles a class. A name that is empty or holds white space is refused. */

@@ -156,7 +156,14 @@ Result<Actor::Edit> Actor::edit(const Action& action, const Ids& ids) {
   ast::Document& document = *document_;
   switch (action.kind) {
     case Kind::Copy: return copy(state_, distinct(selected));
-    case Kind::Attr: return set_attr(document, distinct(selected), texts[0], texts[1]);
+    case Kind::Attr:
+      return set_attr(document, distinct(selected), texts[0], texts[1])
+          .map([this, selected](CheckedEdit<bool> edit) {
+            // A style whose texts became a sheet holds other nodes, numbered as loading does.
+            return Edit([this, selected, edit = std::move(edit)] {
+              if (edit()) state_.reindex(selected);
+            });
+          });
     case Kind::Class:
       return Edit([&document, nodes = distinct(selected), name = texts[0]] {
         toggle_class(document, nodes, name);

@@ -11,9 +11,11 @@
 #include "ast/class_list.hpp"
 #include "ast/facts/sheets.hpp"
 #include "ast/namespace_declaration.hpp"
+#include "ast/tested_spellings.hpp"
 #include "collections/element/content_model.hpp"
 #include "css/input.hpp"
 #include "css/printer.hpp"
+#include "css/style_sheet.hpp"
 #include "css/tokenizer.hpp"
 #include "parse/characters.hpp"
 #include "xml/scanner.hpp"
@@ -219,6 +221,22 @@ bool makes_a_sheet_of_content(ast::Document& document, Element element, const At
   return ast::holds_sheet(changed);
 }
 
+/// Reads the texts of a `<style>` that now holds a sheet as that sheet, as loading its saved text
+/// would: `a > b{}` is then written `a>b{}` at once. Tells whether it did.
+bool read_as_sheet(ast::Document& document, Element style) {
+  if (!ast::holds_sheet(style) || !style.has_children()) return false;
+  std::string text;
+  for (const ast::Node& child : style.children()) {
+    if (!child.is(ast::NodeKind::Text)) return false;
+    text += child.text();
+  }
+  auto sheet = css::parse_css<css::StyleSheet>(document.alloc_str(text), document.arena());
+  if (!sheet || sheet->rules.empty()) return false;
+  style.node().remove_children();
+  style.append_child(document.create_style(std::move(*sheet)));
+  return true;
+}
+
 }  // namespace
 
 Result<> check_attr_name(const Nodes& nodes, std::string_view name) {
@@ -241,8 +259,8 @@ Result<> check_class_name(std::string_view name) {
   return ActorError::parse_item(fmt::format("The class name `{}` is not one name", name));
 }
 
-Result<CheckedEdit<>> set_attr(ast::Document& document, const Nodes& nodes, std::string_view name,
-                               std::string_view value) {
+Result<CheckedEdit<bool>> set_attr(ast::Document& document, const Nodes& nodes,
+                                   std::string_view name, std::string_view value) {
   const std::string_view text = document.alloc_str(value);
   std::vector<std::pair<Element, Attr>> edits;
   for (const ast::Node* node : nodes) {
@@ -259,8 +277,15 @@ Result<CheckedEdit<>> set_attr(ast::Document& document, const Nodes& nodes, std:
     }
     edits.emplace_back(*element, std::move(attr));
   }
-  return CheckedEdit<>([edits = std::move(edits)] {
-    for (const auto& [element, attr] : edits) element.set_attribute(attr);
+  return CheckedEdit<bool>([&document, text, edits = std::move(edits)] {
+    std::vector<ast::WrittenValue> set;
+    bool reshaped = false;
+    for (const auto& [element, attr] : edits) {
+      set.push_back({&element.set_attribute(attr), text});
+      reshaped |= read_as_sheet(document, element);
+    }
+    ast::keep_tested_spellings_of_edit(document.root(), set);
+    return reshaped;
   });
 }
 

@@ -12,10 +12,12 @@ namespace zuph::actions {
 /// Refuses a name that is not a qualified one, or whose prefix is undeclared at an element.
 Result<> check_attr_name(const Nodes& nodes, std::string_view name);
 
-/// Sets the attribute on the elements that have one of that name in SVG. Refuses to make a style
-/// sheet of what an element holds, as the sheet would keep only its texts.
-Result<CheckedEdit<>> set_attr(ast::Document& document, const Nodes& nodes, std::string_view name,
-                               std::string_view value);
+/// Sets the attribute on the elements that have one of that name in SVG, as written where a
+/// selector tests it. Refuses to make a style sheet of what an element holds, as the sheet would
+/// keep only its texts; texts that become one are read as one. The edit tells whether it made
+/// nodes, which are then to be numbered.
+Result<CheckedEdit<bool>> set_attr(ast::Document& document, const Nodes& nodes,
+                                   std::string_view name, std::string_view value);
 
 /// Refuses a class name that the `class` attribute, a list of names between white space, cannot
 /// hold as one.

@@ -33,6 +33,16 @@ bool keeps_spellings(const Node& root, const Sheets& sheets) {
   return false;
 }
 
+void hold_tested(const Sheets& sheets, std::span<const WrittenValue> values) {
+  for (const auto& [attr, text] : values) {
+    // `class` and `style` too: `[class="a  b"]` matches only as written. Matching reads the words
+    // of a class held as written, and the cascade takes such a style for doubt.
+    if (sheets.mentions_attribute(attr->name.local_name()) && !is_written_as(*attr, text)) {
+      attr->value = collections::Unparsed{text};
+    }
+  }
+}
+
 }  // namespace
 
 void read_held_values_again(Node& root, parse::Arena& arena) {
@@ -62,14 +72,13 @@ void read_held_values_again(Node& root, parse::Arena& arena) {
 void keep_tested_spellings(const Node& root, std::span<const WrittenValue> values) {
   const Sheets sheets(root);
   // CSS out of sight may mention every attribute, and would leave none typed.
-  if (sheets.is_opaque()) return;
-  for (const auto& [attr, text] : values) {
-    // `class` and `style` too: `[class="a  b"]` matches only as written. Matching reads the words
-    // of a class held as written, and the cascade takes such a style for doubt.
-    if (sheets.mentions_attribute(attr->name.local_name()) && !is_written_as(*attr, text)) {
-      attr->value = collections::Unparsed{text};
-    }
-  }
+  if (!sheets.is_opaque()) hold_tested(sheets, values);
+}
+
+void keep_tested_spellings_of_edit(const Node& root, std::span<const WrittenValue> values) {
+  if (values.empty()) return;
+  const Sheets sheets(root);
+  if (keeps_spellings(root, sheets)) hold_tested(sheets, values);
 }
 
 }  // namespace zuph::ast

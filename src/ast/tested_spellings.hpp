@@ -22,6 +22,9 @@ inline bool may_test_values(std::string_view sheet_text) {
 /// Holds as `Unparsed` the attributes that a selector tests and that would be written differently:
 /// `[fill="#ff0000"]` does not match `fill="red"`.
 void keep_tested_spellings(const Node& root, std::span<const WrittenValue> values);
+/// The same for values that an edit sets in the tree below `root`, whose sheets are there: set
+/// under `[fill="#ff0000"]`, `fill="#ff0000"` stays as given, as the import would hold its text.
+void keep_tested_spellings_of_edit(const Node& root, std::span<const WrittenValue> values);
 
 /// Gives each value below `root` that is held as written the value that importing its text would
 /// give it, in the tree as it is now: once the sheet that tested `fill="#ff0000"` is gone, that is

@@ -139,12 +139,20 @@ TEST(Actor, WritesWhatTheEditedTreeMeans) {
       {"<svg><g transform='rotate(99999999999999999999)'/></svg>",
        {{Kind::Select, {"g"}}, {Kind::Scale, {}, {2}}},
        R"-(<svg><g transform="rotate(99999999999999999999) scale(2)"/></svg>)-"},
+      // As loading the text would hold the value, and read the texts.
+      {"<svg><style>[fill='#ff0000']{stroke:red}</style><rect/></svg>",
+       {{Kind::Select, {"rect"}}, {Kind::Attr, {"fill", "#ff0000"}}},
+       R"(<svg><style>[fill="#ff0000"]{stroke:red}</style><rect fill="#ff0000"/></svg>)"},
+      {"<svg><style type='text/less'>a > b{}</style></svg>",
+       {{Kind::Select, {"style"}}, {Kind::Attr, {"type", "text/css"}}},
+       R"(<svg><style type="text/css">a&gt;b{}</style></svg>)"},
   };
   for (const auto& [source, actions, expected] : cases) {
     Actor actor = open(source);
     for (const Action& action : actions) ASSERT_TRUE(actor.dispatch(action)) << source;
     ASSERT_TRUE(actor.dispatch({Kind::Forget}));
     EXPECT_EQ(actor.document().value(), expected);
+    EXPECT_EQ(open(expected).document().value(), expected);
   }
 
   // A sheet would keep nothing of the rect.

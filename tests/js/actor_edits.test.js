@@ -234,6 +234,8 @@ test('what is saved loads, and is saved again as it was', () => {
       `<svg ${SVG} ${STATE}><rect fill="red"/>${stateOf([['Select', 'rect'], ['Attr', 'fill', 'red']], 2)}</svg>`],
     [rect, [['select', 'rect'], 'reload', ['select?', '[['], ['select', 'circle']],
       `<svg ${SVG} ${STATE}><rect/>${stateOf([['Select', 'rect'], ['Select', 'circle']])}</svg>`],
+    // An edit that reads no selection saves none.
+    [rect, [['translate', 1], 'reload'], `<svg ${SVG} ${STATE}><rect/>${stateOf([['Translate', 1]])}</svg>`],
     // A new root element takes over the declarations of the old one, and gives them back.
     [rect, [['select', 'svg'], 'group'],
       `<g ${SVG} ${STATE}><svg><rect/></svg>${stateOf([['Select', 'svg'], ['Group']], 1)}</g>`],
@@ -267,6 +269,12 @@ test('what is saved loads, and is saved again as it was', () => {
       '<svg><circle style="fill:tan;stroke:#010203;fill:1px"/></svg>'],
     ['<svg><style>[fill="#ff0000"]{stroke:red}</style><rect fill="#ff0000"/></svg>', [['select', 'style'], 'delete', 'reload', 'forget'],
       '<svg><rect fill="red"/></svg>'],
+    // A value that the editor sets keeps the spelling that a selector tests, as the import does.
+    ['<svg><style>[fill="#ff0000"]{stroke:red}</style><rect/></svg>', [['select', 'rect'], ['attr', 'fill', '#ff0000'], 'reload', 'forget'],
+      '<svg><style>[fill="#ff0000"]{stroke:red}</style><rect fill="#ff0000"/></svg>'],
+    // Texts that a type makes a sheet are read, and numbered, as one at once, as loading does.
+    ['<svg><style type="text/less">a > b{}</style></svg>', [['select', 'style'], ['attr', 'type', 'text/css'], ['select', '3'], 'reload'],
+      `<svg ${STATE}><style type="text/css">a&gt;b{}</style>${stateOf([['Select', 'style'], ['Attr', 'type', 'text/css'], ['Select', 3]], 3)}</svg>`],
     // A sheet stays in its style element.
     ['<svg><style>a{fill:red}</style><g/></svg>', [['select', 'style'], 'flatten', ['select', '3'], 'stepOut', 'copy', ['select', 'g'], 'paste', 'forget'],
       '<svg><style>a{fill:red}</style><g/></svg>'],
