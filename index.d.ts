@@ -536,7 +536,8 @@ export class AttributeGroup {
 
 /**
  * The editor of one document. Its methods work on the selection, and pass over the nodes that they
- * do not apply to. A failure throws a {@link ZuphError} and leaves the editor usable.
+ * do not apply to. A failure throws a {@link ZuphError} and changes nothing: the tree, the history,
+ * the selection, the notice and the clipboard stay as they were.
  */
 export class Actor {
   /** Opens a document, with the selection, the history and the clipboard that were saved in it. */
@@ -544,14 +545,19 @@ export class Actor {
 
   /**
    * The document as text. It holds the editing state too, from the first action or from loading a
-   * document with one, until `forget`; a new `Actor` on it saves the same text.
+   * document with one, until `forget`; a new `Actor` on it saves the same text, and goes on as
+   * this one would. The selection in it names only nodes that it holds.
    */
   document(): string;
   /** What an editing interface needs to draw itself. */
   deriveState(): DerivedState;
   /** Runs an action as the method of its name would. */
   dispatch(action: Action): void;
-  /** Clears the selection and takes the editing state out of the document, until the next action. */
+  /**
+   * Clears the selection and takes the editing state out of the document, until the next action
+   * brings it back with the whole history. `forget` stands in that history too: it cleared the
+   * selection, and the history tells every step that made the document.
+   */
   forget(): void;
   /** Sets the notice to a dialog about zuph. */
   about(): void;
@@ -571,7 +577,8 @@ export class Actor {
   /**
    * Sets an attribute on the elements that have one of that name in SVG. It passes over every other
    * name, and over the namespace declarations `xmlns` and `xmlns:*`, which would change what the
-   * names of the saved text mean.
+   * names of the saved text mean. A value that a selector of a sheet tests keeps its spelling, and
+   * a `<style>` that the new `type` gives a sheet reads its text as that sheet.
    */
   attr(name: string, value: string): void;
   /** Toggles a class. A name that is empty or holds white space is refused. */

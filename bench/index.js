@@ -8,6 +8,7 @@
 //   --icon     the cost of one call on a small icon
 //   --shapes   how the time grows with the input, on eleven shapes of document
 //   --memory   peak memory on a 50 MB document
+//   --saving   the cost of saving an edited document, with a selection and without
 //
 // Without a section, all are run. --every=N takes every Nth file of the corpus.
 
@@ -29,6 +30,7 @@ const SECTIONS = {
   icon: iconCost,
   shapes: growth,
   memory: peakMemory,
+  saving: savingCost,
 };
 
 const { values: flags } = parseArgs({
@@ -41,7 +43,7 @@ if (!/^[1-9]\d*$/.test(flags.every)) fail('--every takes a positive whole number
 
 build('release', { bench: true });
 // These load the addon, which only now exists.
-const { optimise } = require('..');
+const { Actor, optimise } = require('..');
 const { Sample } = require('./sample');
 
 let corpus;
@@ -106,6 +108,20 @@ function peakMemory() {
     `${megabytes(source.length)} in ${seconds} s and ${megabytes(peak)}, Node.js included`,
   );
   printTarget("peak memory, of the document's size", peak / source.length, 10);
+}
+
+/** A selection is saved with the ids that loading gives, which the writer tells as it writes. */
+function savingCost() {
+  const rects = Array.from({ length: 20_000 }, (_, i) => `<rect x="${i}" width="1"/>\n`);
+  const source = svg(rects.join(''));
+  const [none, one, all] = ['none', 'rect:last-child', 'rect'].map((query) => {
+    const actor = new Actor(source);
+    actor.select(query);
+    return secondsOf(() => actor.document(), 20) * 1e3;
+  });
+  const figures = [none, one, all].map((ms) => ms.toFixed(1));
+  console.log(`20,000 rects saved in ${figures.join(', ')} ms with none, one and all selected`);
+  printTarget('saving a selection of one, of saving none', one / none, 1.2);
 }
 
 pinToOneCore();

@@ -1,5 +1,7 @@
 // The input is a document, a NUL, and a list of actions, between which the document may be saved
-// and loaded again. Whatever they do, the saved text loads, and is saved again as it was.
+// and loaded again. Whatever they do, the saved text loads, and is saved again as it was; and
+// where the document holds no white space that its text could lose, an editor that never reloads
+// writes the same text as the one that does.
 
 #include <algorithm>
 #include <array>
@@ -8,8 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "actions/actor.hpp"
 #include "actions/vocabulary.hpp"
@@ -102,6 +106,65 @@ bool reload(Actor& actor, std::string_view input) {
   return true;
 }
 
+/// Runs an action, which must change nothing if it is refused, and tells whether it was done.
+bool attempt(Actor& actor, const Action& action) {
+  const auto before = actor.document();
+  if (actor.dispatch(action)) return true;
+  if (!before) return false;
+  const auto after = actor.document();
+  if (!after) report(after.error(), *before);
+  if (*after != *before) {
+    std::fprintf(stderr, "Refused, yet changed:\n%s\n%s\n", before->c_str(), after->c_str());
+    std::abort();
+  }
+  return false;
+}
+
+/// Whether an editor of `text` holds nothing that its saved text could lose once an action has
+/// moved it: white space at the edge of a text, in a run, or other than a space.
+bool holds_what_it_writes(std::string_view text) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    const bool is_space = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    if (!is_space) continue;
+    if (c != ' ' || (at > 0 && (text[at - 1] == '>' || text[at - 1] == ' '))) return false;
+    if (at + 1 < text.size() && text[at + 1] == '<') return false;
+  }
+  return true;
+}
+
+/// The text of `actor`, with the ids that `clone` draws at random numbered in order instead.
+std::string text_of(Actor& actor) {
+  const auto written = actor.document();
+  if (!written) report(written.error(), {});
+  std::string text = *written;
+  std::vector<std::string> drawn;
+  for (std::size_t at = text.find("clone"); at != std::string::npos; at = text.find("clone", at)) {
+    at += 5;
+    const std::string id = text.substr(at, text.find_first_not_of("0123456789", at) - at);
+    auto found = std::ranges::find(drawn, id);
+    if (found == drawn.end()) found = drawn.insert(drawn.end(), id);
+    text.replace(at, id.size(), std::to_string(found - drawn.begin()));
+  }
+  return text;
+}
+
+/// Checks that `still`, which never reloads, writes what `actor` does. Once `forget` has left the
+/// state out of the text, it is gone for both.
+void expect_twins(Actor& actor, std::optional<Actor>& still) {
+  if (!still) return;
+  const auto history = [](const Actor& editor) { return editor.derive_state()->history.size(); };
+  if (actor.derive_state() && still->derive_state() && history(*still) != history(actor)) {
+    still = Actor::make(*still->document()).value();
+  }
+  const std::string text = text_of(actor);
+  const std::string twin = text_of(*still);
+  if (text != twin) {
+    std::fprintf(stderr, "Reloaded and not differ:\n%s\n%s\n", text.c_str(), twin.c_str());
+    std::abort();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -110,14 +173,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto actor = Actor::make(std::string(source));
   Script script(actor ? input.substr(std::min(source.size() + 1, size)) : input);
   if (!actor) actor = Actor::make(std::string(kFallback));
+  std::optional<Actor> still;
+  if (const auto text = actor->document(); text && holds_what_it_writes(*text)) {
+    actor = Actor::make(*text);
+    if (actor) still = Actor::make(*text).value();
+  }
+  if (!actor) return 0;
 
   // Every `paste` can square the size of the document.
   constexpr std::size_t kLargest = 1 << 16;
   while (!script.at_end() && actor->memory_size() < kLargest) {
     if (script.reloads() && !reload(*actor, input)) return 0;
-    std::ignore = actor->dispatch(script.next());
+    const Action action = script.next();
+    const bool done = attempt(*actor, action);
+    if (still && attempt(*still, action) != done) {
+      std::fprintf(stderr, "Only one of the two did %s\n", signature(action.kind).name.data());
+      std::abort();
+    }
+    expect_twins(*actor, still);
   }
   std::ignore = actor->derive_state();
-  reload(*actor, input);
+  if (reload(*actor, input)) expect_twins(*actor, still);
   return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "actions/attribute_edits.hpp"
 #include "actions/element_creation.hpp"
@@ -65,12 +67,17 @@ Result<> Actor::dispatch(const Action& action) {
     state_.set_ui({kAbout});
     return {};
   }
-  return check_arguments(action).and_then([&] {
-    state_.clear_ui();
-    state_.record(action);
-    for (const std::string& text : action.texts) argument_bytes_ += text.size();
-    return run(action);
-  });
+  return check_arguments(action)
+      .and_then([&] { return prepare(action); })
+      .map([&](const Edit& edit) {
+        state_.clear_ui();
+        state_.record(action);
+        for (const std::string& text : action.texts) argument_bytes_ += text.size();
+        edit();
+        // What an edit writes out, or a sheet that it removes, would be read otherwise once
+        // saved.
+        state_.read_values_again();
+      });
 }
 
 std::size_t Actor::memory_size() const {
@@ -102,10 +109,10 @@ Result<> Actor::check_arguments(const Action& action) const {
   }
 }
 
-Result<> Actor::run(const Action& action) {
+Result<Actor::Edit> Actor::prepare(const Action& action) {
   switch (action.kind) {
-    case Kind::Forget: state_.forget(); return {};
-    case Kind::Deselect: state_.set_selection({}); return {};
+    case Kind::Forget: return Edit([this] { state_.forget(); });
+    case Kind::Deselect: return Edit([this] { state_.set_selection({}); });
     case Kind::Select:
     case Kind::SelectMore: return select(action);
     case Kind::FirstChild: return navigate(&Node::first_child);
@@ -114,54 +121,89 @@ Result<> Actor::run(const Action& action) {
     case Kind::LastChild: return navigate(&Node::last_child);
     case Kind::Parent: return navigate(&Node::parent);
     default:
-      return state_.get_selection().and_then([&](const Ids& ids) { return edit(action, ids); });
+      return state_.stored_selection()
+          .and_then([&](const Ids& ids) { return edit(action, ids); })
+          .map([this](Edit edit) {
+            // An edit that reads the selection makes its element, if there is none yet.
+            return Edit([this, edit = std::move(edit)] {
+              std::ignore = state_.get_selection();
+              edit();
+            });
+          });
   }
 }
 
-Result<> Actor::select(const Action& action) {
-  auto ids = action.kind == Kind::SelectMore ? state_.get_selection() : Ids();
+Result<Actor::Edit> Actor::select(const Action& action) {
+  auto ids = action.kind == Kind::SelectMore ? state_.stored_selection() : Ids();
   if (!ids) return Failure(ids.error());
   return query(*document_, action.texts[0]).map([&](const Ids& found) {
     ids->insert(ids->end(), found.begin(), found.end());
-    state_.set_selection(*ids);
+    return Edit([this, selection = std::move(*ids)] { state_.set_selection(selection); });
   });
 }
 
-Result<> Actor::navigate(Relative relative) {
-  return state_.get_selection().map([&](const Ids& ids) {
-    state_.set_selection(relatives(state_.selected_nodes(ids), relative));
+Result<Actor::Edit> Actor::navigate(Relative relative) {
+  return state_.stored_selection().map([&](const Ids& ids) {
+    return Edit([this, ids, relative] {
+      state_.set_selection(relatives(state_.selected_nodes(ids), relative));
+    });
   });
 }
 
-Result<> Actor::edit(const Action& action, const Ids& ids) {
+Result<Actor::Edit> Actor::edit(const Action& action, const Ids& ids) {
   const std::vector<std::string>& texts = action.texts;
   Nodes selected = state_.selected_nodes(ids);
+  ast::Document& document = *document_;
   switch (action.kind) {
     case Kind::Copy: return copy(state_, distinct(selected));
-    case Kind::Attr: set_attr(*document_, distinct(selected), texts[0], texts[1]); return {};
-    case Kind::Class: toggle_class(*document_, distinct(selected), texts[0]); return {};
-    case Kind::Style: return add_style(*document_, distinct(selected), texts[0], texts[1]);
+    case Kind::Attr:
+      return set_attr(document, distinct(selected), texts[0], texts[1])
+          .map([this, selected](CheckedEdit<bool> edit) {
+            // A style whose texts became a sheet holds other nodes, numbered as loading does.
+            return Edit([this, selected, edit = std::move(edit)] {
+              if (edit()) state_.reindex(selected);
+            });
+          });
+    case Kind::Class:
+      return Edit([&document, nodes = distinct(selected), name = texts[0]] {
+        toggle_class(document, nodes, name);
+      });
+    case Kind::Style: return add_style(document, distinct(selected), texts[0], texts[1]);
     case Kind::Matrix:
     case Kind::Translate:
     case Kind::Scale:
     case Kind::Rotate:
     case Kind::SkewX:
-    case Kind::SkewY: apply_transform(*document_, distinct(selected), action); return {};
+    case Kind::SkewY:
+      return Edit([&document, nodes = distinct(selected), action] {
+        apply_transform(document, nodes, action);
+      });
     default:
-      if (ids.empty() && !always_renumbers(action.kind)) return {};
-      return restructure(action, std::move(selected)).map([&](const Nodes& nodes) {
-        state_.reindex(nodes);
+      if (ids.empty() && !always_renumbers(action.kind)) return Edit([] {});
+      return restructure(action, std::move(selected)).map([this](CheckedEdit<Nodes> edit) {
+        return Edit([this, edit = std::move(edit)] { state_.reindex(edit()); });
       });
   }
 }
 
-Result<Nodes> Actor::restructure(const Action& action, Nodes selected) {
+Result<CheckedEdit<Nodes>> Actor::restructure(const Action& action, Nodes selected) {
   const Nodes nodes = distinct(selected);
-  const auto combine = [&](path::BoolOp op) {
-    return path_boolean(*document_, nodes, op).map([&](Node* result) {
-      return result ? Nodes{result} : selected;
+  // A move keeps the selection as it was.
+  const auto moving = [&](void (*move)(const Nodes&)) {
+    return CheckedEdit<Nodes>([move, nodes, selected] {
+      move(nodes);
+      return selected;
     });
   };
+  const auto combine = [&](path::BoolOp op) {
+    return path_boolean(*document_, nodes, op).map([&](CheckedEdit<Node*> edit) {
+      return CheckedEdit<Nodes>([edit = std::move(edit), selected] {
+        Node* result = edit();
+        return result ? Nodes{result} : selected;
+      });
+    });
+  };
+  ast::Document& document = *document_;
   switch (action.kind) {
     case Kind::Paste: return paste(state_, nodes);
     case Kind::PathIntersect: return combine(path::BoolOp::Intersect);
@@ -169,23 +211,33 @@ Result<Nodes> Actor::restructure(const Action& action, Nodes selected) {
     case Kind::PathSubtract: return combine(path::BoolOp::Subtract);
     case Kind::PathXor: return combine(path::BoolOp::Xor);
     case Kind::Insert:
-    case Kind::InsertNS: return insert_ns(*document_, nodes, name_in(action));
-    case Kind::Duplicate: return duplicate(*document_, nodes);
-    case Kind::Wrap: return wrap_in(*document_, nodes, name_in(action));
-    case Kind::Group: return wrap_in(*document_, nodes, {"g"});
-    case Kind::AnchorLink: return anchor_link(*document_, nodes, action.texts[0]);
-    case Kind::Clone: return clone(*document_, nodes);
-    case Kind::Delete: delete_nodes(nodes); return Nodes();
-    case Kind::Flatten: return flatten(nodes);
-    case Kind::StepIn: return step_in(nodes).map([&] { return selected; });
-    case Kind::StepOut: step_out(nodes); break;
-    case Kind::Front: front(nodes); break;
-    case Kind::Back: back(nodes); break;
-    case Kind::Push: push(nodes); break;
-    case Kind::Pull: pull(nodes); break;
-    default: break;
+    case Kind::InsertNS: return insert_ns(document, nodes, name_in(action));
+    case Kind::Duplicate:
+      return CheckedEdit<Nodes>([&document, nodes] { return duplicate(document, nodes); });
+    case Kind::Wrap: return wrap_in(document, nodes, name_in(action));
+    case Kind::Group: return wrap_in(document, nodes, {"g"});
+    case Kind::AnchorLink: return anchor_link(document, nodes, action.texts[0]);
+    case Kind::Clone: return clone(document, nodes);
+    case Kind::Delete:
+      return CheckedEdit<Nodes>([nodes] {
+        delete_nodes(nodes);
+        return Nodes();
+      });
+    case Kind::Flatten: return CheckedEdit<Nodes>([nodes] { return flatten(nodes); });
+    case Kind::StepIn:
+      return step_in(nodes).map([&](CheckedEdit<> edit) {
+        return CheckedEdit<Nodes>([edit = std::move(edit), selected] {
+          edit();
+          return selected;
+        });
+      });
+    case Kind::StepOut: return moving(step_out);
+    case Kind::Front: return moving(front);
+    case Kind::Back: return moving(back);
+    case Kind::Push: return moving(push);
+    case Kind::Pull: return moving(pull);
+    default: return CheckedEdit<Nodes>([selected] { return selected; });
   }
-  return selected;
 }
 
 }  // namespace zuph::actions

@@ -8,6 +8,7 @@
 #include "actions/action.hpp"
 #include "actions/actor_error.hpp"
 #include "actions/actor_state.hpp"
+#include "actions/checked_edit.hpp"
 #include "actions/derived_state.hpp"
 #include "actions/navigation.hpp"
 
@@ -19,8 +20,9 @@ class Actor {
   /// Opens a document, with the history, the selection and the clipboard that were saved in it.
   static Result<Actor> make(std::string source);
 
-  /// Records an action and runs it on the selection. An argument that the document could not hold
-  /// is refused first, and changes nothing; after any other failure, what was done stays done.
+  /// Records an action and runs it on the selection. Whatever may refuse it is asked first, so that
+  /// a refused action changes nothing: not the tree, the history, the selection, the notice or the
+  /// clipboard.
   Result<> dispatch(const Action& action);
 
   /// The document as minified text.
@@ -35,13 +37,16 @@ class Actor {
   Actor(std::unique_ptr<ast::Document> document, const ActorState& state)
       : document_(std::move(document)), state_(state) {}
 
+  using Edit = CheckedEdit<>;
+
   Result<> check_arguments(const Action& action) const;
-  Result<> run(const Action& action);
-  Result<> select(const Action& action);
-  Result<> navigate(Relative relative);
-  Result<> edit(const Action& action, const Ids& ids);
-  /// Runs an action that changes the shape of the tree, and gives the nodes to select after it.
-  Result<Nodes> restructure(const Action& action, Nodes selected);
+  /// What the action will do, asked without changing anything.
+  Result<Edit> prepare(const Action& action);
+  Result<Edit> select(const Action& action);
+  Result<Edit> navigate(Relative relative);
+  Result<Edit> edit(const Action& action, const Ids& ids);
+  /// An action that changes the shape of the tree. Its edit gives the nodes to select after it.
+  Result<CheckedEdit<Nodes>> restructure(const Action& action, Nodes selected);
 
   std::unique_ptr<ast::Document> document_;
   ActorState state_;

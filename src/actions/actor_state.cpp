@@ -1,13 +1,18 @@
 #include "actions/actor_state.hpp"
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "actions/history.hpp"
+#include "actions/tree_rules.hpp"
 #include "actions/vocabulary.hpp"
 #include "ast/namespace_declaration.hpp"
-#include "ast/reloaded_ids.hpp"
 #include "ast/serialise.hpp"
+#include "ast/tested_spellings.hpp"
 #include "parse/integer_list.hpp"
 #include "parse/number_text.hpp"
 
@@ -31,18 +36,30 @@ class Placement {
   Element state_;
 };
 
-/// Gives an element its attributes back when this goes.
-class KeptAttributes {
+/// Takes a node out of the tree for as long as this lives, and puts it back where it was.
+class Aside {
  public:
-  explicit KeptAttributes(Element element)
-      : element_(element), kept_(element.attributes().begin(), element.attributes().end()) {}
-  ~KeptAttributes() { element_.replace_attributes(std::move(kept_)); }
-  KeptAttributes(const KeptAttributes&) = delete;
-  KeptAttributes& operator=(const KeptAttributes&) = delete;
+  explicit Aside(Node* node) : node_(node && node->parent() ? node : nullptr) {
+    if (!node_) return;
+    parent_ = node_->parent();
+    next_ = node_->next_sibling();
+    node_->remove();
+  }
+  ~Aside() {
+    if (!node_) return;
+    if (next_) {
+      next_->insert_before(*node_);
+    } else {
+      parent_->append_child(*node_);
+    }
+  }
+  Aside(const Aside&) = delete;
+  Aside& operator=(const Aside&) = delete;
 
  private:
-  Element element_;
-  ast::Attributes kept_;
+  Node* node_;
+  Node* parent_ = nullptr;
+  Node* next_ = nullptr;
 };
 
 std::string format_ids(const Ids& ids) {
@@ -62,8 +79,41 @@ std::optional<Element> last_element_child(Element parent) {
 
 bool declares_vocabulary(const ast::Attr& attr) {
   const auto declaration = ast::NamespaceDeclaration::from(attr);
-  return declaration && declaration->prefix == vocabulary::kPrefix &&
-         declaration->uri == vocabulary::kUri;
+  return declaration && declaration->uri == vocabulary::kUri;
+}
+
+/// Whether the names of `root` or its declarations give `prefix` a meaning other than ours.
+bool takes_prefix(Element root, std::string_view prefix) {
+  if (root.name().prefix().value() == prefix) return true;
+  return std::ranges::any_of(root.attributes(), [&](const ast::Attr& attr) {
+    const auto declaration = ast::NamespaceDeclaration::from(attr);
+    if (declaration) return declaration->prefix == prefix && declaration->uri != vocabulary::kUri;
+    return attr.name.prefix().value() == prefix;
+  });
+}
+
+/// Declares the namespace of the state on the root element, under a prefix that the document
+/// does not take for one of its own: `xmlns:zuph="urn:mine"` stays, and the state is written
+/// `zuph1:state`, which the writer finds in scope for the names that are made with `zuph`.
+void declare_vocabulary(ast::Document& document) {
+  const Element root = *document.root_element();
+  const auto declares = [&](std::string_view prefix) {
+    return std::ranges::any_of(root.attributes(), [&](const ast::Attr& attr) {
+      const auto declaration = ast::NamespaceDeclaration::from(attr);
+      return declaration && declaration->uri == vocabulary::kUri &&
+             (prefix.empty() || declaration->prefix == prefix);
+    });
+  };
+  if (declares(vocabulary::kPrefix)) return;
+  std::string prefix(vocabulary::kPrefix);
+  if (takes_prefix(root, prefix)) {
+    if (declares({})) return;
+    for (int n = 1; takes_prefix(root, prefix); ++n) {
+      prefix = std::string(vocabulary::kPrefix) + std::to_string(n);
+    }
+  }
+  const ast::NamespaceDeclaration declaration{document.alloc_str(prefix), vocabulary::kUri};
+  root.set_attribute(declaration.to_attr(document.arena()));
 }
 
 Result<Ui> read_ui(Element element) {
@@ -78,9 +128,9 @@ Result<Ui> read_ui(Element element) {
   });
 }
 
-Result<std::string> text_of(const ast::Document& document) {
+Result<std::string> text_of(const ast::Document& document, ast::WriteReport* report = nullptr) {
   auto text = ast::serialise(document.root(), document.source().size(),
-                             /*for_reloading=*/true);
+                             /*for_reloading=*/true, report);
   if (!text) return Failure(ActorError{std::string(message(text.error()))});
   return std::move(*text);
 }
@@ -120,6 +170,9 @@ Result<ActorState> ActorState::load(ast::Document& document) {
   }
 
   last->remove();
+  // Its nodes are numbered after the tree's, as while the editor runs, so that the ids of those
+  // after the root element do not depend on the size of the state.
+  document.renumber();
   ActorState state(document, *last);
   // What was saved is saved again, unless `forget` takes it out.
   state.attached_ = true;
@@ -141,15 +194,30 @@ ActorState::Slot* ActorState::slot_of(std::string_view local) {
 
 Element ActorState::child(Slot& slot, std::string_view local) {
   if (!slot) slot = vocabulary::create_element(*document_, local);
-  if (!slot->node().parent()) state_.append_child(*slot);
+  if (slot->node().parent()) return *slot;
+  // In one order, whatever order they come and go in, so that the state is written the same
+  // after a reload, which loses those that were gone.
+  const Slot* const order[] = {&history_, &selection_, &clipboard_, &ui_};
+  const auto rank = [&](const Node& node) {
+    return std::ranges::find_if(
+               order, [&](const Slot* other) { return *other && &(*other)->node() == &node; }) -
+           std::begin(order);
+  };
+  const auto own = rank(slot->node());
+  for (Node& sibling : state_.children()) {
+    if (rank(sibling) > own && rank(sibling) < std::ssize(order)) {
+      sibling.insert_before(*slot);
+      return *slot;
+    }
+  }
+  state_.append_child(*slot);
   return *slot;
 }
 
 void ActorState::attach() {
   if (!history_ && !selection_) return;
   attached_ = true;
-  const ast::NamespaceDeclaration declaration{vocabulary::kPrefix, vocabulary::kUri};
-  document_->root_element()->set_attribute(declaration.to_attr(document_->arena()));
+  declare_vocabulary(*document_);
 }
 
 void ActorState::forget() {
@@ -184,7 +252,9 @@ Result<Ids> ActorState::stored_selection() const {
 }
 
 Result<Ids> ActorState::get_selection() {
-  if (!selection_) child(selection_, "selection");
+  // Out of the state until it holds ids, as it is once they are gone: the text does not tell the
+  // two apart.
+  if (!selection_) selection_ = vocabulary::create_element(*document_, "selection");
   return stored_selection();
 }
 
@@ -203,9 +273,9 @@ Node* ActorState::selectable(std::uint32_t id) const {
   Node* node = document_->get(id);
   if (!node) return nullptr;
   const Node* top = node;
-  while (top->parent()) top = top->parent();
-  const Slot owner = top->element();
-  return owner && (owner == state_ || owner == ui_ || owner == selection_) ? nullptr : node;
+  while (top->parent() && top != &state_.node()) top = top->parent();
+  // A node out of the tree is not saved, so a reloaded document would not have it selected.
+  return top->is(ast::NodeKind::Document) ? node : nullptr;
 }
 
 Nodes ActorState::selected_nodes(const Ids& ids) const {
@@ -219,15 +289,15 @@ Nodes ActorState::selected_nodes(const Ids& ids) const {
 
 void ActorState::reindex(const Nodes& nodes) {
   attach();
-  // The selection element comes or goes first, since it takes an id too.
-  if (nodes.empty()) {
-    set_selection({});
-  } else {
-    child(selection_, "selection");
-  }
-  const Placement placement(*document_, state_);
+  // The clipboard's are joined as they are copied.
+  const Nodes joined = join_adjacent_texts(document_->root(), nodes);
+  // The state is out of the tree, and numbered after it, as loading numbers it.
   document_->renumber();
-  if (!nodes.empty()) set_selection(node_ids(nodes));
+  Nodes kept;
+  std::ranges::copy_if(joined, std::back_inserter(kept), [&](const Node* node) {
+    return selectable(static_cast<std::uint32_t>(node->id())) != nullptr;
+  });
+  set_selection(node_ids(kept));
 }
 
 void ActorState::set_ui(const Ui& ui) {
@@ -237,6 +307,10 @@ void ActorState::set_ui(const Ui& ui) {
   if (dialog) {
     vocabulary::set_attribute(*document_, element, "dialog-heading", dialog->heading);
     vocabulary::set_attribute(*document_, element, "dialog-body", dialog->body);
+  } else {
+    // What an earlier dialog said is gone from a reloaded document, whose notice is new.
+    vocabulary::remove_attribute(element, "dialog-heading");
+    vocabulary::remove_attribute(element, "dialog-body");
   }
   attach();
 }
@@ -250,18 +324,32 @@ Result<std::optional<Ui>> ActorState::ui() const {
   return read_ui(*ui_).map([](const Ui& ui) { return std::optional(ui); });
 }
 
-// Indentation is not written, so the nodes after it will have other ids.
-Ids ActorState::ids_once_reloaded(const Ids& ids) const {
-  const auto twins = [&] {
-    const Placement placement(*document_, state_);
-    return ast::reloaded_ids(*document_);
-  }();
+void ActorState::read_values_again() {
+  std::optional<Placement> placement;
+  if (attached_) placement.emplace(*document_, state_);
+  // The history holds nothing but texts, and grows with every action.
+  const Aside history(history_ ? &history_->node() : nullptr);
+  ast::read_held_values_again(document_->root(), document_->arena());
+}
+
+// Indentation is not written, and the state is numbered last once loaded, so the nodes after
+// them will have other ids.
+Ids ActorState::ids_once_reloaded(const Ids& ids, const ast::WriteReport& report) const {
+  const auto& twins = report.reloaded_ids;
+  const Node& state = state_.node();
+  const ast::NodeId state_begin = twins[state.id()].value_or(0);
+  ast::NodeId state_end = state_begin;
+  for (const Node* node = &state; node; node = node->next_within(state)) {
+    state_end = std::max(state_end, twins[node->id()].value_or(0) + 1);
+  }
+  // An id that names no node of the text names none once it is loaded either; kept, it could
+  // come to name one there that it does not name here.
   Ids saved;
   for (const std::uint32_t id : ids) {
-    if (id >= twins.size()) {
-      saved.push_back(id);
-    } else if (twins[id] && selectable(id)) {
-      saved.push_back(static_cast<std::uint32_t>(*twins[id]));
+    if (id < twins.size() && twins[id] && selectable(id)) {
+      const ast::NodeId twin = *twins[id];
+      saved.push_back(
+          static_cast<std::uint32_t>(twin < state_end ? twin : twin - (state_end - state_begin)));
     }
   }
   return saved;
@@ -269,21 +357,36 @@ Ids ActorState::ids_once_reloaded(const Ids& ids) const {
 
 Result<std::string> ActorState::serialise() {
   if (!attached_) return text_of(*document_);
-  const auto with_state = [this] {
-    const Placement placement(*document_, state_);
-    return text_of(*document_);
-  };
+  const Placement placement(*document_, state_);
   const auto ids = stored_selection();
-  if (!ids || ids->empty()) return with_state();
+  ast::Attr* const written =
+      ids && !ids->empty() ? vocabulary::find_attribute(*selection_, "ids") : nullptr;
+  if (!written) return text_of(*document_);
 
-  const std::string saved = format_ids(ids_once_reloaded(*ids));
-  const KeptAttributes live(*selection_);
-  if (saved.empty()) {
-    vocabulary::remove_attribute(*selection_, "ids");
-  } else {
-    *vocabulary::get_attribute(*selection_, "ids") = saved;
+  // The ids are filled in once the text tells which ones loading it gives.
+  std::string_view* const value = written->text();
+  const std::string_view live = std::exchange(*value, {});
+  ast::WriteReport report;
+  report.marked = written;
+  auto text = text_of(*document_, &report);
+  *value = live;
+  if (!text || !report.marked_at) return text;
+  const std::size_t at = *report.marked_at;
+  const std::string saved = format_ids(ids_once_reloaded(*ids, report));
+  if (!saved.empty()) {
+    text->insert(at, saved);
+    return text;
   }
-  return with_state();
+  // A selection of nothing that the text holds is saved as none, which is what loading gives.
+  const std::size_t open = text->rfind('<', at);
+  const std::size_t end = text->find('>', at);
+  if (text->at(end - 1) == '/') {
+    text->erase(open, end + 1 - open);
+  } else {
+    const std::size_t name_at = text->rfind(' ', at);
+    text->erase(name_at, at + 1 - name_at);
+  }
+  return text;
 }
 
 }  // namespace zuph::actions

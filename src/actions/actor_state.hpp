@@ -10,6 +10,7 @@
 #include "actions/action.hpp"
 #include "actions/actor_error.hpp"
 #include "ast/document.hpp"
+#include "ast/serialise.hpp"
 
 namespace zuph::actions {
 
@@ -47,7 +48,8 @@ class ActorState {
 
   /// A notice or a clipboard alone is not worth saving, and does not attach the state.
   void attach();
-  /// Withdraws the state, and the declarations of its namespace too, until the next action.
+  /// Clears the selection, and withdraws the state and the declarations of its namespace until the
+  /// next action. The history keeps the `Forget` entry, which the action records first.
   void forget();
 
   /// Attaches the state, as the history is now worth saving.
@@ -57,13 +59,14 @@ class ActorState {
 
   /// Empty when nothing is selected.
   Result<Ids> stored_selection() const;
-  /// The same, for an action: it makes the selection element if there is none.
+  /// The same, for an action: it makes the selection element, out of the state, if there is none.
   Result<Ids> get_selection();
   /// Any ids attach the state.
   void set_selection(const Ids& ids);
-  /// The nodes that `ids` name, but for those of the state itself.
+  /// The nodes of the tree that `ids` name, but for those of the state itself.
   Nodes selected_nodes(const Ids& ids) const;
-  /// Attaches the state, numbers the tree in document order and selects `nodes`.
+  /// Attaches the state, joins adjacent texts, numbers the tree in document order and selects
+  /// those of `nodes` that are in it.
   void reindex(const Nodes& nodes);
 
   void set_ui(const Ui& ui);
@@ -72,6 +75,12 @@ class ActorState {
 
   /// The parent of the nodes last copied.
   ast::Element clipboard() { return child(clipboard_, "clipboard"); }
+  /// The same, without making it where there is none.
+  std::optional<ast::Element> copied() const { return clipboard_; }
+
+  /// Gives the values held as written what loading the saved text would give them, in the tree
+  /// and in the state as it is saved.
+  void read_values_again();
 
   /// The document as text, in which the selection has the ids that loading it will give.
   Result<std::string> serialise();
@@ -84,9 +93,9 @@ class ActorState {
   Slot* slot_of(std::string_view local);
   /// The element in `slot`, made or put back into the state element if need be.
   ast::Element child(Slot& slot, std::string_view local);
-  /// Null for an id that names no node, or one of the state.
+  /// Null for an id that names no node in the tree, or one of the state.
   ast::Node* selectable(std::uint32_t id) const;
-  Ids ids_once_reloaded(const Ids& ids) const;
+  Ids ids_once_reloaded(const Ids& ids, const ast::WriteReport& report) const;
 
   ast::Document* document_;
   ast::Element state_;

@@ -1,16 +1,21 @@
 #include "actions/attribute_edits.hpp"
 
 #include <algorithm>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "ast/class_list.hpp"
+#include "ast/facts/sheets.hpp"
 #include "ast/namespace_declaration.hpp"
+#include "ast/tested_spellings.hpp"
 #include "collections/element/content_model.hpp"
 #include "css/input.hpp"
 #include "css/printer.hpp"
+#include "css/style_sheet.hpp"
 #include "css/tokenizer.hpp"
 #include "parse/characters.hpp"
 #include "xml/scanner.hpp"
@@ -171,33 +176,65 @@ SVGTransform transform_of(const Action& action) {
   }
 }
 
-/// The text of a `transform` that holds functions in CSS syntax.
-std::optional<std::string> css_functions(const Attr& transform) {
-  if (const auto* list = transform.get<SVGTransformList>()) {
-    const bool has_css = std::ranges::any_of(list->items, [](const SVGTransform& item) {
-      return item.get<SVGTransform::CssFunction>() != nullptr;
-    });
-    return has_css ? std::optional(css::to_string(list->to_css(), /*minify=*/true)) : std::nullopt;
-  }
-  const std::string_view* text = transform.text();
-  if (!text) return std::nullopt;
-  parse::Arena scratch;
-  const auto list = css::parse_css<css::TransformList>(*text, scratch);
-  const bool is_css = list ? !list->functions.empty() : text->find("var(") != std::string::npos;
-  return is_css ? std::optional<std::string>(*text) : std::nullopt;
-}
-
+/// Appends the item where renderers read the attribute. Where they do not, the element draws as if
+/// it had none, and the item takes its place: they ignore `translate(1em)`, which is CSS, and would
+/// ignore `translate(1em) rotate(9deg)` too.
 void append_transform(Element element, const SVGTransform& item, parse::Arena& arena) {
   Attr* old = element.find(AttrId::Transform);
-  // The syntaxes do not mix: `rotate(1turn)translate(5)` is valid in neither.
-  if (const auto functions = old ? css_functions(*old) : std::nullopt) {
-    const std::string text = *functions + ' ' + css::to_string(item.to_css(), /*minify=*/true);
-    old->value = collections::Unparsed{arena.keep(text)};
-  } else if (auto* list = old ? old->get<SVGTransformList>() : nullptr) {
+  if (auto* list = old ? old->get<SVGTransformList>() : nullptr) {
     list->items.push_back(item);
+    return;
+  }
+  const std::string_view* written = old && old->is_unparsed() ? old->text() : nullptr;
+  if (written && SVGTransformList::is_read(*written)) {
+    // Held as written, for a selector or for an angle that its shortest text would change.
+    std::string text(*written);
+    css::Printer printer(text, /*minify=*/true);
+    printer.text(' ');
+    write(item, printer);
+    old->value = collections::Unparsed{arena.keep(text)};
   } else {
     element.set_attribute(AttrId::Transform, SVGTransformList{{item}});
   }
+}
+
+/// Whether the element holds a node that a style sheet does not keep, which keeps only texts.
+bool holds_more_than_a_sheet(Element element) {
+  for (const ast::Node& child : element.children()) {
+    if (!child.is(ast::NodeKind::Text) && !child.is(ast::NodeKind::Style)) return true;
+  }
+  return false;
+}
+
+/// Whether setting `attr` would make renderers, and loading, read the element's content as a style
+/// sheet, which would lose some of it: `<style type="text/less"><rect/></style>` would lose the
+/// `<rect>` to `type="text/css"`.
+bool makes_a_sheet_of_content(ast::Document& document, Element element, const Attr& attr) {
+  if (!ast::is_style_element(element) || ast::holds_sheet(element) ||
+      !holds_more_than_a_sheet(element)) {
+    return false;
+  }
+  // The element as it would be, without its content.
+  const std::span<Attr> own = element.attributes();
+  const Element changed = document.create_element(element.name(), {own.begin(), own.end()});
+  changed.set_attribute(attr);
+  return ast::holds_sheet(changed);
+}
+
+/// Reads the texts of a `<style>` that now holds a sheet as that sheet, as loading its saved text
+/// would: `a > b{}` is then written `a>b{}` at once. Tells whether it did.
+bool read_as_sheet(ast::Document& document, Element style) {
+  if (!ast::holds_sheet(style) || !style.has_children()) return false;
+  std::string text;
+  for (const ast::Node& child : style.children()) {
+    if (!child.is(ast::NodeKind::Text)) return false;
+    text += child.text();
+  }
+  auto sheet = css::parse_css<css::StyleSheet>(document.alloc_str(text), document.arena());
+  if (!sheet || sheet->rules.empty()) return false;
+  style.node().remove_children();
+  style.append_child(document.create_style(std::move(*sheet)));
+  return true;
 }
 
 }  // namespace
@@ -222,9 +259,10 @@ Result<> check_class_name(std::string_view name) {
   return ActorError::parse_item(fmt::format("The class name `{}` is not one name", name));
 }
 
-void set_attr(ast::Document& document, const Nodes& nodes, std::string_view name,
-              std::string_view value) {
+Result<CheckedEdit<bool>> set_attr(ast::Document& document, const Nodes& nodes,
+                                   std::string_view name, std::string_view value) {
   const std::string_view text = document.alloc_str(value);
+  std::vector<std::pair<Element, Attr>> edits;
   for (const ast::Node* node : nodes) {
     const auto element = node->element();
     const auto id = element ? element->attr_id_from_name(name, document.arena()) : std::nullopt;
@@ -232,8 +270,23 @@ void set_attr(ast::Document& document, const Nodes& nodes, std::string_view name
     Attr attr = Attr::parse(*id, text, document.arena());
     // A declaration would give the names around it another meaning once the text is loaded, while
     // the tree goes on with the one that they have.
-    if (!ast::NamespaceDeclaration::from(attr)) element->set_attribute(std::move(attr));
+    if (ast::NamespaceDeclaration::from(attr)) continue;
+    if (makes_a_sheet_of_content(document, *element, attr)) {
+      return ActorError::parse_item(fmt::format(
+          "The attribute `{}` would make a style sheet of an element that holds more", name));
+    }
+    edits.emplace_back(*element, std::move(attr));
   }
+  return CheckedEdit<bool>([&document, text, edits = std::move(edits)] {
+    std::vector<ast::WrittenValue> set;
+    bool reshaped = false;
+    for (const auto& [element, attr] : edits) {
+      set.push_back({&element.set_attribute(attr), text});
+      reshaped |= read_as_sheet(document, element);
+    }
+    ast::keep_tested_spellings_of_edit(document.root(), set);
+    return reshaped;
+  });
 }
 
 void toggle_class(ast::Document& document, const Nodes& nodes, std::string_view name) {
@@ -250,12 +303,14 @@ void toggle_class(ast::Document& document, const Nodes& nodes, std::string_view 
   }
 }
 
-Result<> add_style(ast::Document& document, const Nodes& nodes, std::string_view property,
-                   std::string_view value) {
-  const std::vector<Element> elements = permitting(AttrId::Style, nodes);
-  if (elements.empty()) return {};
-  return parse_declaration(property, value, document.arena()).map([&](const auto& added) {
-    for (const Element element : elements) append_style(element, added, document.arena());
+Result<CheckedEdit<>> add_style(ast::Document& document, const Nodes& nodes,
+                                std::string_view property, std::string_view value) {
+  std::vector<Element> elements = permitting(AttrId::Style, nodes);
+  if (elements.empty()) return CheckedEdit<>([] {});
+  return parse_declaration(property, value, document.arena()).map([&](css::DeclarationBlock added) {
+    return CheckedEdit<>([&document, elements = std::move(elements), added = std::move(added)] {
+      for (const Element element : elements) append_style(element, added, document.arena());
+    });
   });
 }
 

@@ -100,20 +100,74 @@ bool may_wrap(const Nodes& run) {
   return std::ranges::any_of(run, [](const Node* node) { return node->is(NodeKind::Element); });
 }
 
-/// The wrapper, or none where it would lose what it wraps.
-Result<std::optional<Element>> wrap_run(ast::Document& document, const Nodes& run,
-                                        const GivenName& name) {
-  const std::size_t depth = depth_of(*run.front()) + 1;
-  for (const Node* node : run) {
-    if (const auto fits = check_depth(*node, depth); !fits) return Failure(fits.error());
+/// A run of siblings and the element that is to hold them.
+struct Wrapping {
+  Nodes run;
+  Element wrapper;
+};
+
+bool declares_default_namespace(const ast::Attr& attr) {
+  const auto declaration = ast::NamespaceDeclaration::from(attr);
+  return declaration && declaration->prefix.empty();
+}
+
+/// Makes `wrapper` the root element in place of `root`, with the declarations that the names
+/// below need. A root that declares a default namespace of its own keeps it, and an SVG wrapper
+/// then declares SVG's: `<g>` around `<html xmlns="http://www.w3.org/1999/xhtml">` would be in no
+/// namespace. Where the root declares none, nothing below would keep its namespace if the wrapper
+/// declared one.
+void take_over_root(Element root, Element wrapper, parse::Arena& arena) {
+  move_declarations(root, wrapper);
+  if (wrapper.name().prefix() == Prefix::SVG &&
+      std::ranges::any_of(root.attributes(), declares_default_namespace)) {
+    const Namespace svg(Namespace::SVG);
+    wrapper.set_attribute(ast::NamespaceDeclaration{{}, svg.uri()}.to_attr(arena));
   }
-  return create_child(document, *run.front()->parent(), name).map([&](Element wrapper) {
-    if (!holds_elements(wrapper.node())) return std::optional<Element>();
-    if (is_top_level(*run.front())) move_declarations(*document.root_element(), wrapper);
+}
+
+/// The runs to wrap, each with its wrapper, or a refusal if one would nest too deeply. Nothing is
+/// wrapped in an element that would lose what it wraps.
+Result<std::vector<Wrapping>> plan_wrapping(ast::Document& document, const Nodes& nodes,
+                                            const GivenName& name) {
+  const GivenName lasting = kept(name, document);
+  std::vector<Wrapping> wrappings;
+  NodeMarks wrapped;
+  for (const Nodes& run : runs_of(nodes)) {
+    if (!may_wrap(run)) continue;
+    const auto wrapper = create_child(document, *run.front()->parent(), lasting);
+    if (!wrapper) return Failure(wrapper.error());
+    if (!holds_elements(wrapper->node())) continue;
+    for (const Node* node : run) wrapped.insert(*node);
+    wrappings.push_back({run, *wrapper});
+  }
+  // A run may lie within another, whose wrapper takes it a level deeper too.
+  const auto is_below_another = [&](const Node& node) {
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+      if (wrapped.contains(*above)) return true;
+    }
+    return false;
+  };
+  for (const Wrapping& wrapping : wrappings) {
+    for (const Node* node : wrapping.run) {
+      if (is_below_another(*node)) continue;
+      const auto fits = check_depth(*node, depth_of(*node), {.wrapped = &wrapped});
+      if (!fits) return Failure(fits.error());
+    }
+  }
+  return wrappings;
+}
+
+Nodes wrap(ast::Document& document, const std::vector<Wrapping>& wrappings) {
+  Nodes wrappers;
+  for (const auto& [run, wrapper] : wrappings) {
+    if (is_top_level(*run.front())) {
+      take_over_root(*document.root_element(), wrapper, document.arena());
+    }
     run.front()->insert_before(wrapper);
     for (Node* node : run) wrapper.append_child(*node);
-    return std::optional(wrapper);
-  });
+    wrappers.push_back(&wrapper.node());
+  }
+  return wrappers;
 }
 
 Result<std::string> random_reference() {
@@ -128,65 +182,82 @@ Result<> GivenName::check(const Node* parent) const {
   return resolve_prefix(*this, parent).map([](const Prefix&) {});
 }
 
-Result<Nodes> insert_ns(ast::Document& document, const Nodes& nodes, const GivenName& name) {
-  const GivenName lasting = kept(name, document);
-  Nodes inserted;
+Result<CheckedEdit<Nodes>> insert_ns(ast::Document& document, const Nodes& nodes,
+                                     const GivenName& name) {
+  Nodes parents;
   for (Node* parent : nodes) {
     if (!holds_elements(*parent)) continue;
-    const auto done = create_child(document, *parent, lasting).and_then([&](Element element) {
-      return check_depth(element, depth_of(*parent) + 1).map([&] {
-        parent->append_child(*inserted.emplace_back(&element.node()));
-      });
-    });
-    if (!done) return Failure(done.error());
+    if (const auto fits = check_depth_below(*parent); !fits) return Failure(fits.error());
+    parents.push_back(parent);
   }
-  return inserted;
-}
-
-Result<Nodes> wrap_in(ast::Document& document, const Nodes& nodes, const GivenName& name) {
   const GivenName lasting = kept(name, document);
-  Nodes wrappers;
-  for (const Nodes& run : runs_of(nodes)) {
-    if (!may_wrap(run)) continue;
-    const auto wrapper = wrap_run(document, run, lasting);
-    if (!wrapper) return Failure(wrapper.error());
-    if (*wrapper) wrappers.push_back(&(*wrapper)->node());
+  std::vector<std::pair<Node*, Element>> inserts;
+  for (Node* parent : parents) {
+    const auto element = create_child(document, *parent, lasting);
+    if (!element) return Failure(element.error());
+    inserts.emplace_back(parent, *element);
   }
-  return wrappers;
+  return CheckedEdit<Nodes>([inserts = std::move(inserts)] {
+    Nodes inserted;
+    for (const auto& [parent, element] : inserts) {
+      parent->append_child(*inserted.emplace_back(&element.node()));
+    }
+    return inserted;
+  });
 }
 
-Result<Nodes> anchor_link(ast::Document& document, const Nodes& nodes, std::string_view href) {
-  auto links = wrap_in(document, nodes, {"a"});
-  if (!links) return links;
+Result<CheckedEdit<Nodes>> wrap_in(ast::Document& document, const Nodes& nodes,
+                                   const GivenName& name) {
+  return plan_wrapping(document, nodes, name).map([&](std::vector<Wrapping> wrappings) {
+    return CheckedEdit<Nodes>(
+        [&document, wrappings = std::move(wrappings)] { return wrap(document, wrappings); });
+  });
+}
+
+Result<CheckedEdit<Nodes>> anchor_link(ast::Document& document, const Nodes& nodes,
+                                       std::string_view href) {
   const collections::Text target{document.alloc_str(href)};
-  for (Node* link : *links) Element(*link).set_attribute(AttrId::Href, target);
-  return links;
+  return plan_wrapping(document, nodes, {"a"}).map([&](std::vector<Wrapping> wrappings) {
+    return CheckedEdit<Nodes>([&document, target, wrappings = std::move(wrappings)] {
+      const Nodes links = wrap(document, wrappings);
+      for (Node* link : links) Element(*link).set_attribute(AttrId::Href, target);
+      return links;
+    });
+  });
 }
 
-Result<Nodes> clone(ast::Document& document, const Nodes& nodes) {
+Result<CheckedEdit<Nodes>> clone(ast::Document& document, const Nodes& nodes) {
   constexpr std::size_t kDepthInSymbol = 3;
-  const Element root = *document.root_element();
-  const auto create = [&](Element parent, ast::ElementId id, AttrId attr, std::string_view text) {
-    const Element element = document.create_element(parent.name_alike(id, document.arena()));
-    element.set_attribute(attr, collections::Text{text});
-    return element;
-  };
-
-  Nodes uses;
+  // Last selected first, each node leaves a `<use>` in its place, so that it no longer stands
+  // within those that come after it.
+  std::vector<std::pair<Node*, std::string_view>> clones;
+  NodeMarks cloned;
   for (Node* node : nodes | std::views::reverse) {
     if (!node->parent() || !holds_elements(*node->parent())) continue;
-    const auto reference = check_depth(*node, kDepthInSymbol).and_then(random_reference);
+    const auto reference =
+        check_depth(*node, kDepthInSymbol, {.taken_out = &cloned}).and_then(random_reference);
     if (!reference) return Failure(reference.error());
-
-    const std::string_view href = document.alloc_str(*reference);
-    const Element symbol = create(root, ast::ElementId::Symbol, AttrId::Id, href.substr(1));
-    const Element use = create(Element(*node->parent()), ast::ElementId::Use, AttrId::Href, href);
-    node->replace_with(use);
-    symbol.append_child(*node);
-    root.node().prepend_child(symbol);
-    uses.push_back(&use.node());
+    cloned.insert(*node);
+    clones.emplace_back(node, document.alloc_str(*reference));
   }
-  return uses;
+  return CheckedEdit<Nodes>([&document, clones = std::move(clones)] {
+    const Element root = *document.root_element();
+    const auto create = [&](Element parent, ast::ElementId id, AttrId attr, std::string_view text) {
+      const Element element = document.create_element(parent.name_alike(id, document.arena()));
+      element.set_attribute(attr, collections::Text{text});
+      return element;
+    };
+    Nodes uses;
+    for (const auto& [node, href] : clones) {
+      const Element symbol = create(root, ast::ElementId::Symbol, AttrId::Id, href.substr(1));
+      const Element use = create(Element(*node->parent()), ast::ElementId::Use, AttrId::Href, href);
+      node->replace_with(use);
+      symbol.append_child(*node);
+      root.node().prepend_child(symbol);
+      uses.push_back(&use.node());
+    }
+    return uses;
+  });
 }
 
 }  // namespace zuph::actions

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "actions/actor_state.hpp"
+#include "actions/checked_edit.hpp"
 
 /// The actions that make elements. Each takes distinct nodes and returns what it has made.
 namespace zuph::actions {
@@ -19,13 +20,16 @@ struct GivenName {
 };
 
 /// Appends an empty element to each of the elements among `nodes`.
-Result<Nodes> insert_ns(ast::Document& document, const Nodes& nodes, const GivenName& name);
+Result<CheckedEdit<Nodes>> insert_ns(ast::Document& document, const Nodes& nodes,
+                                     const GivenName& name);
 
 /// Puts each run of adjacent siblings into a new element.
-Result<Nodes> wrap_in(ast::Document& document, const Nodes& nodes, const GivenName& name);
-Result<Nodes> anchor_link(ast::Document& document, const Nodes& nodes, std::string_view href);
+Result<CheckedEdit<Nodes>> wrap_in(ast::Document& document, const Nodes& nodes,
+                                   const GivenName& name);
+Result<CheckedEdit<Nodes>> anchor_link(ast::Document& document, const Nodes& nodes,
+                                       std::string_view href);
 
 /// Moves each node into a `<symbol>`, and leaves a `<use>` of it in its place.
-Result<Nodes> clone(ast::Document& document, const Nodes& nodes);
+Result<CheckedEdit<Nodes>> clone(ast::Document& document, const Nodes& nodes);
 
 }  // namespace zuph::actions

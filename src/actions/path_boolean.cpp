@@ -1,5 +1,6 @@
 #include "actions/path_boolean.hpp"
 
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -38,9 +39,10 @@ Failure out_of_range() { return ActorError::parse_item("A coordinate is out of r
 
 }  // namespace
 
-Result<ast::Node*> path_boolean(ast::Document& document, const Nodes& nodes, path::BoolOp op) {
+Result<CheckedEdit<ast::Node*>> path_boolean(ast::Document& document, const Nodes& nodes,
+                                             path::BoolOp op) {
   std::vector<Element> paths = participants(document, nodes);
-  if (paths.empty()) return nullptr;
+  if (paths.empty()) return CheckedEdit<ast::Node*>([] { return nullptr; });
   ast::Context context(document);
   if (const auto* error = context.sheets().selector_error()) {
     return Failure(ActorError{error->to_string()});
@@ -58,15 +60,18 @@ Result<ast::Node*> path_boolean(ast::Document& document, const Nodes& nodes, pat
   path::Path commands;
   if (!path::segments_to_commands(shape.path, {}, commands)) return out_of_range();
 
-  const Element last = paths.back();
-  paths.pop_back();
-  for (const Element element : paths) element.remove();
-  *last.get<path::Path>(AttrId::D) = std::move(commands);
-  // A lone non-zero path has not been normalised: even-odd would open holes where it overlaps.
-  if (shape.even_odd) {
-    last.set_attribute(ast::Attr::parse(AttrId::FillRule, "evenodd", document.arena()));
-  }
-  return &last.node();
+  return CheckedEdit<ast::Node*>(
+      [&document, paths, even_odd = shape.even_odd, commands = std::move(commands)] {
+        const Element last = paths.back();
+        for (const Element element : std::span(paths).first(paths.size() - 1)) element.remove();
+        *last.get<path::Path>(AttrId::D) = commands;
+        // A lone non-zero path has not been normalised: even-odd would open holes where it
+        // overlaps.
+        if (even_odd) {
+          last.set_attribute(ast::Attr::parse(AttrId::FillRule, "evenodd", document.arena()));
+        }
+        return &last.node();
+      });
 }
 
 }  // namespace zuph::actions

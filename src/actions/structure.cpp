@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <ranges>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "actions/tree_rules.hpp"
 
@@ -24,7 +27,10 @@ Nodes copyable(const Nodes& nodes) {
       originals.push_back(node);
     }
   }
-  std::erase_if(originals, [](const Node* node) { return is_xml_declaration(*node); });
+  // A sheet out of its `<style>` is a text once the clipboard is saved.
+  std::erase_if(originals, [](const Node* node) {
+    return is_xml_declaration(*node) || node->is(NodeKind::Style);
+  });
   return originals;
 }
 
@@ -49,32 +55,73 @@ bool holds_a_document(const Node& root) {
 
 bool is_movable(const Node& node) { return node.parent() && !is_xml_declaration(node); }
 
-}  // namespace
+/// Where a node stood, so that moving it can be taken back.
+struct Place {
+  explicit Place(Node& moved) : node(&moved), parent(moved.parent()), next(moved.next_sibling()) {}
 
-Result<> copy(ActorState& state, const Nodes& nodes) {
-  const Nodes originals = copyable(nodes);
-  for (const Node* node : originals) {
-    if (auto fits = check_depth(*node, kClipboardDepth); !fits) return fits;
+  /// Right after the move, or after those made later have been taken back.
+  void restore() const {
+    if (next) {
+      next->insert_before(*node);
+    } else {
+      parent->append_child(*node);
+    }
   }
-  Node& clipboard = state.clipboard();
-  clipboard.remove_children();
-  for (const Node* node : originals) clipboard.append_child(node->deep_clone(state.document()));
-  state.set_ui({Ui::Copy{}});
+
+  Node* node;
+  Node* parent;
+  Node* next;
+};
+
+/// Makes each node the first child of its next sibling, and tells where each stood before. Stops
+/// at the first that would nest too deeply.
+Result<> step_into_siblings(const Nodes& nodes, std::vector<Place>& made) {
+  for (Node* node : nodes) {
+    Node* next = node->next_sibling();
+    if (!next || !may_adopt(*next, *node)) continue;
+    if (auto fits = check_depth(*node, depth_of(*next) + 1); !fits) return fits;
+    made.emplace_back(*node);
+    next->prepend_child(*node);
+  }
   return {};
 }
 
-Result<Nodes> paste(ActorState& state, const Nodes& nodes) {
-  const Node& clipboard = state.clipboard();
-  Nodes copies;
-  for (Node* target : nodes) {
-    const std::size_t depth = depth_of(*target) + 1;
-    for (const Node& original : clipboard.children()) {
-      if (!may_adopt(*target, original)) continue;
-      if (const auto fits = check_depth(original, depth); !fits) return Failure(fits.error());
-      target->append_child(*copies.emplace_back(&original.deep_clone(state.document())));
+}  // namespace
+
+Result<CheckedEdit<>> copy(ActorState& state, const Nodes& nodes) {
+  Nodes originals = copyable(nodes);
+  for (const Node* node : originals) {
+    if (auto fits = check_depth(*node, kClipboardDepth); !fits) return Failure(fits.error());
+  }
+  return CheckedEdit<>([&state, originals = std::move(originals)] {
+    Node& clipboard = state.clipboard();
+    clipboard.remove_children();
+    for (const Node* node : originals) clipboard.append_child(node->deep_clone(state.document()));
+    join_adjacent_texts(clipboard, {});
+    state.set_ui({Ui::Copy{}});
+  });
+}
+
+Result<CheckedEdit<Nodes>> paste(ActorState& state, const Nodes& nodes) {
+  std::vector<std::pair<Node*, const Node*>> pastes;
+  if (const auto clipboard = state.copied()) {
+    for (Node* target : nodes) {
+      const std::size_t depth = depth_of(*target) + 1;
+      for (const Node& original : clipboard->children()) {
+        if (!may_adopt(*target, original)) continue;
+        if (const auto fits = check_depth(original, depth); !fits) return Failure(fits.error());
+        pastes.emplace_back(target, &original);
+      }
     }
   }
-  return copies;
+  return CheckedEdit<Nodes>([&state, pastes = std::move(pastes)] {
+    state.clipboard();
+    Nodes copies;
+    for (const auto& [target, original] : pastes) {
+      target->append_child(*copies.emplace_back(&original->deep_clone(state.document())));
+    }
+    return copies;
+  });
 }
 
 Nodes duplicate(ast::Document& document, const Nodes& nodes) {
@@ -102,7 +149,8 @@ void delete_nodes(const Nodes& nodes) {
 Nodes flatten(const Nodes& nodes) {
   Nodes children;
   for (Node* node : nodes) {
-    if (!node->is(NodeKind::Element) || !node->parent()) continue;
+    // The content of a `<style>` is its sheet, which would not style anything in its parent.
+    if (!holds_elements(*node) || !node->parent()) continue;
     const bool is_root = is_top_level(*node);
     if (is_root && !holds_a_document(*node)) continue;
     if (is_root) move_declarations(*node->element(), *node->child_elements().begin());
@@ -149,14 +197,16 @@ void pull(const Nodes& nodes) {
   }
 }
 
-Result<> step_in(const Nodes& nodes) {
-  for (Node* node : nodes) {
-    Node* next = node->next_sibling();
-    if (!next || !may_adopt(*next, *node)) continue;
-    if (auto fits = check_depth(*node, depth_of(*next) + 1); !fits) return fits;
-    next->prepend_child(*node);
-  }
-  return {};
+Result<CheckedEdit<>> step_in(const Nodes& nodes) {
+  // Where a node goes depends on the nodes moved before it, so the moves are tried and taken back.
+  std::vector<Place> made;
+  const auto fits = step_into_siblings(nodes, made);
+  for (const Place& place : made | std::views::reverse) place.restore();
+  if (!fits) return Failure(fits.error());
+  return CheckedEdit<>([nodes] {
+    std::vector<Place> moves;
+    std::ignore = step_into_siblings(nodes, moves);
+  });
 }
 
 void step_out(const Nodes& nodes) {

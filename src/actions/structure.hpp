@@ -1,15 +1,16 @@
 #pragma once
 
 #include "actions/actor_state.hpp"
+#include "actions/checked_edit.hpp"
 
 /// The actions that copy, remove and move nodes. Each takes distinct nodes, and passes over those
 /// that it does not apply to. Where one returns nodes, they are the new selection.
 namespace zuph::actions {
 
 /// Replaces the content of the clipboard.
-Result<> copy(ActorState& state, const Nodes& nodes);
+Result<CheckedEdit<>> copy(ActorState& state, const Nodes& nodes);
 /// Appends the content of the clipboard to each node.
-Result<Nodes> paste(ActorState& state, const Nodes& nodes);
+Result<CheckedEdit<Nodes>> paste(ActorState& state, const Nodes& nodes);
 Nodes duplicate(ast::Document& document, const Nodes& nodes);
 void delete_nodes(const Nodes& nodes);
 /// Replaces each element by its children.
@@ -22,7 +23,7 @@ void back(const Nodes& nodes);
 void push(const Nodes& nodes);
 void pull(const Nodes& nodes);
 /// Each node becomes the first child of its next sibling, or the previous sibling of its parent.
-Result<> step_in(const Nodes& nodes);
+Result<CheckedEdit<>> step_in(const Nodes& nodes);
 void step_out(const Nodes& nodes);
 
 }  // namespace zuph::actions

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <string>
+#include <unordered_map>
 
 #include "ast/facts/sheets.hpp"
 #include "ast/import.hpp"
@@ -16,13 +18,23 @@ using ast::NamespaceDeclaration;
 using ast::Node;
 using ast::NodeKind;
 
-bool fits(const Node& node, std::size_t depth) {
+Failure too_deep() {
+  return ActorError::parse_item("The document would nest too deeply to be loaded again");
+}
+
+bool is_in(const NodeMarks* marks, const Node& node) { return marks && marks->contains(node); }
+
+bool fits(const Node& node, std::size_t depth, const Reshaping& reshaping) {
+  if (is_in(reshaping.wrapped, node)) ++depth;
   if (depth > ast::kParseDepthLimit + 1) return false;
+  if (is_in(reshaping.taken_out, node)) return true;
   for (const Node& child : node.children()) {
-    if (!fits(child, depth + 1)) return false;
+    if (!fits(child, depth + 1, reshaping)) return false;
   }
   return true;
 }
+
+bool is_text(const Node* node) { return node && node->is(NodeKind::Text); }
 
 }  // namespace
 
@@ -38,7 +50,8 @@ bool holds_elements(const Node& node) {
 }
 
 bool may_adopt(const Node& parent, const Node& child) {
-  if (is_xml_declaration(child)) return false;
+  // A sheet anywhere else is written as a text, which no longer styles anything.
+  if (is_xml_declaration(child) || child.is(NodeKind::Style)) return false;
   if (parent.is(NodeKind::Document)) {
     return child.is(NodeKind::Comment) || child.is(NodeKind::ProcessingInstruction);
   }
@@ -51,9 +64,43 @@ std::size_t depth_of(const Node& node) {
   return depth;
 }
 
-Result<> check_depth(const Node& subtree, std::size_t depth) {
-  if (fits(subtree, depth)) return {};
-  return ActorError::parse_item("The document would nest too deeply to be loaded again");
+void NodeMarks::insert(const Node& node) {
+  if (node.id() >= marks_.size()) marks_.resize(node.id() + 1);
+  marks_[node.id()] = true;
+}
+
+bool NodeMarks::contains(const Node& node) const {
+  return node.id() < marks_.size() && marks_[node.id()];
+}
+
+Result<> check_depth(const Node& subtree, std::size_t depth, const Reshaping& reshaping) {
+  if (fits(subtree, depth, reshaping)) return {};
+  return too_deep();
+}
+
+Result<> check_depth_below(const Node& parent) {
+  if (depth_of(parent) <= ast::kParseDepthLimit) return {};
+  return too_deep();
+}
+
+Nodes join_adjacent_texts(Node& top, Nodes nodes) {
+  std::unordered_map<const Node*, Node*> joined_into;
+  std::string text;
+  for (Node* node = &top; node; node = node->next_within(top)) {
+    if (!is_text(node) || !is_text(node->next_sibling())) continue;
+    text = node->text();
+    for (Node* next = node->next_sibling(); is_text(next); next = node->next_sibling()) {
+      text += next->text();
+      next->remove();
+      joined_into.emplace(next, node);
+    }
+    node->set_text_content(text);
+  }
+  if (joined_into.empty()) return nodes;
+  for (Node*& node : nodes) {
+    if (const auto found = joined_into.find(node); found != joined_into.end()) node = found->second;
+  }
+  return nodes;
 }
 
 void move_declarations(ast::Element from, ast::Element to) {

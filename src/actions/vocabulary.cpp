@@ -26,9 +26,13 @@ Result<> expect_element(ast::Element element, std::string_view local) {
   return {};
 }
 
-std::string_view* get_attribute(ast::Element element, std::string_view local) {
+ast::Attr* find_attribute(ast::Element element, std::string_view local) {
   const QualName name{kStatePrefix, local};
-  ast::Attr* attr = element.find_named({ast::AttrId::Unknown, &name});
+  return element.find_named({ast::AttrId::Unknown, &name});
+}
+
+std::string_view* get_attribute(ast::Element element, std::string_view local) {
+  ast::Attr* attr = find_attribute(element, local);
   return attr ? attr->text() : nullptr;
 }
 

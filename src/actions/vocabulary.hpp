@@ -18,6 +18,7 @@ ast::Element create_element(ast::Document& document, std::string_view local);
 bool contains(ast::Element element);
 Result<> expect_element(ast::Element element, std::string_view local);
 
+ast::Attr* find_attribute(ast::Element element, std::string_view local);
 /// The text of the attribute, or null.
 std::string_view* get_attribute(ast::Element element, std::string_view local);
 Result<std::string_view> expect_attribute(ast::Element element, std::string_view local);

@@ -63,7 +63,12 @@ Attr* Element::find_local(std::string_view local) const {
 Attr& Element::set_attribute(Attr attr) const {
   note_edit();
   if (Attr* old = find_named(attr.name)) return *old = std::move(attr);
-  return data().attributes.emplace_back(std::move(attr));
+  Attributes& list = data().attributes;
+  if (!NamespaceDeclaration::from(attr)) return list.emplace_back(std::move(attr));
+  // After the declarations that come first, where the import puts them.
+  const auto after = std::ranges::find_if_not(
+      list, [](const Attr& other) { return NamespaceDeclaration::from(other).has_value(); });
+  return *list.insert(after, std::move(attr));
 }
 
 Attr& Element::append_attribute(Attr attr) const {

@@ -90,6 +90,8 @@ class Element {
   }
 
   /// Replaces, in its place, the attribute that `find_named` finds; appends when there is none.
+  /// A new namespace declaration goes after those that come first instead: the tree keeps them
+  /// before the other attributes, as the import does, and the writer writes the tree's order.
   Attr& set_attribute(Attr attr) const;
   Attr& set_attribute(AttrName attr_name, collections::Value value) const {
     return set_attribute(Attr(attr_name, std::move(value)));

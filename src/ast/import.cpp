@@ -196,7 +196,7 @@ class Importer {
     const std::string_view text = joined_text(style, arena);
     auto sheet = css::parse_css<css::StyleSheet>(text, arena);
     if (!sheet || sheet->rules.empty()) return;
-    may_test_attributes_ |= text.find('[') != std::string_view::npos;
+    may_test_attributes_ |= may_test_attributes(text);
     // The sheet is the only child, and the nodes that it replaces leave no gap in the ids.
     document_.discard_content(style);
     written_.erase(written_.begin() + static_cast<std::ptrdiff_t>(scope.written_end),

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
+#include "ast/document.hpp"
 #include "ast/element.hpp"
 #include "ast/text_spacing.hpp"
 #include "ast/xml_writer.hpp"
@@ -16,15 +18,21 @@ bool is_text(const Node* node) { return node && node->is(NodeKind::Text); }
 
 class Serialiser {
  public:
-  Serialiser(const Node& root, std::string& out, bool for_reloading)
-      : root_(root), out_(out), writer_(out, for_reloading), trefs_(root) {}
+  Serialiser(const Node& root, std::string& out, bool for_reloading, WriteReport* report)
+      : root_(root), out_(out), writer_(out, for_reloading), trefs_(root), report_(report) {
+    if (report_) writer_.mark(report_->marked);
+  }
 
   std::optional<WriterError> run() {
     if (root_.is(NodeKind::Document)) {
+      note_loaded(root_);
       for (const Node& child : root_.children()) write_top_level(child);
     } else {
+      // The import puts a document node above it.
+      ++loaded_count_;
       write_top_level(root_);
     }
+    if (report_) report_->marked_at = writer_.marked_at();
     return error_;
   }
 
@@ -41,22 +49,36 @@ class Serialiser {
   void write_markup(const Node& node, SpacingContext context) {
     switch (node.kind()) {
       case NodeKind::Element: return write_element(*node.element(), context);
-      case NodeKind::Comment: return writer_.write_comment(node.text());
+      case NodeKind::Comment: note_loaded(node); return writer_.write_comment(node.text());
       case NodeKind::ProcessingInstruction:
         if (node.target() == "xml" && !out_.empty()) fail(WriterError::DeclarationNotFirst);
+        note_loaded(node);
         return writer_.write_pi(node.target(), node.text());
       case NodeKind::Style:
-        if (!node.style_sheet()->rules.empty()) writer_.write_style_sheet(*node.style_sheet());
+        if (!node.style_sheet()->rules.empty()) {
+          // Loaded as a text that the import turns into a sheet again.
+          note_loaded(node);
+          writer_.write_style_sheet(*node.style_sheet());
+        }
         return;
       case NodeKind::Document: return write_children(node, context);
       case NodeKind::Text: return;
     }
   }
 
+  /// Gives `node` the id that it is loaded with, the next one in document order.
+  void note_loaded(const Node& node) {
+    if (report_) report_->reloaded_ids[node.id()] = loaded_count_;
+    ++loaded_count_;
+    after_text_ = false;
+  }
+
   void write_element(Element element, SpacingContext context) {
+    note_loaded(element.node());
     const XmlWriter::OpenElement open = writer_.start_element(element);
     if (element.has_children()) write_children(element, context.inside(element, trefs_));
     writer_.close_element(open);
+    after_text_ = false;
   }
 
   void write_children(const Node& parent, SpacingContext context) {
@@ -89,6 +111,7 @@ class Serialiser {
     }
     if (text.empty() || (spacing == Spacing::Loose && is_all_xml_whitespace(text))) return next;
 
+    bool writes = true;
     if (spacing == Spacing::Exact) {
       writer_.write_exact_text(text);
     } else if (spacing == Spacing::Preserved) {
@@ -98,15 +121,23 @@ class Serialiser {
       writer_.write_text(spaced_);
     } else {
       const bool trims = spacing != Spacing::Inline;
-      write_collapsed(text, trims && !first.previous_sibling(), trims && !next);
+      writes = write_collapsed(text, trims && !first.previous_sibling(), trims && !next);
+    }
+    if (writes && report_) {
+      // Texts that only a node which writes nothing stands between are loaded as one too.
+      if (!std::exchange(after_text_, true)) ++loaded_count_;
+      for (const Node* written = &first; written != next; written = written->next_sibling()) {
+        report_->reloaded_ids[written->id()] = loaded_count_ - 1;
+      }
     }
     return next;
   }
 
   /// A run of white space becomes one space, but for a run of line breaks alone, which stays as
   /// it is: `a&#10;b` draws "a b" in Chromium, and "ab" in renderers that drop line breaks as SVG
-  /// 1.1 did, so neither spelling means the same everywhere as the other.
-  void write_collapsed(std::string_view text, bool trim_start, bool trim_end) {
+  /// 1.1 did, so neither spelling means the same everywhere as the other. Tells whether anything
+  /// was left to write.
+  bool write_collapsed(std::string_view text, bool trim_start, bool trim_end) {
     spaced_.clear();
     for (std::size_t start = 0; start < text.size();) {
       const auto end = std::find_if(text.begin() + start, text.end(), [&](char c) {
@@ -121,7 +152,9 @@ class Serialiser {
         spaced_ += is_line_breaks(run) ? run : " ";
       }
     }
-    if (!spaced_.empty()) writer_.write_text(spaced_);
+    if (spaced_.empty()) return false;
+    writer_.write_text(spaced_);
+    return true;
   }
 
   static bool is_line_breaks(std::string_view run) {
@@ -137,6 +170,10 @@ class Serialiser {
   XmlWriter writer_;
   TRefTargets trefs_;
   std::optional<WriterError> error_;
+  WriteReport* report_;
+  /// How many nodes the import of the text written so far makes.
+  NodeId loaded_count_ = 0;
+  bool after_text_ = false;
   std::optional<bool> sheets_keep_;
   std::string joined_;
   std::string spaced_;
@@ -150,10 +187,11 @@ std::string_view message(WriterError error) {
 }
 
 tl::expected<std::string, WriterError> serialise(const Node& node, std::size_t expected_size,
-                                                 bool for_reloading) {
+                                                 bool for_reloading, WriteReport* report) {
   std::string out;
   out.reserve(expected_size);
-  if (const auto error = Serialiser(node, out, for_reloading).run()) {
+  if (report) report->reloaded_ids.assign(node.document().node_count(), std::nullopt);
+  if (const auto error = Serialiser(node, out, for_reloading, report).run()) {
     return tl::unexpected(*error);
   }
   return out;

@@ -58,27 +58,19 @@ void XmlWriter::write_attributes(Element element, bool declares) {
   const auto is_declaration = [&](const Attr& attr) {
     return declares && NamespaceDeclaration::from(attr).has_value();
   };
-  if (!for_reloading_) {
-    for (const Attr& attr : element.attributes()) {
-      if (is_declaration(attr)) {
-        write_declaration(attr);
-      } else {
-        write_attribute(attr, attribute_prefix(attr));
-      }
-    }
-    return;
-  }
-  // Prefixes are chosen first, as that may declare one.
+  // Prefixes are chosen first, as that may declare one, which then stands before the attributes
+  // as the import puts it. The tree's own declarations are written where it has them.
   prefixes_.clear();
   for (const Attr& attr : element.attributes()) {
     if (!is_declaration(attr)) prefixes_.push_back(attribute_prefix(attr));
   }
-  for (const Attr& attr : element.attributes()) {
-    if (is_declaration(attr)) write_declaration(attr);
-  }
   auto prefix = prefixes_.begin();
   for (const Attr& attr : element.attributes()) {
-    if (!is_declaration(attr)) write_attribute(attr, *prefix++);
+    if (is_declaration(attr)) {
+      write_declaration(attr);
+    } else {
+      write_attribute(attr, *prefix++);
+    }
   }
 }
 
@@ -172,6 +164,7 @@ void XmlWriter::write_attribute(const Attr& attr, std::string_view prefix) {
   out_ += '=';
   out_ += '"';
   const std::size_t start = out_.size();
+  if (&attr == marked_) marked_at_ = start;
   css::Printer printer(out_, /*minify=*/true);
   attr.write_value(printer);
   escape_value_from(start);
@@ -183,6 +176,11 @@ std::string_view XmlWriter::usable_prefix(const Prefix& prefix) {
   if (prefix.value().empty()) return {};
   const std::string_view bound = scope_.uri_of(prefix.value());
   if (bound.empty() || same_uri(bound, prefix.ns().uri())) return prefix.value();
+  // A name of `urn:a` made with `p` is written `q:` in `<a xmlns:p="urn:b" xmlns:q="urn:a">`:
+  // inventing a prefix would declare the namespace once more for each name.
+  if (const std::string_view other = scope_.prefix_of(prefix.ns().uri()); !other.empty()) {
+    return other;
+  }
   std::string& invented = invented_prefixes_.emplace_front();
   do {
     invented = "ns" + std::to_string(++invented_count_);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <forward_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,9 +23,10 @@ class XmlWriter {
     xml::Scope::Mark scope;
   };
 
-  /// With `for_reloading`, names and declarations are written as the import gives them back, so
-  /// that the text loaded again is written the same: declarations before the other attributes,
-  /// and no prefix on an element whose namespace is the default one.
+  /// Attributes are written in the tree's order, which has the declarations first but where
+  /// `sortAttrs` is asked otherwise. With `for_reloading`, an element whose namespace is the
+  /// default one is written with no prefix, as the import gives it back, so that the text loaded
+  /// again is written the same.
   explicit XmlWriter(std::string& out, bool for_reloading = false)
       : out_(out), for_reloading_(for_reloading) {}
 
@@ -39,6 +41,10 @@ class XmlWriter {
   void write_style_sheet(const css::StyleSheet& sheet);
   void write_comment(std::string_view text);
   void write_pi(std::string_view target, std::string_view value);
+
+  /// Notes where the value of `attr` begins, if it is written.
+  void mark(const Attr* attr) { marked_ = attr; }
+  std::optional<std::size_t> marked_at() const { return marked_at_; }
 
  private:
   void close_start_tag();
@@ -63,9 +69,11 @@ class XmlWriter {
   std::size_t invented_count_ = 0;
   /// The declarations of the element being started that repeat one in scope, and are not written.
   std::vector<const Attr*> repeated_;
-  /// The prefixes of its other attributes, with `for_reloading`.
+  /// The prefixes of its other attributes.
   std::vector<std::string_view> prefixes_;
   std::string unescaped_;
+  const Attr* marked_ = nullptr;
+  std::optional<std::size_t> marked_at_;
 };
 
 }  // namespace zuph::ast

@@ -1,6 +1,7 @@
 #include "xml/scope.hpp"
 
 #include <algorithm>
+#include <ranges>
 
 namespace zuph::xml {
 
@@ -51,6 +52,16 @@ std::string_view Scope::uri_of(std::string_view prefix) const {
   const Index index = prefixes_.find(prefix);
   if (index == kNone || prefixes_[index].partner == kNone) return {};
   return uris_[prefixes_[index].partner].text;
+}
+
+std::string_view Scope::prefix_of(std::string_view uri) const {
+  const Index uri_index = uris_.find(uri);
+  if (uri_index == kNone) return {};
+  for (const Undo& undo : std::ranges::reverse_view(undo_)) {
+    const Table::Entry& prefix = prefixes_[undo.prefix];
+    if (prefix.partner == uri_index && !prefix.text.empty()) return prefix.text;
+  }
+  return {};
 }
 
 }  // namespace zuph::xml

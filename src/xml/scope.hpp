@@ -40,6 +40,10 @@ class Scope {
   /// The URI that `prefix` stands for; empty when it is not bound.
   std::string_view uri_of(std::string_view prefix) const;
 
+  /// A prefix, not the empty one, that stands for `uri`: the one bound last. Empty when there is
+  /// none.
+  std::string_view prefix_of(std::string_view uri) const;
+
   /// How many different URIs have been bound so far.
   std::size_t uri_count() const { return uris_.size(); }
 

@@ -1,8 +1,13 @@
 #include "ast/serialise.hpp"
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "ast/support.hpp"
+#include "ast/tested_spellings.hpp"
 
 namespace zuph::ast {
 namespace {
@@ -49,6 +54,30 @@ TEST(Serialise, KeepsTheSpellingThatASelectorTests) {
        "style='fill: red'/><g class='a  c' style='fill: tan'/></svg>",
        R"(<svg><style>[class="a  b"],[style="fill: red"]{opacity:0}</style><g class="a  b"/><g style="fill: red"/><g class="a  c" style="fill: tan"/></svg>)"},
   });
+}
+
+// What the tree holds as written, once its reason is gone, is what the import of the text gives.
+TEST(Serialise, ReadsHeldValuesAgainAsTheImportWould) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {R"(<svg><style id="s">[fill="#ff0000"]{opacity:0}</style><g fill="#ff0000"/></svg>)",
+       R"(<svg><g fill="red"/></svg>)"},
+      // Another sheet that tests it keeps it; one that only asks whether it is there does not.
+      {R"(<svg><style id="s">a{b:c}</style><style>[fill="#ff0000"]{opacity:0}</style><g fill="#ff0000"/></svg>)",
+       R"(<svg><style>[fill="#ff0000"]{opacity:0}</style><g fill="#ff0000"/></svg>)"},
+      {R"(<svg><style id="s">[stroke="red"]{opacity:0}</style><style>[fill]{opacity:0}</style><g fill="#ff0000"/></svg>)",
+       R"(<svg><style>[fill]{opacity:0}</style><g fill="red"/></svg>)"},
+      // A value that the grammar refuses stays as it is.
+      {R"(<svg><style id="s">[fill="#ff0000"]{opacity:0}</style><g fill="#ff0000" x="6."/></svg>)",
+       R"(<svg><g fill="red" x="6."/></svg>)"},
+  };
+  for (const auto& [source, expected] : cases) {
+    const auto document = load(source);
+    by_id(*document, "s").remove();
+    read_held_values_again(document->root(), document->arena());
+    const std::string text = text_of(document->root());
+    EXPECT_EQ(text, expected) << source;
+    EXPECT_EQ(text_of(load(text)->root()), text);
+  }
 }
 
 TEST(Serialise, TreatsAdjacentTextsAsOne) {
@@ -105,7 +134,7 @@ TEST(Serialise, DeclaresPrefixesThatLeftTheirScope) {
   first.remove();
   last.remove();
   EXPECT_EQ(text_of(svg), R"(<svg xmlns="http://www.w3.org/2000/svg"><g xmlns:q="c" id="to">)"
-                          R"(<p:e xmlns:p="a" id="e" xmlns:ns1="b" ns1:x="1" p:y="2"><p:f/></p:e>)"
+                          R"(<p:e xmlns:p="a" xmlns:ns1="b" id="e" ns1:x="1" p:y="2"><p:f/></p:e>)"
                           R"(<i xmlns="d"/></g></svg>)");
 }
 

@@ -11,7 +11,7 @@
 
 #include "ast/class_list.hpp"
 #include "ast/document.hpp"
-#include "ast/reloaded_ids.hpp"
+#include "ast/serialise.hpp"
 #include "ast/support.hpp"
 #include "ast/visitor.hpp"
 
@@ -200,11 +200,24 @@ TEST(Tree, ClonesAreIndependentAndRenumberingPutsDetachedNodesLast) {
 }
 
 TEST(Tree, ForeseesTheIdsAfterReloading) {
-  const auto document = load("<svg> <text>a<!---->b<tspan/> </text> <g/></svg>");
+  const auto document =
+      load("<svg> <text>a<!---->b<tspan/> </text> <g/><style>a{b:c}</style>\n<g>a</g>z</svg>");
   document->get(5)->remove();
   const std::optional<NodeId> gone;
-  EXPECT_EQ(reloaded_ids(*document),
-            (std::vector<std::optional<NodeId>>{0, 1, gone, 2, 3, gone, 3, 4, gone, gone, 5}));
+  WriteReport report;
+  const auto text = serialise(document->root(), 0, true, &report);
+  EXPECT_EQ(report.reloaded_ids,
+            (std::vector<std::optional<NodeId>>{0, 1, gone, 2, 3, gone, 3, 4, gone, gone, 5, 6, 7,
+                                                gone, 8, 9, 10}));
+  // Each id is the one that the import gives.
+  const auto reloaded = load(*text);
+  for (NodeId id = 0; id < document->node_count(); ++id) {
+    const auto twin = report.reloaded_ids[id];
+    if (twin) {
+      EXPECT_EQ(reloaded->get(*twin)->kind(), document->get(id)->kind()) << id;
+    }
+  }
+  EXPECT_EQ(reloaded->node_count(), 11);
 }
 
 /// Writes down the hooks that the walk calls, `*` marking those inside a `<foreignObject>`.
@@ -258,9 +271,10 @@ TEST(Element, SetsAttributesByNamesFromOutside) {
   for (const char* name : {"xlink:href", "q:x", "xml:lang", "xmlns:r", "href"}) {
     use.set_attribute(Attr::parse(*use.attr_id_from_name(name, arena), "v", arena));
   }
-  EXPECT_EQ(text_of(use), R"(<use xmlns:l="http://www.w3.org/1999/xlink" xmlns:p="u" xmlns:q="u" )"
-                          R"(xmlns:xlink="http://www.w3.org/1999/xlink" xlink:href="v" q:x="v" )"
-                          R"(xml:lang="v" xmlns:r="v" href="v"/>)");
+  // Declarations come first, as a reader puts them: the one set, and the one that a prefix needs.
+  EXPECT_EQ(text_of(use), R"(<use xmlns:xlink="http://www.w3.org/1999/xlink" )"
+                          R"(xmlns:l="http://www.w3.org/1999/xlink" xmlns:p="u" xmlns:q="u" )"
+                          R"(xmlns:r="v" xlink:href="v" q:x="v" xml:lang="v" href="v"/>)");
 }
 
 TEST(ClassList, TogglesTokensAndDropsAnEmptyAttribute) {

@@ -62,6 +62,17 @@ TEST(SVGTransformList, IsReadAndWrittenInItsShortestForm) {
   EXPECT_EQ(text_of(read("translate(99999999999999999999)")), "translate(1e20)");
 }
 
+TEST(SVGTransformList, TellsWhetherRenderersReadATextAtAll) {
+  for (const std::string_view text :
+       {"rotate(99999999999999999999)", " skewX(123456789012) , translate(1, 2) ", ""}) {
+    EXPECT_TRUE(SVGTransformList::is_read(text)) << text;
+  }
+  for (const std::string_view text :
+       {"translate(1em)", "rotate(99999999999999999999deg)", "scale(1e39)", "scale(2),"}) {
+    EXPECT_FALSE(SVGTransformList::is_read(text)) << text;
+  }
+}
+
 TEST(SVGTransformList, HasNoLimitOnItsLength) {
   std::string text;
   for (int i = 0; i < 5000; ++i) text += "scale(1)";
@@ -69,28 +80,17 @@ TEST(SVGTransformList, HasNoLimitOnItsLength) {
 }
 
 TEST(SVGTransformList, MultipliesWithTheLastItemInnermost) {
-  const struct {
-    std::string_view text;
-    /// A function in CSS syntax to put last, which only code builds.
-    std::string_view css;
-    std::string_view expected;
-  } cases[] = {
-      {"", "", "matrix(1 0 0 1 0 0)"},
-      {"translate(10)scale(2)", "", "matrix(2 0 0 2 10 0)"},
-      {"rotate(90)", "translate(1in)", "matrix(0 1 -1 0 0 96)"},
-      {"rotate(90 10 20)", "", "matrix(0 1 -1 0 30 10)"},
-      {"skewX(45)skewY(-45)", "", "matrix(0 -1 1 1 0 0)"},
-      {"", "rotateX(30deg)", "none"},
-      {"", "translate(5%)", "none"},
-      {"scale(1e30)scale(1e30)", "", "none"},
+  const Case cases[] = {
+      {"", "matrix(1 0 0 1 0 0)"},
+      {"translate(10)scale(2)", "matrix(2 0 0 2 10 0)"},
+      {"rotate(90)translate(96)", "matrix(0 1 -1 0 0 96)"},
+      {"rotate(90 10 20)", "matrix(0 1 -1 0 30 10)"},
+      {"skewX(45)skewY(-45)", "matrix(0 -1 1 1 0 0)"},
+      {"scale(1e30)scale(1e30)", "none"},
   };
-  parse::Arena arena;
-  for (const auto& [text, css, expected] : cases) {
-    SVGTransformList list = read(text).value();
-    if (!css.empty())
-      list.items.push_back({css::parse_css<css::TransformFunction>(css, arena).value()});
-    const std::optional<Matrix> matrix = list.to_matrix();
-    EXPECT_EQ(matrix ? rounded({*matrix}, kUsual) : "none", expected) << text << css;
+  for (const auto& [text, expected] : cases) {
+    const std::optional<Matrix> matrix = read(text)->to_matrix();
+    EXPECT_EQ(matrix ? rounded({*matrix}, kUsual) : "none", expected) << text;
   }
 }
 

@@ -24,11 +24,10 @@ test('the history shows actions as `dispatch` takes them, also after saving', ()
 
   actor.about();
   assert.equal(actor.deriveState().ui.heading, 'About ZUPH');
-  const { selection } = actor.deriveState();
+  // A refused action changes nothing, not even the notice.
+  const before = actor.deriveState();
   assert.throws(() => actor.select('-1'), { message: /^Invalid or unsupported query .* `-1`$/ });
-  assert.equal(actor.deriveState().history.length, actions.length + 1);
-  assert.deepEqual(actor.deriveState().selection, selection);
-  assert.ok(!('ui' in actor.deriveState()));
+  assert.deepEqual(actor.deriveState(), before);
 
   // A notice alone does not bring the state into the document.
   const fresh = new Actor('<svg/>');

@@ -84,8 +84,12 @@ test('attributes, classes, styles and transforms', () => expectEdits([
   ['<g style="x:\'y&#10;"/>', 'g', [['style', 'fill', 'red']], '<g style="x:\'y&#10;;fill:red"/>'],
   ['<g/><x/>', 'g,x', [['scale', 2], ['rotate', 9, [1, 2]], ['skewX', 3], ['skewY', 4], ['matrix', 1, 2, 3, 4, 5, 6]], '<g transform="scale(2)rotate(9 1 2)skewX(3)skewY(4)matrix(1 2 3 4 5 6)"/><x/>'],
   ['<g transform="oops"/>', 'g', [['translate', 1, 2]], '<g transform="translate(1 2)"/>'],
-  ['<g transform="translate(1em)"/>', 'g', [['rotate', 9]], '<g transform="translate(1em) rotate(9deg)"/>'],
-  ['<g transform="rotate(1turn) scale(2)"/>', 'g', [['translate', 1]], '<g transform="rotate(1turn) scale(2) translate(1px)"/>'],
+  // Renderers ignore a transform in CSS syntax, which then gives way to the new one.
+  ['<g transform="translate(1em)"/>', 'g', [['rotate', 9]], '<g transform="rotate(9)"/>'],
+  ['<g transform="rotate(1turn) scale(2)"/>', 'g', [['translate', 1]], '<g transform="translate(1)"/>'],
+  // They read one that is held as written, for its angle or for a selector, and it keeps its text.
+  ['<g transform="rotate(99999999999999999999)"/>', 'g', [['scale', 2]], '<g transform="rotate(99999999999999999999) scale(2)"/>'],
+  ['<style>[transform^="translate(1,"]{fill:red}</style><g transform="translate(1, 2)"/>', 'g', [['scale', 2]], '<style>[transform^="translate(1,"]{fill:red}</style><g transform="translate(1, 2) scale(2)"/>'],
 ]));
 
 test('clone shows each node through a symbol', () => {
@@ -147,6 +151,66 @@ test('an argument that the document could not hold changes nothing', () => {
   }
 });
 
+/** Takes a step that may be refused, and checks that a refusal leaves everything as it was. */
+function attempt(actor, step) {
+  const before = [actor.document(), stateOrError(actor)];
+  try {
+    call(actor, step);
+  } catch (error) {
+    assert.ok(error instanceof Error && error.code, error);
+    assert.deepEqual([actor.document(), stateOrError(actor)], before, JSON.stringify(step));
+    return error;
+  }
+  return null;
+}
+
+function stateOrError(actor) {
+  try {
+    return actor.deriveState();
+  } catch (error) {
+    return error.message;
+  }
+}
+
+test('a refused action changes nothing, not even the notice', () => {
+  // `a` and `b` are as deep as a document may nest.
+  let deep = '<a/><b/>';
+  for (let depth = 2; depth < 1025; depth++) deep = `<g>${deep}</g>`;
+  const tall = `<svg><c/><d/>${deep}</svg>`;
+  const unreadable =
+    '<svg xmlns:s="urn:zuph:state"><s:state><s:selection s:ids="1 x"/></s:state></svg>';
+  // prettier-ignore
+  for (const [source, query, step] of [
+    // Each edits `c` or `d` first, and would then nest too deeply.
+    ...['group', ['wrap', 'mask'], ['anchorLink', '#a'], ['insert', 'g'], 'stepIn', 'paste'].map(
+      (step) => [tall, 'c, a', step]),
+    [tall, '4 3', 'clone'],
+    [tall, 'c', ['select', ':::']],
+    [tall, 'c', ['selectMore', '1.5']],
+    [tall, 'c', ['style', 'fill', 'red;x:y']],
+    // The sheet would keep nothing of the rect.
+    ['<svg><style type="text/less"><rect/>a{}</style></svg>', 'style', ['attr', 'type', 'text/css']],
+    ['<svg><style type="text/less"><!--a-->b{}</style></svg>', 'style', ['attr', 'type', '']],
+    ...['delete', ['translate', 1], ['selectMore', 'svg'], 'firstChild', 'copy'].map(
+      (step) => [unreadable, null, step]),
+  ]) {
+    const actor = new Actor(source);
+    const setup = query === null ? [] : [['select', 'c'], 'copy', ['select', query]];
+    for (const before of [...setup, 'about']) call(actor, before);
+    assert.ok(attempt(actor, step), JSON.stringify([source.slice(0, 40), step]));
+  }
+});
+
+// prettier-ignore
+test('a type that keeps what a style element holds is set', () => expectEdits([
+  // A sheet keeps texts alone, which may become one and stop being one; a rule-less text keeps
+  // its rect.
+  ['<style type="text/less">a{}</style>', 'style', [['attr', 'type', 'text/css']], '<style type="text/css">a{}</style>'],
+  ['<style><rect/></style>', 'style', [['attr', 'type', 'text/css']], '<style type="text/css"><rect/></style>'],
+  ['<style>a{fill:red}</style>', 'style', [['attr', 'type', 'text/less']], '<style type="text/less">a{fill:red}</style>'],
+  ['<style type="text/less"><rect/></style><g/>', 'style,g', [['attr', 'type', 'text/less+']], '<style type="text/less+"><rect/></style><g/>'],
+]));
+
 const SVG = 'xmlns="http://www.w3.org/2000/svg"';
 const STATE = 'xmlns:zuph="urn:zuph:state"';
 
@@ -166,16 +230,21 @@ function stateOf(history, ids) {
 test('what is saved loads, and is saved again as it was', () => {
   const rect = `<svg ${SVG}><rect/></svg>`;
   for (const [source, steps, expected] of [
-    // The state of a loaded document is saved again, also after a select that fails or finds none.
+    // The state of a loaded document is saved again, also after a select that finds none. One that
+    // fails changes nothing.
     [rect, [['select', 'rect'], 'reload', ['attr', 'fill', 'red'], 'reload'],
       `<svg ${SVG} ${STATE}><rect fill="red"/>${stateOf([['Select', 'rect'], ['Attr', 'fill', 'red']], 2)}</svg>`],
-    [rect, [['select?', '[['], 'reload', ['select', 'circle']],
-      `<svg ${SVG} ${STATE}><rect/>${stateOf([['Select', '[['], ['Select', 'circle']])}</svg>`],
+    [rect, [['select', 'rect'], 'reload', ['select?', '[['], ['select', 'circle']],
+      `<svg ${SVG} ${STATE}><rect/>${stateOf([['Select', 'rect'], ['Select', 'circle']])}</svg>`],
+    // An edit that reads no selection saves none.
+    [rect, [['translate', 1], 'reload'], `<svg ${SVG} ${STATE}><rect/>${stateOf([['Translate', 1]])}</svg>`],
     // A new root element takes over the declarations of the old one, and gives them back.
     [rect, [['select', 'svg'], 'group'],
       `<g ${SVG} ${STATE}><svg><rect/></svg>${stateOf([['Select', 'svg'], ['Group']], 1)}</g>`],
     [rect, [['select', 'svg'], ['anchorLink', '#a'], 'flatten', 'forget'], rect],
-    ['<x xmlns="urn:x"><y/></x>', [['select', '1'], 'group', 'forget'], '<g><x xmlns="urn:x"><y/></x></g>'],
+    // A root element in another namespace keeps it, and a new one declares SVG's.
+    ['<x xmlns="urn:x"><y/></x>', [['select', '1'], 'group', 'forget'], `<g ${SVG}><x xmlns="urn:x"><y/></x></g>`],
+    ['<html xmlns="http://www.w3.org/1999/xhtml"/>', [['select', ':root'], ['anchorLink', '#a'], 'forget'], `<a ${SVG} href="#a"><html xmlns="http://www.w3.org/1999/xhtml"/></a>`],
     // Declarations are not set, so the names keep their meaning.
     [rect, [['select', 'svg'], ['attr', 'xmlns', 'urn:other'], ['select', 'rect'], ['attr', 'xmlns', ' '], 'forget'], rect],
     // A style attribute that did not parse is closed before the new declaration.
@@ -195,18 +264,52 @@ test('what is saved loads, and is saved again as it was', () => {
       `<svg ${SVG}><q:r xmlns:q="urn:p" xmlns:s="urn:p" s:t="1"/></svg>`],
     [rect, [['select', 'rect'], ['dispatch', { type: 'InsertNS', field0: 'http://www.w3.org/2000/svg', field1: 'p:g' }], 'forget'],
       `<svg ${SVG}><rect><g xmlns:p="http://www.w3.org/2000/svg"/></rect></svg>`],
+    // A text and its copy are one text, as they are once loaded.
+    ['<svg><g>ab</g></svg>', [['select', '3'], 'duplicate', 'reload', 'stepOut', 'forget'], '<svg>abab<g/></svg>'],
+    // What an edit writes out, and a value held for a sheet that is gone, are what loading gives.
+    ['<svg><circle style="fill:tan;stroke:rgb(1,2,3"/></svg>', [['select', 'circle'], ['style', 'fill', '1px'], 'reload', 'forget'],
+      '<svg><circle style="fill:tan;stroke:#010203;fill:1px"/></svg>'],
+    ['<svg><style>[fill="#ff0000"]{stroke:red}</style><rect fill="#ff0000"/></svg>', [['select', 'style'], 'delete', 'reload', 'forget'],
+      '<svg><rect fill="red"/></svg>'],
+    // A value that the editor sets keeps the spelling that a selector tests, as the import does.
+    ['<svg><style>[fill="#ff0000"]{stroke:red}</style><rect/></svg>', [['select', 'rect'], ['attr', 'fill', '#ff0000'], 'reload', 'forget'],
+      '<svg><style>[fill="#ff0000"]{stroke:red}</style><rect fill="#ff0000"/></svg>'],
+    // Texts that a type makes a sheet are read, and numbered, as one at once, as loading does.
+    ['<svg><style type="text/less">a > b{}</style></svg>', [['select', 'style'], ['attr', 'type', 'text/css'], ['select', '3'], 'reload'],
+      `<svg ${STATE}><style type="text/css">a&gt;b{}</style>${stateOf([['Select', 'style'], ['Attr', 'type', 'text/css'], ['Select', 3]], 3)}</svg>`],
+    // A sheet stays in its style element.
+    ['<svg><style>a{fill:red}</style><g/></svg>', [['select', 'style'], 'flatten', ['select', '3'], 'stepOut', 'copy', ['select', 'g'], 'paste', 'forget'],
+      '<svg><style>a{fill:red}</style><g/></svg>'],
+    // The document's own prefix keeps its namespace, and its `zuph:state` is one of its elements.
+    ['<svg xmlns:zuph="urn:mine"><zuph:note zuph:x="1"/></svg>', [['select', 'svg'], 'reload'],
+      '<svg xmlns:zuph="urn:mine" xmlns:zuph1="urn:zuph:state"><zuph:note zuph:x="1"/><zuph1:state><zuph1:history><zuph1:action zuph1:id="Select"><zuph1:arg>svg</zuph1:arg></zuph1:action></zuph1:history><zuph1:selection zuph1:ids="1"/></zuph1:state></svg>'],
+    ['<svg xmlns:zuph="urn:mine"><zuph:note zuph:x="1"/></svg>', [['select', 'svg'], 'reload', 'forget'],
+      '<svg xmlns:zuph="urn:mine"><zuph:note zuph:x="1"/></svg>'],
+    ['<svg xmlns:zuph="urn:mine"><zuph:state/></svg>', [['select', '2'], 'reload', ['class', 'x'], 'forget'],
+      '<svg xmlns:zuph="urn:mine"><zuph:state class="x"/></svg>'],
+    // The state is written in one order, with no trace of an earlier notice, and numbered after
+    // the nodes after the root element.
+    ['<svg><g/></svg>', [['select', 'g'], 'about', ['translate', 1], 'reload', 'copy'],
+      `<svg ${STATE}><g transform="translate(1)"/><zuph:state><zuph:history><zuph:action zuph:id="Select"><zuph:arg>g</zuph:arg></zuph:action><zuph:action zuph:id="Translate"><zuph:arg>1</zuph:arg></zuph:action><zuph:action zuph:id="Copy"/></zuph:history><zuph:selection zuph:ids="2"/><zuph:clipboard><g transform="translate(1)"/></zuph:clipboard><zuph:ui zuph:action="copy"/></zuph:state></svg>`],
+    ['<svg><g/></svg>', [['select', 'g'], 'about', ['translate', 1], 'reload', 'copy', 'deselect', 'reload', ['select', 'g']],
+      `<svg ${STATE}><g transform="translate(1)"/><zuph:state><zuph:history><zuph:action zuph:id="Select"><zuph:arg>g</zuph:arg></zuph:action><zuph:action zuph:id="Translate"><zuph:arg>1</zuph:arg></zuph:action><zuph:action zuph:id="Copy"/><zuph:action zuph:id="Deselect"/><zuph:action zuph:id="Select"><zuph:arg>g</zuph:arg></zuph:action></zuph:history><zuph:selection zuph:ids="2"/><zuph:clipboard><g transform="translate(1)"/></zuph:clipboard></zuph:state></svg>`],
+    ['<svg><g/></svg><!--c-->', [['select', 'g'], 'reload', ['selectMore', '3'], 'copy', 'reload', 'paste', 'forget'],
+      '<svg><g><g/><!--c--></g></svg><!--c-->'],
   ]) {
-    let actor = new Actor(source);
-    for (const step of steps) {
-      if (step === 'reload') {
-        actor = new Actor(actor.document());
-      } else if (step[0].endsWith('?')) {
-        assert.throws(() => call(actor, [step[0].slice(0, -1), ...step.slice(1)]));
-      } else {
-        call(actor, step);
+    // One that never reloads goes the same way.
+    for (const reloads of [true, false]) {
+      let actor = new Actor(source);
+      for (const step of steps) {
+        if (step === 'reload') {
+          if (reloads) actor = new Actor(actor.document());
+        } else if (step[0].endsWith('?')) {
+          assert.throws(() => call(actor, [step[0].slice(0, -1), ...step.slice(1)]));
+        } else {
+          call(actor, step);
+        }
       }
+      assert.equal(actor.document(), expected, JSON.stringify([steps, reloads]));
     }
-    assert.equal(actor.document(), expected, JSON.stringify(steps));
     assert.equal(new Actor(expected).document(), expected);
   }
 });
@@ -267,13 +370,86 @@ test('after any calls, the saved text loads with the same history, selection and
     let actor = new Actor(source);
     for (let step = 0; step < 24; step++) {
       const pool = pick([words, words, others]);
-      try {
-        actor[step % 4 ? pick(methods) : 'select'](...Array.from('abcdef', () => pick(pool)));
-      } catch (error) {
-        assert.ok(error instanceof Error && error.code, error);
-      }
+      const method = step % 4 ? pick(methods) : 'select';
+      attempt(actor, [method, ...Array.from('abcdef', () => pick(pool))]);
       if (pick([0, 0, 0, 0, 1])) actor = reload(actor);
     }
     reload(actor);
+  }
+});
+
+/**
+ * Whether an editor of `text` holds nothing that its saved text would lose: no white space at the
+ * edge of a text, in a run or other than a space, which the text may be written without once an
+ * action has moved it. Only then can an editor that reloads go on as one that never does.
+ */
+const holdsWhatItWrites = (text) => !/>\s|\s<|\s\s|[\t\n\r]/.test(text);
+
+/** Real drawings, as an editor saves them, and a few made to reach what they do not. */
+function twinSources() {
+  const { corpusFiles, readSvg } = require('../../scripts/lib/corpus');
+  const files = corpusFiles();
+  const drawings = [];
+  for (let at = 0; at < files.length && drawings.length < 80; at += 97) {
+    try {
+      const text = new Actor(readSvg(files[at])).document();
+      if (text.length < 6000 && holdsWhatItWrites(text)) drawings.push(text);
+    } catch {
+      // Refused by the import, as it should be.
+    }
+  }
+  return [
+    `<?xml version="1.0"?><!--a--><svg xmlns="http://www.w3.org/2000/svg" xmlns:zuph="urn:mine"><g xmlns:p="urn:p"><p:q p:r="s"/>${SQUARES}</g><text style="a;b">c<tspan>d e</tspan>f</text><zuph:note zuph:x="1"/></svg><?e f?>`,
+    '<svg><style>[fill="#ff0000"]{stroke:red}</style><rect fill="#ff0000" style="fill:tan;stroke:rgb(1,2,3"/><text>a<a>b</a>c</text></svg><!--z-->',
+    ...drawings,
+  ];
+}
+
+/** Loads what `actor` saves, which must be saved again as it was. */
+function reloaded(actor) {
+  const saved = actor.document();
+  const loaded = new Actor(saved);
+  assert.equal(loaded.document(), saved);
+  return loaded;
+}
+
+/** The text of `actor`, with the ids that `clone` draws at random numbered in order instead. */
+function textOf(actor) {
+  const names = new Map();
+  return actor.document().replace(/clone\d+/g, (id) => {
+    if (!names.has(id)) names.set(id, `clone${names.size}`);
+    return names.get(id);
+  });
+}
+
+test('an editor that reloads its text goes on as one that never does', () => {
+  const words = `* svg g path text rect tspan style a 0 1 2 3 4 5 6 7 9 12 3,5 1 2 3 p:q xmlns
+    fill transform class style urn:p zuph:note xml:space "<&]]> {{{`.split(/\s+/);
+  const others = ['', 0, 1.5, -90, 1e38, null, [1, 2], ' ', 'a  b', 'rgb(1,2,3', '#ff0000'];
+  const methods = Object.keys(Actor.prototype).filter(
+    (name) => !['document', 'deriveState'].includes(name),
+  );
+  let seed = 7;
+  const pick = (list) => list[(seed = (seed * 48271) % 0x7fffffff) % list.length];
+
+  for (const source of twinSources()) {
+    for (let round = 0; round < 3; round++) {
+      let still = new Actor(source);
+      let reloading = new Actor(source);
+      for (let step = 0; step < 30; step++) {
+        const method = step % 3 ? pick(methods) : pick(['select', 'selectMore']);
+        const pool = pick([words, words, others]);
+        const args = Array.from('abcdef', () => pick(pool));
+        const steps = JSON.stringify([source.slice(0, 300), round, step, method, args]);
+        const taken = [method, ...args];
+        assert.equal(attempt(reloading, taken)?.message, attempt(still, taken)?.message, steps);
+        if (pick([0, 0, 1])) {
+          reloading = reloaded(reloading);
+          // Only `forget` leaves the state out, and then it is gone for both.
+          if (!/<zuph:state[ >/]/.test(reloading.document())) still = reloaded(still);
+        }
+        assert.equal(textOf(reloading), textOf(still), steps);
+      }
+    }
   }
 });

@@ -79,8 +79,8 @@ TransformPrecisions precisions_for(const Items& items, const ConvertTransform& o
 Items optimised_transforms(const Items& items, const TransformPrecisions& precisions) {
   Items result;
   for (const SVGTransform& item : items) {
-    for (SVGTransform& step : SVGTransformList::optimise(item, precisions).items) {
-      result.push_back(std::move(step));
+    for (const SVGTransform& step : SVGTransformList::optimise(item, precisions).items) {
+      result.push_back(step);
     }
   }
   return result;
@@ -104,7 +104,7 @@ void fold_rotations(Items& items) {
       items[kept] = {*rotation};
       i += 2;
     } else if (kept != i) {
-      items[kept] = std::move(items[i]);
+      items[kept] = items[i];
     }
   }
   items.resize(kept);

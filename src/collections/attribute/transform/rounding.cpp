@@ -84,7 +84,6 @@ void SVGTransform::round(const TransformPrecisions& precisions) {
                    rotate.angle = rounded(rotate.angle, precisions.deg_precision);
                    round_point(rotate.cx, rotate.cy);
                  },
-                 [](CssFunction&) {},
                  [&](auto& skew) { skew.angle = rounded(skew.angle, precisions.deg_precision); },
              },
              value);

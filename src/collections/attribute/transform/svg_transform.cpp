@@ -95,7 +95,7 @@ void write_call(std::string_view name, std::initializer_list<float> arguments,
 
 }  // namespace
 
-std::optional<SVGTransform> SVGTransform::parse(parse::Parser& parser) {
+std::optional<SVGTransform> SVGTransform::parse(parse::Parser& parser, Angles angles) {
   const std::optional<std::string_view> name = parser.ident();
   const std::optional<Arguments> arguments = name ? parse_arguments(parser) : std::nullopt;
   if (!arguments) return std::nullopt;
@@ -104,7 +104,7 @@ std::optional<SVGTransform> SVGTransform::parse(parse::Parser& parser) {
     return {{Matrix{v[0], v[1], v[2], v[3], v[4], v[5]}}};
   if (name == "translate" && arguments->fit(1, 2)) return {{Translate{v[0], v[1]}}};
   if (name == "scale" && arguments->fit(1, 2)) return {{Scale{v[0], v[arguments->count - 1]}}};
-  if (!arguments->first_reads_alike) return std::nullopt;
+  if (angles == Angles::WrittenAlike && !arguments->first_reads_alike) return std::nullopt;
   if (name == "rotate" && arguments->fit(1, 3)) return {{Rotate{v[0], v[1], v[2]}}};
   if (name == "skewX" && arguments->fit(1, 1)) return {{SkewX{v[0]}}};
   if (name == "skewY" && arguments->fit(1, 1)) return {{SkewY{v[0]}}};
@@ -151,7 +151,6 @@ CssFunction SVGTransform::to_css() const {
                         [](const SkewY& skew) {
                           return CssFunction{TransformKind::SkewY, {degrees(skew.angle)}};
                         },
-                        [](const CssFunction& function) { return function; },
                     },
                     value);
 }
@@ -168,7 +167,6 @@ std::optional<Matrix3d> SVGTransform::to_matrix() const {
           },
           [](const SkewX& skew) { return Matrix3d::from_2d(Matrix::skew(skew.angle, 0)); },
           [](const SkewY& skew) { return Matrix3d::from_2d(Matrix::skew(0, skew.angle)); },
-          [](const CssFunction& function) { return function.to_matrix(); },
       },
       value);
 }
@@ -178,7 +176,6 @@ bool SVGTransform::is_identity() const {
                         [](const Matrix& matrix) { return matrix == Matrix{}; },
                         [](const Translate& by) { return by == Translate{0, 0}; },
                         [](const Scale& by) { return by == Scale{1, 1}; },
-                        [](const CssFunction&) { return false; },
                         [](const auto& turn) { return turn.angle == 0; },
                     },
                     value);
@@ -202,7 +199,6 @@ void write(const SVGTransform& transform, css::Printer& printer) {
           },
           [&](const SkewX& skew) { write_call("skewX", {skew.angle}, printer); },
           [&](const SkewY& skew) { write_call("skewY", {skew.angle}, printer); },
-          [&](const CssFunction& function) { css::write(function, printer); },
       },
       transform.value);
 }

@@ -50,14 +50,23 @@ struct SVGTransform {
     float angle;
     bool operator==(const SkewY&) const = default;
   };
-  /// A function in CSS syntax, such as `rotate(45deg)`, for a list that code builds. No attribute
-  /// is read into one: renderers take no CSS syntax in a transform attribute.
+  /// A function in CSS syntax, such as `rotate(45deg)`. Renderers take none in a transform
+  /// attribute.
   using CssFunction = css::TransformFunction;
 
-  std::variant<Matrix, Translate, Scale, Rotate, SkewX, SkewY, CssFunction> value;
+  std::variant<Matrix, Translate, Scale, Rotate, SkewX, SkewY> value;
+
+  /// How an angle must be written for `parse` to take it.
+  enum class Angles : std::uint8_t {
+    /// So that browsers read it as they read its text once written.
+    WrittenAlike,
+    /// Any way that browsers read.
+    AsRead,
+  };
 
   /// Reads one of SVG's own six functions.
-  static std::optional<SVGTransform> parse(parse::Parser& parser);
+  static std::optional<SVGTransform> parse(parse::Parser& parser,
+                                           Angles angles = Angles::WrittenAlike);
 
   /// The SVG form of a CSS function; none when it depends on layout or leaves the plane.
   static std::optional<SVGTransform> from_css(const CssFunction& function);
@@ -65,7 +74,6 @@ struct SVGTransform {
   /// The CSS form. CSS cannot rotate about a centre, so that becomes a matrix.
   [[nodiscard]] CssFunction to_css() const;
 
-  /// None for a CSS function that depends on layout.
   [[nodiscard]] std::optional<css::Matrix3d> to_matrix() const;
 
   /// The item, if it is a `Kind`.
@@ -74,11 +82,11 @@ struct SVGTransform {
     return std::get_if<Kind>(&value);
   }
 
-  /// Whether the item does nothing, compared exactly. A CSS function never counts.
+  /// Whether the item does nothing, compared exactly.
   [[nodiscard]] bool is_identity() const;
 
   /// Rounds the numbers in place, to one place fewer where that is nearly as close. Scale factors
-  /// are kept where rounding would flatten the picture. A CSS function is left alone.
+  /// are kept where rounding would flatten the picture.
   void round(const TransformPrecisions& precisions);
 
   bool operator==(const SVGTransform&) const = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "collections/attribute/transform/svg_transform.hpp"
@@ -16,7 +17,12 @@ struct SVGTransformList {
   /// caller's check of trailing text. Only SVG 1.1's six functions are read, in their own case and
   /// without units: renderers ignore the whole attribute for `rotate(45deg)`, `translateX(5)` or
   /// `SCALE(2)`, though the CSS property takes the first and the last.
-  static std::optional<SVGTransformList> parse(parse::Parser& parser);
+  static std::optional<SVGTransformList> parse(
+      parse::Parser& parser, SVGTransform::Angles angles = SVGTransform::Angles::WrittenAlike);
+
+  /// Whether renderers read the whole text as a list, whatever angle they then turn by: they read
+  /// `rotate(99999999999999999999)`, which the grammar holds as written.
+  static bool is_read(std::string_view text);
 
   /// None when any function has no SVG form.
   static std::optional<SVGTransformList> from_css(const css::TransformList& list);
