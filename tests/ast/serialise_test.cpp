@@ -61,11 +61,14 @@ TEST(Serialise, ReadsHeldValuesAgainAsTheImportWould) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {R"(<svg><style id="s">[fill="#ff0000"]{opacity:0}</style><g fill="#ff0000"/></svg>)",
        R"(<svg><g fill="red"/></svg>)"},
-      // Another sheet that tests it keeps it; one that only asks whether it is there does not.
+      // Another sheet that names it keeps it, if only to ask whether it is there; one that names
+      // another attribute does not.
       {R"(<svg><style id="s">a{b:c}</style><style>[fill="#ff0000"]{opacity:0}</style><g fill="#ff0000"/></svg>)",
        R"(<svg><style>[fill="#ff0000"]{opacity:0}</style><g fill="#ff0000"/></svg>)"},
       {R"(<svg><style id="s">[stroke="red"]{opacity:0}</style><style>[fill]{opacity:0}</style><g fill="#ff0000"/></svg>)",
-       R"(<svg><style>[fill]{opacity:0}</style><g fill="red"/></svg>)"},
+       R"(<svg><style>[fill]{opacity:0}</style><g fill="#ff0000"/></svg>)"},
+      {R"(<svg><style id="s">[fill="red"]{opacity:0}</style><style>[stroke]{opacity:0}</style><g fill="#ff0000"/></svg>)",
+       R"(<svg><style>[stroke]{opacity:0}</style><g fill="red"/></svg>)"},
       // A value that the grammar refuses stays as it is.
       {R"(<svg><style id="s">[fill="#ff0000"]{opacity:0}</style><g fill="#ff0000" x="6."/></svg>)",
        R"(<svg><g fill="red" x="6."/></svg>)"},
