@@ -163,7 +163,7 @@ test('what is written reads as the input did in every renderer, with no job and 
     '<text x="1" y="9" space="preserve"> a  b</text>',
     // resvg finds the last holder of a shared id, the others the first.
     '<linearGradient id="a"><stop stop-color="red"/></linearGradient>' +
-      '<path id="a" d="M0 0h9v9H0z" fill="url(#a)"/><g id="a"/>',
+      '<path id="a" fill="url(#a)" d="M0 0h9v9H0Z"/><g id="a"/>',
     // librsvg misreads pairs joined by a sign or a point.
     '<polygon points="-2 2 -18 2 18 2.5 .5 10"><animate attributeName="points" to="1 1 2 2"/></polygon>',
   ];
