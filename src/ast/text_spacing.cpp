@@ -64,7 +64,8 @@ SpacingContext SpacingContext::inside(Element element, const TRefTargets& target
       if (const auto* word = attr.get<css::Keyword>()) {
         inner.preserve_ = *word == "preserve";
       }
-    } else if (attr.name == AttrId::Style && style_keeps_white_space(attr)) {
+    } else if ((attr.name == AttrId::Style && style_keeps_white_space(attr)) ||
+               is_bare_space(attr)) {
       inner.styled_to_keep_ = true;
     }
   }
@@ -90,6 +91,11 @@ Spacing SpacingContext::spacing() const {
     return Spacing::Exact;
   }
   return preserve_ ? Spacing::Preserved : role_;
+}
+
+bool is_bare_space(const Attr& attr) {
+  return attr.name.is_unknown() && attr.name.prefix() == collections::Prefix::SVG &&
+         attr.name.local_name() == "space";
 }
 
 bool sheets_keep_white_space(const Node& root) {

@@ -52,6 +52,10 @@ class SpacingContext {
   bool drawn_by_tref_ = false;
 };
 
+/// Whether `attr` is a `space` without the XML prefix. It means nothing, yet one renderer takes it
+/// for `xml:space`, so the white space under it is kept as written, and so is the attribute.
+bool is_bare_space(const Attr& attr);
+
 /// Whether any style sheet under `root` may set a `white-space` that does not collapse.
 bool sheets_keep_white_space(const Node& root);
 

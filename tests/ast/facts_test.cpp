@@ -39,6 +39,8 @@ TEST(References, AreFoundEverywhereAndRawOnesPin) {
       {R"(<style>#a.k{fill:red}}</style>)", "a", true},
       {R"(<g e:link="#a.1"/>)", "a.1", true},
       {R"(<use href=" #a"/>)", "a", true},
+      // Renderers differ on which holder of a shared id a link finds.
+      {R"(<g id="a"/><g><g id="a"/></g>)", "a", true},
   };
   for (const auto& [content, id, pinned] : cases) {
     Loaded loaded(content);

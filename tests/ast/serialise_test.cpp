@@ -109,6 +109,11 @@ TEST(Serialise, KeepsWhiteSpaceThatMatters) {
       {"<text style='white-space:pre'> a<tspan>\n b</tspan></text>",
        "<text style=\"white-space:pre\"> a<tspan>\n b</tspan></text>"},
       {"<text style='white-space:normal'> a</text>", "<text style=\"white-space:normal\">a</text>"},
+      // One renderer takes a `space` without its prefix for `xml:space`; the others do not.
+      {"<g><g space='preserve'><text> a\t<tspan space='default'>  b</tspan></text></g><text>  c"
+       "</text></g>",
+       "<g><g space=\"preserve\"><text> a\t<tspan space=\"default\">  b</tspan></text></g><text>"
+       "c</text></g>"},
       // Line breaks alone part words in one renderer and join them in another.
       {"<text>a&#10;b<tspan>c</tspan>\n\n<tspan>d\t\n</tspan> \n e&#13;&#10;f\n</text>",
        "<text>a\nb<tspan>c</tspan>\n\n<tspan>d </tspan> e\r\nf</text>"},

@@ -159,6 +159,11 @@ test('what is written reads as the input did in every renderer, with no job and 
     // A `tref` that preserves space draws the spaces of what it links to.
     '<defs><text id="a">a  b</text></defs><text><tref xml:space="preserve" href="#a"/></text>',
     '<defs><text id="a">  </text></defs><text>a<tref xml:space="preserve" href="#a"/>b</text>',
+    // resvg takes a `space` without its prefix for `xml:space`.
+    '<text x="1" y="9" space="preserve"> a  b</text>',
+    // resvg finds the last holder of a shared id, the others the first.
+    '<linearGradient id="a"><stop stop-color="red"/></linearGradient>' +
+      '<path id="a" fill="url(#a)" d="M0 0h9v9H0Z"/><g id="a"/>',
     // librsvg misreads pairs joined by a sign or a point.
     '<polygon points="-2 2 -18 2 18 2.5 .5 10"><animate attributeName="points" to="1 1 2 2"/></polygon>',
   ];

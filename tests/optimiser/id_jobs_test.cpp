@@ -13,7 +13,9 @@ TEST(CleanupIds, RenamesEachMentionOnceAndDropsTheRest) {
       {R"x(<g id="unused"/><g id="123"/><rect style="fill:url(#123)"/>)x", R"x(<g/><g id="b"/><rect style="fill:url(#b)"/>)x"},
       {R"(<g aria-owns="b a"/><g id="a"/><g id="b"/>)", R"(<g aria-owns="a b"/><g id="b"/><g id="a"/>)"},
       {R"(<g id="é"/><use href="#%C3%A9"/><use href="#a"/>)", R"(<g id="b"/><use href="#b"/><use href="#a"/>)"},
-      {R"(<g><rect id="x"/></g><g id="x"/><set begin="x.end"/>)", R"(<g><rect id="a"/></g><g/><set begin="a.end"/>)"},
+      // Renderers differ on which holder of a shared id a link finds: the first or the last.
+      {R"x(<g id="a"/><path id="a" fill="url(#a)"/><g id="long"/><use href="#long"/><g id="u"/>)x",
+       R"x(<g id="a"/><path id="a" fill="url(#a)"/><g id="b"/><use href="#b"/><g/>)x"},
       {R"x(<g id="x"/><use href="#x"/><set to="url(#a)"/>)x", R"x(<g id="b"/><use href="#b"/><set to="url(#a)"/>)x"},
       {R"(<svg xmlns="http://www.w3.org/2000/svg" id="x"><g id="x y"/></svg>)",
        R"(<svg xmlns="http://www.w3.org/2000/svg" id="a"><g id="x y"/></svg>)"},
@@ -23,6 +25,8 @@ TEST(CleanupIds, RenamesEachMentionOnceAndDropsTheRest) {
 TEST(CleanupIds, LeavesIdsThatItCannotFollow) {
   expect_unchanged(CleanupIds{}, {
       R"(<set id="fade-in"/><set begin="fade-in.end"/>)",
+      R"(<g><rect id="x"/></g><g id="x"/><set begin="x.end"/>)",
+      R"(<g id="x"/><g id="x"/>)",
       R"x(<g id="g"/><rect style="fill:url(#g);stroke"/>)x",
       R"(<defs><g id="x"/></defs>)",
       R"(<style>a{</style><g id="x"/>)",

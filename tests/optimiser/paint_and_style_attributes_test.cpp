@@ -58,6 +58,14 @@ TEST(ConvertOneStopGradients, DoesNotPaintALineThatTheGradientLeavesBlank) {
   });
 }
 
+TEST(ConvertOneStopGradients, LeavesAnIdThatMoreThanOneElementHolds) {
+  // One renderer finds the last holder, the others the first.
+  expect_unchanged(ConvertOneStopGradients{}, {
+      R"x(<linearGradient id="a"><stop stop-color="red"/></linearGradient><path id="a" fill="url(#a)"/>)x",
+      R"x(<linearGradient id="a"><stop stop-color="red"/></linearGradient><linearGradient id="a"><stop stop-color="tan"/></linearGradient><linearGradient id="b" href="#a"/><g fill="url(#b)"/>)x",
+  });
+}
+
 TEST(ConvertOneStopGradients, KeepsGradientsThatAreNoFlatColour) {
   for (const std::string stops : {
       R"(<stop stop-color="red"/><stop stop-color="tan"/>)",

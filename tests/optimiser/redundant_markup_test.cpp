@@ -62,6 +62,8 @@ TEST(RemoveUnknownsAndDefaults, KeepsValuesThatOnlySeemRedundant) {
           R"(<g stroke="url(#a) currentColor"><g color="red"><path stroke="url(#a) currentColor"/></g></g>)",
           R"(<style>path{color:red}</style><g fill="currentColor"><path fill="currentColor"/></g>)",
           R"(<g x="5" opacity="1"><rect x="inherit" style="opacity:inherit"/></g>)",
+          // Unknown, but one renderer reads it as `xml:space`.
+          R"(<text space="preserve"> a  b</text>)",
       });
 }
 

@@ -136,6 +136,9 @@ class References::Index {
       if (is_animation(*element) && animated_name(*element) == "href") use_places_ |= kInRawText;
       for (const Attr& attr : element->attributes()) read(*element, attr);
       links_.read(*element, arena_);
+      // Renderers differ on which of two elements with one id a link finds: the first or the last.
+      const auto id = element->text_of(AttrId::Id);
+      if (id && !holders_.insert(*id).second) places_[*id] |= kInRawText;
     } else if (const css::StyleSheet* sheet = node.style_sheet()) {
       css::read_urls(sheet->rules, arena_, [this](const css::Url& url) { add(url, kInSheet); });
     } else if (node.is(NodeKind::ProcessingInstruction) ||
@@ -188,6 +191,8 @@ class References::Index {
 
   parse::Arena& arena_;
   parse::TextMap<Places> places_;
+  /// The ids of the elements read so far.
+  parse::TextSet holders_;
   Links links_;
   bool has_use_ = false;
   Places use_places_ = kByUse;

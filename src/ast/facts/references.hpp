@@ -26,8 +26,8 @@ class References {
   /// Whether the element has an id, and that is referenced.
   bool is_referenced(Element element) const;
 
-  /// Whether raw text may name the id. Such a reference cannot be rewritten, so no job may remove
-  /// or rename the id.
+  /// Whether raw text may name the id, or more than one element holds it. Such a reference cannot
+  /// be rewritten, nor such an id told apart, so no job may remove or rename the id.
   bool is_pinned(std::string_view id) const { return has(id, kInRawText); }
   /// Whether a `<use>` names the id.
   bool is_use_target(std::string_view id) const { return has(id, kByUse); }

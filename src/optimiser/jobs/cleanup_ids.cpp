@@ -83,10 +83,14 @@ class IdCleaner {
       if (!verbatim.empty()) ids_[verbatim].owner = nullptr;
     } else if (!id->text.empty() && must_keep(id->text)) {
       ids_.try_emplace(id->text);
-    } else if (id->text.empty() ||
-               !ids_.try_emplace(id->text, Id{.owner = &element.node()}).second) {
-      // Renderers take the first of two equal ids.
+    } else if (id->text.empty()) {
       element.remove_attribute(AttrId::Id);
+    } else if (const auto [found, is_new] =
+                   ids_.try_emplace(id->text, Id{.owner = &element.node()});
+               !is_new) {
+      // Renderers differ on which of two elements with one id a link finds, so every holder
+      // keeps it as written, and so does every link to it.
+      found->second.owner = nullptr;
     }
   }
 

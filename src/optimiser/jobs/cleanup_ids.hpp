@@ -10,6 +10,8 @@
 namespace zuph::optimiser {
 
 /// Removes the ids that nothing references and shortens the others.
+/// An id that more than one element holds stays, as do the links to it: renderers differ on
+/// which holder a link finds.
 struct CleanupIds {
   static constexpr std::string_view kName = "CleanupIds";
 

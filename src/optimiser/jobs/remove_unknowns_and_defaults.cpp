@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ast/facts/sheets.hpp"
+#include "ast/text_spacing.hpp"
 #include "ast/visitor.hpp"
 #include "collections/element/content_model.hpp"
 #include "optimiser/jobs/remove_unknowns_and_defaults/default_values.hpp"
@@ -141,7 +142,7 @@ class UnknownsAndDefaults : public ast::Visitor {
   bool keep_attribute(Element element, const Attr& attr, bool may_drop_values,
                       ast::Context& context) const {
     if (!attr.name.prefix().ns_eq(collections::Namespace::SVG)) return true;
-    if (decides_choice(element, attr)) return true;
+    if (decides_choice(element, attr) || ast::is_bare_space(attr)) return true;
     const std::string_view local = attr.name.local_name();
     if (options_.keep_data_attrs && local.starts_with("data-")) return true;
     if (local.starts_with("aria-")) return options_.keep_aria_attrs;
