@@ -157,11 +157,12 @@ class UnknownsAndDefaults : public ast::Visitor {
   bool is_inherited_anyway(Element element, const Attr& attr, ast::Context& context) const {
     const ast::ComputedStyles styles = *context.styles(element);
     const ast::ComputedValue inherited = styles.get_inherited(attr.id());
-    const bool is_repeated =
-        inherited ? options_.useless_overrides && inherited.equals(attr) && !may_be_relative(attr) &&
-                        (!names_current_color(attr) ||
-                         inherits_same_current_color(element, attr.id(), context))
-                  : options_.default_attrs && equals_default(attr);
+    const bool is_repeated = inherited
+                                 ? options_.useless_overrides && inherited.equals(attr) &&
+                                       !may_be_relative(attr) &&
+                                       (!names_current_color(attr) ||
+                                        inherits_same_current_color(element, attr.id(), context))
+                                 : options_.default_attrs && equals_default(attr);
     if (!is_repeated || context.sheets().is_opaque()) return false;
     const AttrId shorthand = shorthand_of(attr.id());
     if (shorthand != AttrId::Unknown && styles.get(shorthand)) return false;
