@@ -56,6 +56,11 @@ test('the Default preset keeps what a browser draws otherwise than the value it 
     ['<g fill="red"><path d="M0 0h9v9z" fill=""/><path d="M0 0h5v5z" fill="#00f"/></g>', 'fill=""'],
     // Six digits would move the dashes by three units.
     ['<style>path{stroke-dashoffset:1234567}</style><path d="M0 0H9"/>', '1234567'],
+    // A stroke drawn over itself darkens its edges in every renderer.
+    [
+      '<path d="M0 0h9" fill="none" stroke="red"/><path d="M0 0h9" fill="none" stroke="red"/>',
+      'd="M0 0h9"/><path',
+    ],
     // A renderer may drop the attributes after one that it refuses.
     [
       '<radialGradient id="g" fy=".4" fx=""><stop/></radialGradient><rect fill="url(#g)"/>',

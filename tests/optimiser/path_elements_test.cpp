@@ -49,8 +49,9 @@ TEST(MergePaths, MergesRunsThatDoNotOverlap) {
            R"(<!--c--><path d="M0 0h1v1M2 0l1 1h-1M4 0h1v1"/>)"},
           {R"(<path d="M0 0h2v2"/><path d="M4 0h2v2"/><path d="M1 0h2v2"/><path d="M0 5h1v1"/>)",
            R"(<path d="M0 0h2v2M4 0h2v2"/><path d="M1 0h2v2M0 5h1v1"/>)"},
-          {two_squares(R"(fill="none" stroke="red" stroke-width="9")"),
-           R"(<path d="M0 0h5v5H0ZM6 0h5v5H6Z" fill="none" stroke="red" stroke-width="9"/>)"},
+          {R"(<path d="M0 0h5v5H0Z" fill="none" stroke="red" stroke-width="2"/>)"
+           R"(<path d="M20 0h5v5h-5Z" fill="none" stroke="red" stroke-width="2"/>)",
+           R"(<path d="M0 0h5v5H0ZM20 0h5v5h-5Z" fill="none" stroke="red" stroke-width="2"/>)"},
       });
   expect_rewrites(MergePaths{.force = true}, {{R"(<path d="M0 0h2v2"/><path d="M1 0h2v2"/>)",
                                                R"(<path d="M0 0h2v2M1 0h2v2"/>)"}});
@@ -70,6 +71,9 @@ TEST(MergePaths, KeepsPathsThatLookDifferentTogether) {
                    R"(viewBox="0 0 900 900")"),
           two_squares(R"(stroke="red" stroke-width="3")"),
           two_squares(R"(fill="none" stroke="red" stroke-width="3" stroke-opacity=".5")"),
+          // Opaque strokes too: drawn over each other, their edges darken.
+          two_squares(R"(fill="none" stroke="red" stroke-width="9")"),
+          R"(<path d="M0 0h9" stroke="red"/><path d="M0 0h9" stroke="red"/>)",
           "<switch>" + two_squares("") + "</switch>",
           "<style>path+path{fill:red}</style>" + two_squares(""),
           R"(<style>[d="M0 0h5v5H0Z"]{stroke:red}</style>)" + two_squares(""),

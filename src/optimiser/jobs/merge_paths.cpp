@@ -64,26 +64,6 @@ bool is_styled_as_a_whole(const ComputedStyles& styles) {
          styles.get_property("d");
 }
 
-bool is_opaque(const ComputedValue& opacity) {
-  const auto* alpha = opacity.get<css::Alpha>();
-  return !opacity || (alpha != nullptr && alpha->value >= 1);
-}
-
-/// Whether strokes look the same drawn at once as drawn one over the other.
-bool strokes_may_overlap(const ComputedStyles& styles) {
-  const auto* paint = styles.get(AttrId::Stroke).get<css::Paint>();
-  const css::Color* color = paint != nullptr ? paint->color() : nullptr;
-  if (color != nullptr && color->is_current_color()) {
-    const ComputedValue current = styles.get(AttrId::Color);
-    if (current) color = current.get<css::Color>();
-  }
-  const bool is_solid = color != nullptr && (color->is_current_color() ||
-                                             (color->rgba() && color->rgba()->alpha == 255));
-  return is_solid && is_no_paint(styles.get(AttrId::Fill)) &&
-         is_opaque(styles.get(AttrId::StrokeOpacity)) && is_opaque(styles.get(AttrId::Opacity)) &&
-         !may_have_filter(styles) && !styles.get_property("mix-blend-mode");
-}
-
 /// How far apart the outlines of two paths with these styles must stay, if that is known.
 std::optional<double> clearance(const ComputedStyles& styles, const Reuse& reuse, double pixel) {
   const bool has_stroke = may_have_stroke(styles);
@@ -93,7 +73,8 @@ std::optional<double> clearance(const ComputedStyles& styles, const Reuse& reuse
   constexpr double kLeastSeam = 0.002;
   const double seam = std::max(kLeastSeam, pixel / 2);
   if (!has_stroke) return seam;
-  if (strokes_may_overlap(styles)) return 0;
+  // Where the edges of two strokes cross or meet, the pixels that each covers in part come out
+  // darker drawn one over the other than drawn at once, opaque strokes too: `M0 0h9` twice.
   // Browsers shade a hairline around a lone box otherwise than one around several.
   if (stroke_width(styles) < pixel) return std::nullopt;
   const auto reach = stroke_reach(styles);
