@@ -109,17 +109,6 @@ class PathReader {
 
 Path parse_path_data(std::string_view text) { return PathReader(text).read(true); }
 
-bool stops_at_point(const Path& path) {
-  if (!path.rest) return false;
-  const std::string_view rest = *path.rest;
-  for (std::size_t at = rest.find('.'); at != std::string_view::npos; at = rest.find('.', at + 1)) {
-    if (at > 0 && parse::is_digit(rest[at - 1]) &&
-        (at + 1 == rest.size() || !parse::is_digit(rest[at + 1])))
-      return true;
-  }
-  return false;
-}
-
 Points parse_points(std::string_view text) { return {PathReader(text).read(false)}; }
 
 }  // namespace zuph::path
