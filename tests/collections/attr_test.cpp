@@ -54,7 +54,7 @@ TEST_F(AttrTest, IsEmpty) {
                           Media, FontFamily, Mask, Filter, Target, ColorProfile, TextDecoration}) {
     EXPECT_TRUE(read(id, "").is_empty()) << index_of(id);
   }
-  EXPECT_FALSE(read(D, "oops").is_empty());
+  EXPECT_TRUE(read(D, "oops").is_empty());
   for (const AttrId id : {AutoFocus, Ping, ValuesAnimate}) {
     EXPECT_FALSE(read(id, "").is_empty()) << variant_name(id);
   }

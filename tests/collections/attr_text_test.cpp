@@ -312,8 +312,7 @@ TEST(AttrText, TimingValues) {
 }
 
 // resvg draws a reference as none unless `url(` is in lower case and the URL is unquoted; librsvg
-// reads on past `1e1000` in path data, where Chromium stops. Renderers stop path data at different
-// errors, so data with any is kept whole.
+// reads on past `1e1000` in path data, where Chromium stops; all three stop at other errors.
 TEST(AttrText, ReferencesAndPathDataThatRenderersReadOtherwiseAreKept) {
   for (const AttrId id : {Filter, ClipPath, Mask, MarkerStart, MarkerEnd, Fill, Stroke}) {
     expect_verbatim(id, {"URL(#x)", "Url(#x)", "url('#x')", "url( \"#x\" )"});
@@ -323,9 +322,11 @@ TEST(AttrText, ReferencesAndPathDataThatRenderersReadOtherwiseAreKept) {
                          {"fill:url('#a') ;stroke:RED", "fill:url('#a');stroke:red"}});
   expect_written(Filter, {{"url( #x )", "url(#x)"}});
   expect_written(Cursor, {{"URL('a.cur'), auto", "url(a.cur),auto"}});
-  expect_verbatim(D, {"M20 20 L1e1000 30 L50 80 Z", "M20 20L-1e400 0", "M 10,10 L 20,20 oops",
-                      "M0 0L10 10L50", "M0 0Z#", "L0 0"});
-  expect_written(D, {{"M0 0 L1e-400 5 ", "M0 0 0 5"}});
+  expect_verbatim(D, {"M20 20 L1e1000 30 L50 80 Z", "M20 20L-1e400 0", "M0 0Q1 1 2 2e999x"});
+  expect_written(D, {{"M0 0 L1e-400 5 ", "M0 0 0 5"},
+                     {"M 10,10 L 20,20 oops", "M10 10 20 20"},
+                     {"M0 0L10 10L50", "M0 0 10 10"},
+                     {"M0 0A5 5 0 1", "M0 0"}});
 }
 
 TEST(AttrText, ValuesWithGrammarsOfTheirOwn) {

@@ -22,8 +22,7 @@ TEST(ConvertPathData, Simplifies) {
       {"M0 0C0 4 2 6 4 6C6 6 8 4 8 0", "M0 0c0 8 8 8 8 0"},
       {"M10 0C10 5.523 5.523 10 0 10S-10 5.523-10 0-5.523-10 0-10 10-5.523 10 0",
        "M10 0a1 1 0 0 1-20 0 1 1 0 0 1 20 0Z"},
-      // Renderers stop at different errors, so data with one is left as it is.
-      {"M0 0L5 0 oops", "M0 0L5 0 oops"},
+      {"M0 0L5 0 oops", "M0 0h5"},
   };
   for (const auto& [input, expected] : cases) EXPECT_EQ(converted(input), expected) << input;
 }

@@ -126,9 +126,10 @@ class Reader {
     return held && store(std::move(*held));
   }
 
-  /// Path data with an error is kept whole: renderers stop at different places, as at `6.` (SVG
-  /// 1.1 reads on) or at `L1e1000 30` (librsvg reads on, where Chromium stops).
-  bool store_path(path::Path data) { return !data.rest && store(std::move(data)); }
+  /// Path data or points, unless they stop where renderers disagree.
+  bool store_path(path::Path data) {
+    return !path::stops_where_renderers_differ(data) && store(std::move(data));
+  }
   /// Renderers draw nothing of a list with anything unread in it, where the writer would drop it.
   bool store_path(path::Points points) { return !points.path.rest && store(std::move(points)); }
 
