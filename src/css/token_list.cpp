@@ -119,12 +119,11 @@ std::optional<Url> read_any<Url>(Input& input) {
 }
 
 template <class T>
-void write_rewritten(const T& value, std::string_view, Printer& printer) {
+void write_rewritten(const T& value, std::string_view /*written*/, Printer& printer) {
   write(value, printer);
 }
 /// `URL('#a')`, which resvg does not read, stays so once it names another id.
-template <>
-void write_rewritten<Url>(const Url& url, std::string_view written, Printer& printer) {
+void write_rewritten(const Url& url, std::string_view written, Printer& printer) {
   write_as_spelt(url, written, printer);
 }
 
