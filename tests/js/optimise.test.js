@@ -80,12 +80,12 @@ test('the Default preset keeps what the cascade gives each element', () => {
     ['<g transform="rotate(9)"><g><rect style="transform:inherit" width="10" height="10"/></g></g>',
      '<g transform="rotate(9)"><g><path d="M0 0h10v10H0Z" style="transform:inherit"/></g></g>'],
     ['<g vector-effect="non-scaling-stroke"><path vector-effect="inherit" stroke="red" d="M0 0h9"/></g>',
-     '<g vector-effect="non-scaling-stroke"><path stroke="red" d="M0 0h9" vector-effect="inherit"/></g>'],
+     '<g vector-effect="non-scaling-stroke"><path vector-effect="inherit" stroke="red" d="M0 0h9"/></g>'],
     // A selector tells an empty style or an identity transform from none.
     ['<style>rect:not([style]){fill:red}</style><rect style="" width="9" height="9"/>',
-     '<style>rect:not([style]){fill:red}</style><rect width="9" height="9" style=""/>'],
+     '<style>rect:not([style]){fill:red}</style><rect style="" width="9" height="9"/>'],
     ['<style>:is([transform]){fill:red}</style><rect transform="translate(0)" width="9" height="9"/>',
-     '<style>:is([transform]){fill:red}</style><rect width="9" height="9" transform="translate(0)"/>'],
+     '<style>:is([transform]){fill:red}</style><rect transform="translate(0)" width="9" height="9"/>'],
     // Nor does a job take away an attribute that it names.
     ['<style>g[enable-background] rect{fill:red}</style><g enable-background="new"><rect width="9" height="9"/></g>',
      '<style>g[enable-background] rect{fill:red}</style><g enable-background="new"><rect width="9" height="9"/></g>'],
