@@ -78,7 +78,7 @@ std::optional<Rule> parse_font_face(Input& input) {
 
 std::optional<std::string_view> parse_url_or_string(Input& input) {
   if (const auto text = input.value_of(TokenKind::String)) return text;
-  const auto url = Url::parse(input);
+  const auto url = Url::parse_any_spelling(input);
   return url ? std::optional(url->text) : std::nullopt;
 }
 

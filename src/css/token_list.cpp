@@ -108,6 +108,25 @@ bool write_opaque_color(std::string_view text, Printer& printer) {
   return true;
 }
 
+/// Text kept as written offers a URL in every spelling that a browser reads.
+template <class T>
+std::optional<T> read_any(Input& input) {
+  return T::parse(input);
+}
+template <>
+std::optional<Url> read_any<Url>(Input& input) {
+  return Url::parse_any_spelling(input);
+}
+
+template <class T>
+void write_rewritten(const T& value, std::string_view /*written*/, Printer& printer) {
+  write(value, printer);
+}
+/// `URL('#a')`, which resvg does not read, stays so once it names another id.
+void write_rewritten(const Url& url, std::string_view written, Printer& printer) {
+  write_as_spelt(url, written, printer);
+}
+
 /// Offers `visitor` each `T` that begins at a token which `may_begin`, and writes what it changed
 /// into `text`.
 template <class T, class Predicate>
@@ -120,7 +139,7 @@ void rewrite(std::string_view& text, parse::Arena& arena, Predicate may_begin,
   while (!input.at_end()) {
     input.skip_whitespace();
     const std::size_t start = input.position();
-    const std::optional<T> before = may_begin(input.peek()) ? T::parse(input) : std::nullopt;
+    const std::optional<T> before = may_begin(input.peek()) ? read_any<T>(input) : std::nullopt;
     if (!before) {
       input.skip();
       continue;
@@ -132,7 +151,7 @@ void rewrite(std::string_view& text, parse::Arena& arena, Predicate may_begin,
     // `1px#fff` and `rgb(0,0,0)1px` need spaces once the colour is a word.
     printer.text(text.substr(copied, start - copied));
     if (!out.empty() && is_ident_char(out.back())) printer.text(' ');
-    write(after, printer);
+    write_rewritten(after, text.substr(start, input.position() - start), printer);
     copied = input.position();
     if (copied < text.size() && is_ident_char(text[copied])) printer.text(' ');
   }

@@ -100,9 +100,10 @@ Path parse_path_data(std::string_view text);
 /// Reads the value of `points`, up to the first thing that is not a pair of numbers.
 Points parse_points(std::string_view text);
 
-/// Whether the text left unread holds a number that ends in a point (`6.`). Renderers stop
-/// there, while SVG 1.1 reads on, so such data is best kept as it was written.
-bool stops_at_point(const Path& path);
+/// Whether the text left unread holds a number that ends in a point (`6.`), where SVG 1.1 reads
+/// on, or one out of range (`1e1000`), where librsvg does: renderers that stop there draw less,
+/// so such data is best kept as it was written.
+bool stops_where_renderers_differ(const Path& path);
 
 /// Appends the shortest text that reads back as the same commands. It never needs escaping.
 void write(const Path& path, std::string& out);

@@ -109,13 +109,19 @@ class PathReader {
 
 Path parse_path_data(std::string_view text) { return PathReader(text).read(true); }
 
-bool stops_at_point(const Path& path) {
+bool stops_where_renderers_differ(const Path& path) {
   if (!path.rest) return false;
   const std::string_view rest = *path.rest;
-  for (std::size_t at = rest.find('.'); at != std::string_view::npos; at = rest.find('.', at + 1)) {
-    if (at > 0 && parse::is_digit(rest[at - 1]) &&
+  for (std::size_t at = 0; at < rest.size(); ++at) {
+    if (rest[at] == '.' && at > 0 && parse::is_digit(rest[at - 1]) &&
         (at + 1 == rest.size() || !parse::is_digit(rest[at + 1])))
       return true;
+    if (!parse::is_digit(rest[at])) continue;
+    const auto number =
+        parse::scan_number<parse::NumberSyntax::Svg>(&rest[at], rest.data() + rest.size());
+    if (number.end == nullptr) continue;
+    if (std::isinf(number.value)) return true;
+    at = static_cast<std::size_t>(number.end - rest.data()) - 1;
   }
   return false;
 }

@@ -311,8 +311,25 @@ TEST(AttrText, TimingValues) {
                           "accessKey(s"});
 }
 
+// resvg draws a reference as none unless `url(` is in lower case and the URL is unquoted; librsvg
+// reads on past `1e1000` in path data, where Chromium stops; all three stop at other errors.
+TEST(AttrText, ReferencesAndPathDataThatRenderersReadOtherwiseAreKept) {
+  for (const AttrId id : {Filter, ClipPath, Mask, MarkerStart, MarkerEnd, Fill, Stroke}) {
+    expect_verbatim(id, {"URL(#x)", "Url(#x)", "url('#x')", "url( \"#x\" )"});
+  }
+  expect_verbatim(Fill, {"url('#a') #FFFFFF"});
+  expect_written(Style, {{"filter:URL(#x)", "filter:URL(#x)"},
+                         {"fill:url('#a') ;stroke:RED", "fill:url('#a');stroke:red"}});
+  expect_written(Filter, {{"url( #x )", "url(#x)"}});
+  expect_written(Cursor, {{"URL('a.cur'), auto", "url(a.cur),auto"}});
+  expect_verbatim(D, {"M20 20 L1e1000 30 L50 80 Z", "M20 20L-1e400 0", "M0 0Q1 1 2 2e999x"});
+  expect_written(D, {{"M0 0 L1e-400 5 ", "M0 0 0 5"},
+                     {"M 10,10 L 20,20 oops", "M10 10 20 20"},
+                     {"M0 0L10 10L50", "M0 0 10 10"},
+                     {"M0 0A5 5 0 1", "M0 0"}});
+}
+
 TEST(AttrText, ValuesWithGrammarsOfTheirOwn) {
-  expect_written(D, {{"M 10,10 L 20,20 oops", "M10 10 20 20"}});
   expect_written(Points, {{" 10,20 30,40, ", "10 20 30 40"}});
   // Renderers draw none of these.
   expect_verbatim(Points, {"10,20 30,40 M20,20", "10 20 30", "10 20,,30 40"});
@@ -320,7 +337,7 @@ TEST(AttrText, ValuesWithGrammarsOfTheirOwn) {
   expect_written(Style,
                  {{" fill: #F00 !important; opacity: 0.5;", "opacity:.5;fill:red!important"}});
   expect_written(Media, {{" ", ""}, {"screen, print", "screen,print"}});
-  expect_written(Fill, {{"url('#a') #FFFFFF", "url(#a) #fff"}});
+  expect_written(Fill, {{"url(#a) #FFFFFF", "url(#a) #fff"}});
   expect_written(FontSize, {{"12", "12px"}});
   expect_written(FontFamily, {{"'Times New Roman' , SERIF", "Times New Roman,serif"}});
   expect_written(Kerning, {{"2px", "2"}});

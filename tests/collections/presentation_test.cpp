@@ -211,8 +211,8 @@ TEST(Presentation, RefusesWhatThePropertyForbids) {
 
 TEST(Presentation, Filter) {
   expect_written(AttrId::Filter, {
-      {"url('#a')", "url(#a)", R"(url("#a"))"},
-      {"url(#a) SEPIA(0.5) url(#b)", "url(#a)sepia(.5)url(#b)", R"(url("#a") sepia(.5) url("#b"))"},
+      {"url( #a )", "url(#a)"},
+      {"url(#a) SEPIA(0.5) url(#b)", "url(#a)sepia(.5)url(#b)", "url(#a) sepia(.5) url(#b)"},
       {"grayscale(100%) blur(0) hue-rotate(0)", "grayscale()blur()hue-rotate()", "grayscale() blur() hue-rotate()"},
       {"invert(1%)", "invert(1%)"},
       {"drop-shadow(#f00 1 2 3)", "drop-shadow(1px 2px 3px red)"},
@@ -229,7 +229,7 @@ TEST(Presentation, ClipPath) {
       "none", "fill-box", "circle()", "circle(at right 1px top 2px)", "inset(1px 2px 1px 3px)",
       "ellipse(closest-side 1px at 1px 2px)"});
   expect_written(AttrId::ClipPath, {
-      {"url( #c )", "url(#c)", R"(url("#c"))"},
+      {"url( #c )", "url(#c)"},
       {"circle(50% at center) border-box", "circle(50%)"},
       {"view-box ELLIPSE(closest-side closest-side)", "ellipse() view-box"},
       {"inset(1px 2px 1px 2px round 0 / 0)", "inset(1px 2px)"},
@@ -244,7 +244,7 @@ TEST(Presentation, ClipPath) {
 
 TEST(Presentation, MaskAndCursor) {
   expect_written(AttrId::Mask, {
-      {"url(#a), url(#b)", "url(#a),url(#b)", R"(url("#a"),url("#b"))"},
+      {"url(#a), url(#b)", "url(#a),url(#b)"},
       {"none left top/auto repeat border-box add match-source", "none"},
       {"alpha exclude no-clip repeat no-repeat", "none repeat-x border-box no-clip exclude alpha"},
       {"fill-box fill-box space round 1px 2px", "none 1px 2px space round fill-box"},
@@ -256,7 +256,7 @@ TEST(Presentation, MaskAndCursor) {
       "linear-gradient(red,blue)"});
   expect_written(AttrId::Cursor, {
       {"POINTER", "pointer"},
-      {"url(c.svg) 4 4 , url(d),move", "url(c.svg) 4 4,url(d),move", R"(url("c.svg") 4 4, url("d"), move)"},
+      {"url(c.svg) 4 4 , url(d),move", "url(c.svg) 4 4,url(d),move", "url(c.svg) 4 4, url(d), move"},
   });
   expect_refused(AttrId::Cursor, {"url(a)", "url(a) move", "url(a) 4,move", "hand"});
 }
@@ -282,7 +282,7 @@ TEST(Presentation, AColorProfileOffersItsUrl) {
   EXPECT_TRUE(has_local_url(attr, arena));
   EXPECT_EQ(minified(attr), "url('#p') ");
   visit_urls(attr, arena, [](css::Url& url) { url.text = "#a"; });
-  EXPECT_EQ(minified(attr), "url(#a)");
+  EXPECT_EQ(minified(attr), R"(url("#a"))");
 }
 
 TEST(Presentation, FiltersOfferEveryUrlAndColour) {

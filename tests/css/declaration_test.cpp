@@ -138,7 +138,7 @@ TEST_F(Declarations, OfferEveryUrlImportantFirst) {
     if (url.text != "#keep") url.text = "#z";
   });
   EXPECT_EQ(to_string(block, true),
-            "fill:url(#z) red;--x:f(url(#z),'url(#no)') URL(#keep);filter:blur()url(#z);"
+            "fill:url(#z) red;--x:f(url(\"#z\"),'url(#no)') URL(#keep);filter:blur()url(#z);"
             "mask:url(#z);marker:url(#z)!important");
 }
 

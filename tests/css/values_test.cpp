@@ -148,21 +148,19 @@ TEST(Paint, KeepsAFallback) {
   expect_written<Paint>({
       {"NONE", "none"},
       {"context-stroke", "context-stroke"},
-      {"URL( '#g' )", "url(#g)"},
       {"url(#g)none", "url(#g) none"},
       {"url(#g) #FFF", "url(#g) #fff"},
   });
   expect_refused<Paint>({"", "url(#a) url(#b)", "url(#a) context-fill", "red icc-color(a, 1)"});
 }
 
-TEST(Url, IsQuotedWhereThatIsShorterOrWhenNotMinifying) {
-  expect_written<Marker>({
-      {R"css(url(#\61))css", "url(#a)"},
-      {"url('a(1)')", R"css(url(a\(1\)))css"},
-      {"url('a(1)(2)')", R"css(url("a(1)(2)"))css"},
-  });
-  expect_written<Marker>({{"url(#a)", R"css(url("#a"))css"}, {"none", "none"}}, false);
-  expect_refused<Marker>({"#m", "url(#a", "url(a b)", "url('a' 'b')"});
+// resvg draws a URL that is quoted, escaped or named in capitals as none, or names another id.
+TEST(Url, IsReadOnlyInTheSpellingThatEveryRendererReads) {
+  expect_written<Marker>({{"url( #a )", "url(#a)"}, {"none", "none"}});
+  expect_written<Marker>({{"url(#a)", "url(#a)"}}, false);
+  expect_refused<Marker>({"#m", "url(#a", "url(a b)", "url('#a')", R"css(url("#a"))css",
+                          "URL(#a)", "Url(#a)", R"css(url(#\61))css", R"css(u\72l(#a))css"});
+  expect_refused<Paint>({"URL( '#g' )", "url('#g') red"});
 }
 
 // As in an attribute, where a bare number is a length: but not in `blur()`.

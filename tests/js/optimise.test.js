@@ -171,12 +171,20 @@ test('what is written reads as the input did in every renderer, with no job and 
       '<path id="a" fill="url(#a)" d="M0 0h9v9H0Z"/><g id="a"/>',
     // librsvg misreads pairs joined by a sign or a point.
     '<polygon points="-2 2 -18 2 18 2.5 .5 10"><animate attributeName="points" to="1 1 2 2"/></polygon>',
+    // resvg reads no quoted URL and no `URL(`: it draws these as none, not as a missing filter.
+    '<rect width="50" height="50" filter="URL(#x)" style="clip-path:url(&quot;#y&quot;)"/>',
+    // librsvg reads on past a number out of range, where Chromium stops.
+    '<path d="M20 20 L1e1000 30 L50 80 Z"/>',
   ];
   for (const content of kept) {
     const source = svg(content);
     assert.equal(optimise(source, {}), source);
     assert.equal(optimise(source), source);
   }
+  const sheet = svg(
+    '<style>.a{mask:url(\'#z\')}</style><rect class="a" width="5" fill="Url(#g) red"/>',
+  );
+  assert.match(optimise(sheet), /fill="Url\(#g\) red" style="mask:url\('#z'\)"/);
   const spelt = svg('<rect width="9" height="9" shape-rendering="CRISPEDGES" font-stretch="75%"/>');
   assert.equal(optimise(spelt, {}), spelt.replace('CRISPEDGES', 'crispEdges'));
   const points = svg('<polyline points="-2,2 -18,2 18,2.5 .5,10" fill="none"/>');

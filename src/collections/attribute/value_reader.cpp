@@ -127,7 +127,9 @@ class Reader {
   }
 
   /// Path data or points, unless they stop where renderers disagree.
-  bool store_path(path::Path data) { return !path::stops_at_point(data) && store(std::move(data)); }
+  bool store_path(path::Path data) {
+    return !path::stops_where_renderers_differ(data) && store(std::move(data));
+  }
   /// Renderers draw nothing of a list with anything unread in it, where the writer would drop it.
   bool store_path(path::Points points) { return !points.path.rest && store(std::move(points)); }
 

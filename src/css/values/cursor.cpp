@@ -16,7 +16,7 @@ constexpr std::string_view kKeywords[] = {
 
 std::optional<Cursor> parse_cursor(Input& input) {
   Cursor cursor;
-  while (const auto url = Url::parse(input)) {
+  while (const auto url = Url::parse_any_spelling(input)) {
     Cursor::Image image{*url};
     if (const auto x = Number::parse(input)) {
       const auto y = Number::parse(input);

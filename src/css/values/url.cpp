@@ -30,6 +30,14 @@ void write_shorter_form(std::string_view text, Printer& printer) {
 }  // namespace
 
 std::optional<Url> Url::parse(Input& input) {
+  const Token& token = input.peek();
+  if (token.escaped || !token.text.starts_with("url(")) return std::nullopt;
+  const auto content = input.value_of(TokenKind::Url);
+  return content ? std::optional(Url{*content}) : std::nullopt;
+}
+
+std::optional<Url> Url::parse_any_spelling(Input& input) {
+  if (auto url = input.attempt(Url::parse)) return url;
   auto content = input.value_of(TokenKind::Url);
   if (!content) content = input.attempt(parse_quoted);
   return content ? std::optional(Url{*content}) : std::nullopt;
@@ -37,10 +45,18 @@ std::optional<Url> Url::parse(Input& input) {
 
 void write(const Url& url, Printer& printer) {
   printer.text("url(");
-  if (printer.minify()) {
-    write_shorter_form(url.text, printer);
-  } else {
+  write_shorter_form(url.text, printer);
+  printer.text(')');
+}
+
+void write_as_spelt(const Url& url, std::string_view written, Printer& printer) {
+  const std::size_t open = written.find('(') + 1;
+  printer.text(written.substr(0, open));
+  const std::size_t content = written.find_first_not_of(" \t\n\r\f", open);
+  if (content != std::string_view::npos && (written[content] == '"' || written[content] == '\'')) {
     printer.string(url.text);
+  } else {
+    printer.unquoted_url(url.text);
   }
   printer.text(')');
 }

@@ -1,6 +1,7 @@
 #include "collections/attribute/presentation/color_profile.hpp"
 
 #include "css/input.hpp"
+#include "css/printer.hpp"
 #include "parse/characters.hpp"
 
 namespace zuph::collections {
@@ -17,11 +18,15 @@ std::optional<ColorProfile> ColorProfile::parse(parse::Parser& parser) {
 void write(const ColorProfile& profile, css::Printer& printer) { printer.text(profile.text); }
 
 void visit_urls(ColorProfile& profile, parse::Arena& arena, css::UrlVisitor visitor) {
-  const auto url = css::parse_css<css::Url>(profile.text, arena);
+  const auto url = css::parse_css(profile.text, arena, css::Url::parse_any_spelling);
   if (!url) return;
   css::Url visited = *url;
   visitor(visited);
-  if (visited != *url) profile.text = arena.keep(css::to_string(visited, true));
+  if (visited == *url) return;
+  std::string out;
+  css::Printer printer(out, true);
+  css::write_as_spelt(visited, parse::trim_ascii(profile.text), printer);
+  profile.text = arena.keep(out);
 }
 
 }  // namespace zuph::collections
