@@ -15,6 +15,9 @@ using collections::Namespace;
 using collections::Prefix;
 
 constexpr auto kIsMarkup = [](auto c) { return (c == '&') | (c == '<') | (c == '>'); };
+// A reader turns a carriage return in text into a line feed (XML 1.0's end-of-line handling), so
+// one that the text holds, from `&#13;`, is written as a reference to come back as itself.
+constexpr auto kIsTextMarkup = [](auto c) { return kIsMarkup(c) | (c == '\r'); };
 
 std::string_view reference_to(char c) {
   switch (c) {
@@ -94,13 +97,13 @@ void XmlWriter::close_element(const OpenElement& element) {
 void XmlWriter::write_text(std::string_view text) {
   close_start_tag();
   out_ += text;
-  escape_from(out_.size() - text.size(), kIsMarkup);
+  escape_from(out_.size() - text.size(), kIsTextMarkup);
 }
 
 void XmlWriter::write_exact_text(std::string_view text) {
   close_start_tag();
   out_ += text;
-  escape_from(out_.size() - text.size(), [](auto c) { return kIsMarkup(c) | (c == '\r'); });
+  escape_from(out_.size() - text.size(), kIsTextMarkup);
 }
 
 void XmlWriter::write_style_sheet(const css::StyleSheet& sheet) {

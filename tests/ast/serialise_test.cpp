@@ -95,7 +95,7 @@ TEST(Serialise, KeepsWhiteSpaceThatMatters) {
   expect_round_trips({
       {"<g><text xml:space='preserve'> a\t\n&#13;<a xml:space='default'>  </a></text><text>  "
        "x</text></g>",
-       "<g><text xml:space=\"preserve\"> a  \r<a xml:space=\"default\"> "
+       "<g><text xml:space=\"preserve\"> a  &#13;<a xml:space=\"default\"> "
        "</a></text><text>x</text></g>"},
       {"<script xml:space='preserve'> // a\n b&lt;c&#13;</script>",
        "<script xml:space=\"preserve\"> // a\n b&lt;c&#13;</script>"},
@@ -116,7 +116,7 @@ TEST(Serialise, KeepsWhiteSpaceThatMatters) {
        "c</text></g>"},
       // Line breaks alone part words in one renderer and join them in another.
       {"<text>a&#10;b<tspan>c</tspan>\n\n<tspan>d\t\n</tspan> \n e&#13;&#10;f\n</text>",
-       "<text>a\nb<tspan>c</tspan>\n\n<tspan>d </tspan> e\r\nf</text>"},
+       "<text>a\nb<tspan>c</tspan>\n\n<tspan>d </tspan> e&#13;\nf</text>"},
       {"<g> <text> a</text><style>*{white-space:pre}</style></g>",
        "<g><text> a</text><style>*{white-space:pre}</style></g>"},
       // A `tref` that preserves space draws every space of what it links to.
