@@ -191,6 +191,20 @@ test('what is written reads as the input did in every renderer, with no job and 
   assert.equal(optimise(points, {}), points.replaceAll(',', ' '));
 });
 
+test('what the Default preset writes is written again as it was', () => {
+  // prettier-ignore
+  const sources = [
+    // A declaration handed down behind a value held as written still goes first.
+    '<g xmlns:u="u"><image display="-one"/></g>',
+    // A reader takes a raw carriage return for a line feed.
+    '<text xml:space="preserve">a&#13;b</text><text>c&#13;d</text>',
+  ];
+  for (const content of sources) {
+    const output = optimise(svg(content));
+    assert.equal(optimise(output, {}), output, content);
+  }
+});
+
 test('bad input', () => {
   // prettier-ignore
   const cases = [

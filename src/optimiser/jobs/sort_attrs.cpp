@@ -39,13 +39,20 @@ class Sorter {
   Sorter(Order order, bool declarations_first)
       : order_(order), declarations_first_(declarations_first) {}
 
-  void sort(ast::Element element) {
+  /// With `declarations_only`, the other attributes keep their order behind the declarations.
+  void sort(ast::Element element, bool declarations_only) {
     const std::span<const ast::Attr> attributes = element.attributes();
     keys_.clear();
     keys_.reserve(attributes.size());
     for (const ast::Attr& attr : attributes) {
       const collections::QualName& name = attr.name.qual_name();
-      keys_.push_back({rank_of(name), position_of(name.local), &name, keys_.size()});
+      Rank rank = rank_of(name);
+      if (declarations_only) {
+        if (rank == Rank::Prefixed) rank = Rank::Plain;
+        keys_.push_back({rank, keys_.size(), &name, keys_.size()});
+        continue;
+      }
+      keys_.push_back({rank, position_of(name.local), &name, keys_.size()});
     }
     std::sort(keys_.begin(), keys_.end());
     std::size_t first_moved = 0;
@@ -79,7 +86,8 @@ class Sorter {
 
 /// librsvg ignores every attribute after one whose value it refuses, so that `fx="" fy=".4"` loses
 /// the `fy` that `fy=".4" fx=""` keeps: an element with a known attribute whose value is held as
-/// written keeps its order.
+/// written keeps its order, but for its declarations, which still go first, where reading puts
+/// them.
 bool holds_value_as_written(const ast::Element element) {
   return std::ranges::any_of(element.attributes(), [](const ast::Attr& attr) {
     return attr.is_unparsed() && attr.id() != collections::AttrId::Unknown;
@@ -94,7 +102,7 @@ JobResult run(const SortAttrs& options, ast::Context& context) {
   Sorter sorter(options.order ? Order(configured) : Order(kDefaultOrder),
                 options.xmlns_order.value_or(XMLNSOrder::Front) == XMLNSOrder::Front);
   for (const ast::Element element : context.root().descendants()) {
-    if (element.attributes().size() > 1 && !holds_value_as_written(element)) sorter.sort(element);
+    if (element.attributes().size() > 1) sorter.sort(element, holds_value_as_written(element));
   }
   return {};
 }
