@@ -688,7 +688,7 @@ export interface ElementInfo {
     expectedAttributes: NameId[];
     /** The bits of an `AttributeGroup`. */
     expectedAttributeGroups: number;
-    /** The attributes that all have, with the same value. */
+    /** The attributes that all have, with the same value, written unminified: `url("#g") #fff`. */
     values: [NameId, string][];
   };
   /** Their name, if they have the same. */

@@ -157,10 +157,20 @@ TEST(Paint, KeepsAFallback) {
 // resvg draws a URL that is quoted, escaped or named in capitals as none, or names another id.
 TEST(Url, IsReadOnlyInTheSpellingThatEveryRendererReads) {
   expect_written<Marker>({{"url( #a )", "url(#a)"}, {"none", "none"}});
-  expect_written<Marker>({{"url(#a)", "url(#a)"}}, false);
   expect_refused<Marker>({"#m", "url(#a", "url(a b)", "url('#a')", R"css(url("#a"))css",
                           "URL(#a)", "Url(#a)", R"css(url(#\61))css", R"css(u\72l(#a))css"});
   expect_refused<Paint>({"URL( '#g' )", "url('#g') red"});
+}
+
+// CSS quotes a URL as it serialises one; the minified form is the one that resvg reads.
+TEST(Url, IsQuotedWhenNotMinifying) {
+  parse::Arena arena;
+  const auto paint = [&](std::string_view text, bool minify) {
+    const auto value = parse_css<Paint>(text, arena);
+    return value ? to_string(*value, minify) : "(refused)";
+  };
+  EXPECT_EQ(paint("url(#g) white", false), R"(url("#g") #fff)");
+  EXPECT_EQ(paint("url(#g) white", true), "url(#g) #fff");
 }
 
 // As in an attribute, where a bare number is a length: but not in `blur()`.

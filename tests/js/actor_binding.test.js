@@ -71,6 +71,19 @@ test('the derived state tells what the selected elements share', () => {
   assert.equal(infoOf('1 2'), undefined);
 });
 
+test('the derived state quotes a URL, where the document writes it as renderers read it', () => {
+  const source =
+    '<svg><linearGradient id="g"/><rect fill="url(#g) white" filter="url(#f)"/>' +
+    '<rect fill="url(#g) #FFF" filter="url(#f)"/></svg>';
+  const actor = new Actor(source);
+  assert.equal(actor.document(), source.replace(' white', ' #fff').replace('#FFF', '#fff'));
+  actor.select('rect');
+  assert.deepEqual(actor.deriveState().info.attributes.values, [
+    [{ type: 'Fill' }, 'url("#g") #fff'],
+    [{ type: 'Filter' }, 'url("#f")'],
+  ]);
+});
+
 test('faulty calls throw, and arguments are read before `this`', () => {
   const actor = new Actor('<svg/>');
   const { attr, copy } = Actor.prototype;

@@ -45,7 +45,11 @@ std::optional<Url> Url::parse_any_spelling(Input& input) {
 
 void write(const Url& url, Printer& printer) {
   printer.text("url(");
-  write_shorter_form(url.text, printer);
+  if (printer.minify()) {
+    write_shorter_form(url.text, printer);
+  } else {
+    printer.string(url.text);
+  }
   printer.text(')');
 }
 

@@ -30,7 +30,8 @@ struct Url {
   bool operator==(const Url&) const = default;
 };
 
-/// Writes the unquoted form, which every renderer reads, unless only the quoted one is shorter.
+/// Writes the quoted form, as CSS serialises a URL; when minifying, the unquoted form, which every
+/// renderer reads, unless only the quoted one is shorter.
 void write(const Url& url, Printer& printer);
 /// Writes `url` spelt as `written` was: the same name, quoted if that was.
 void write_as_spelt(const Url& url, std::string_view written, Printer& printer);
