@@ -56,10 +56,8 @@ class References {
   static constexpr Places kAnywhere = 15;
 
   class Index;
-  class Links;
 
   bool has(std::string_view id, Places places) const;
-  const Links& links() const;
 
   std::unique_ptr<Index> index_;
 };
