@@ -51,6 +51,17 @@ TEST(References, AreFoundEverywhereAndRawOnesPin) {
   }
 }
 
+TEST(References, TellWhichIdsMoreThanOneElementHolds) {
+  Loaded loaded(R"x(<g id="a"/><g><text id="a"/></g><g id="b"/><animate values="url(#c)"/>)x");
+  const References& references = loaded.context.references();
+  EXPECT_TRUE(references.is_held_twice("a") && references.is_pinned("a"));
+  EXPECT_TRUE(references.is_held("b"));
+  EXPECT_FALSE(references.is_held_twice("b") || references.is_pinned("b"));
+  // Pinned by raw text, which no element holds.
+  EXPECT_TRUE(references.is_pinned("c"));
+  EXPECT_FALSE(references.is_held_twice("c") || references.is_held("c"));
+}
+
 TEST(References, TellWhatAUseDraws) {
   Loaded loaded(R"(<g id="outer"><g id="a"><g id="inner"/></g></g><use href="#a"/>)");
   EXPECT_TRUE(loaded.context.references().is_reused(loaded.by_id("inner")));

@@ -82,6 +82,8 @@ class References::Index {
     return {found->second.data(), found->second.size()};
   }
 
+  bool is_held(std::string_view id) const { return holders_.contains(id); }
+
   bool is_reused(const Node* node) const {
     if (!has_use_) return false;
     while (node && node->id() >= reused_.size()) node = node->parent();
@@ -93,12 +95,11 @@ class References::Index {
     if (const auto element = node.element()) {
       // Animating the link of a `<use>` makes a target of whatever the values name.
       if (element->is(ElementId::Use)) read_use(*element);
-      if (is_animation(*element) && animated_name(*element) == "href") use_places_ |= kInRawText;
+      if (is_animation(*element) && animated_name(*element) == "href") use_places_ |= kPinned;
       for (const Attr& attr : element->attributes()) read(*element, attr);
       link_roles_.read(*element, arena_);
-      // Renderers differ on which of two elements with one id a link finds: the first or the last.
       const auto id = element->text_of(AttrId::Id);
-      if (id && !holders_.insert(*id).second) places_[*id] |= kInRawText;
+      if (id && !holders_.insert(*id).second) places_[*id] |= kHeldTwice;
     } else if (const css::StyleSheet* sheet = node.style_sheet()) {
       css::read_urls(sheet->rules, arena_, [this](const css::Url& url) { add(url, kInSheet); });
     } else if (node.is(NodeKind::ProcessingInstruction) ||
@@ -177,6 +178,8 @@ bool References::is_referenced(Element element) const {
 }
 
 bool References::is_reused(Element element) const { return index_->is_reused(&element.node()); }
+
+bool References::is_held(std::string_view id) const { return index_->is_held(id); }
 
 std::span<const Element> References::uses_of(std::string_view id) const {
   return index_->uses_of(id);
