@@ -6,21 +6,8 @@
 namespace zuph::ast {
 
 LinkRoles::LinkRoles(const Node& root) {
-  for (const Element element : root.descendants()) read(element, root.document().arena());
-}
-
-void LinkRoles::read(Element element, parse::Arena& arena) {
-  switch (element.id()) {
-    case ElementId::Pattern: note(element, kTemplate, arena); break;
-    case ElementId::TextPath:
-    case ElementId::MPath: note(element, kOutline, arena); break;
-    // Its children are read here, so that no element needs to ask for its parent.
-    case ElementId::ClipPath:
-      for (const Element child : element.child_elements()) note(child, kOutline, arena);
-      break;
-    case ElementId::TRef: note(element, kText, arena); break;
-    default: break;
-  }
+  parse::Arena& arena = root.document().arena();
+  for (const Element element : root.descendants()) read(element, arena);
 }
 
 bool LinkRoles::is_tref_source(Element element) const {

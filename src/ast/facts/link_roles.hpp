@@ -18,8 +18,21 @@ class LinkRoles {
   /// Those of every link under `root`.
   explicit LinkRoles(const Node& root);
 
-  /// Notes the link of `element` if it takes one of these from its target.
-  void read(Element element, parse::Arena& arena);
+  /// Notes the link of `element` if it takes one of these from its target. Inline, as it is asked
+  /// of every element and passes over nearly all.
+  void read(Element element, parse::Arena& arena) {
+    switch (element.id()) {
+      case ElementId::Pattern: note(element, kTemplate, arena); break;
+      case ElementId::TextPath:
+      case ElementId::MPath: note(element, kOutline, arena); break;
+      // Its children are read here, so that no element needs to ask for its parent.
+      case ElementId::ClipPath:
+        for (const Element child : element.child_elements()) note(child, kOutline, arena);
+        break;
+      case ElementId::TRef: note(element, kText, arena); break;
+      default: break;
+    }
+  }
 
   /// Whether a `<textPath>`, an `<mpath>` or a child of a `<clipPath>` links to the id.
   bool is_outline_target(std::string_view id) const { return has(id, kOutline); }
