@@ -19,7 +19,7 @@ bool is_text(const Node* node) { return node && node->is(NodeKind::Text); }
 class Serialiser {
  public:
   Serialiser(const Node& root, std::string& out, bool for_reloading, WriteReport* report)
-      : root_(root), out_(out), writer_(out, for_reloading), trefs_(root), report_(report) {
+      : root_(root), out_(out), writer_(out, for_reloading), links_(root), report_(report) {
     if (report_) writer_.mark(report_->marked);
   }
 
@@ -76,7 +76,7 @@ class Serialiser {
   void write_element(Element element, SpacingContext context) {
     note_loaded(element.node());
     const XmlWriter::OpenElement open = writer_.start_element(element);
-    if (element.has_children()) write_children(element, context.inside(element, trefs_));
+    if (element.has_children()) write_children(element, context.inside(element, links_));
     writer_.close_element(open);
     after_text_ = false;
   }
@@ -168,7 +168,7 @@ class Serialiser {
   const Node& root_;
   const std::string& out_;
   XmlWriter writer_;
-  TRefTargets trefs_;
+  LinkRoles links_;
   std::optional<WriterError> error_;
   WriteReport* report_;
   /// How many nodes the import of the text written so far makes.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "ast/facts/references.hpp"
 #include "ast/facts/scripts.hpp"
 #include "ast/facts/sheets.hpp"
 #include "css/declaration.hpp"
@@ -43,22 +42,9 @@ bool style_keeps_white_space(const Attr& style) {
 
 }  // namespace
 
-TRefTargets::TRefTargets(const Node& root) {
-  for (const Element element : root.descendants()) {
-    if (!element.is(ElementId::TRef)) continue;
-    if (const auto id = linked_id(element, root.document().arena())) ids_.insert(*id);
-  }
-}
-
-bool TRefTargets::contains(Element element) const {
-  if (ids_.empty()) return false;
-  const auto id = element.text_of(AttrId::Id);
-  return id && ids_.contains(*id);
-}
-
-SpacingContext SpacingContext::inside(Element element, const TRefTargets& targets) const {
+SpacingContext SpacingContext::inside(Element element, const LinkRoles& links) const {
   SpacingContext inner = *this;
-  inner.drawn_by_tref_ = drawn_by_tref_ || targets.contains(element);
+  inner.drawn_by_tref_ = drawn_by_tref_ || links.is_tref_source(element);
   for (const Attr& attr : element.attributes()) {
     if (attr.name == AttrId::XmlSpace) {
       if (const auto* word = attr.get<css::Keyword>()) {

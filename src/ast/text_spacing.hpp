@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "ast/element.hpp"
-#include "parse/text_map.hpp"
+#include "ast/facts/link_roles.hpp"
 
 namespace zuph::ast {
 
@@ -21,23 +21,13 @@ enum class Spacing : std::uint8_t {
   Exact,
 };
 
-/// The elements whose text a `<tref>` draws. Renderers that know `tref` take that text with every
-/// space in it, under a `tref` that preserves space, whatever the element itself would keep.
-class TRefTargets {
- public:
-  explicit TRefTargets(const Node& root);
-
-  bool contains(Element element) const;
-
- private:
-  parse::TextSet ids_;
-};
-
 /// What an element's content inherits on the way down to decide its `Spacing`.
 class SpacingContext {
  public:
-  /// The context inside `element`, given that this one surrounds it.
-  SpacingContext inside(Element element, const TRefTargets& targets) const;
+  /// The context inside `element`, given that this one surrounds it. Renderers that know `tref`
+  /// take the text that one draws with every space in it, under a `tref` that preserves space,
+  /// whatever the element itself would keep.
+  SpacingContext inside(Element element, const LinkRoles& links) const;
 
   /// Whether a style sheet that keeps white space could make a difference here.
   bool lays_out_text() const { return in_text_ || role_ == Spacing::Block; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ast/context.hpp"
+#include "ast/facts/link_roles.hpp"
 #include "ast/facts/stale_fact.hpp"
 #include "ast/support.hpp"
 
@@ -50,6 +51,17 @@ TEST(References, AreFoundEverywhereAndRawOnesPin) {
   }
 }
 
+TEST(References, TellWhichIdsMoreThanOneElementHolds) {
+  Loaded loaded(R"x(<g id="a"/><g><text id="a"/></g><g id="b"/><animate values="url(#c)"/>)x");
+  const References& references = loaded.context.references();
+  EXPECT_TRUE(references.is_held_twice("a") && references.is_pinned("a"));
+  EXPECT_TRUE(references.is_held("b"));
+  EXPECT_FALSE(references.is_held_twice("b") || references.is_pinned("b"));
+  // Pinned by raw text, which no element holds.
+  EXPECT_TRUE(references.is_pinned("c"));
+  EXPECT_FALSE(references.is_held_twice("c") || references.is_held("c"));
+}
+
 TEST(References, TellWhatAUseDraws) {
   Loaded loaded(R"(<g id="outer"><g id="a"><g id="inner"/></g></g><use href="#a"/>)");
   EXPECT_TRUE(loaded.context.references().is_reused(loaded.by_id("inner")));
@@ -66,6 +78,7 @@ TEST(References, TellWhatALinkMakesOfItsTarget) {
   for (const char* id : {"p", "s", "f"}) EXPECT_FALSE(references.is_outline_target(id)) << id;
   EXPECT_TRUE(references.is_pattern_template("p"));
   EXPECT_FALSE(references.is_pattern_template("t") || references.is_pattern_template("f"));
+  EXPECT_TRUE(LinkRoles(loaded.document->root()).is_outline_target("c"));
 
   const auto ids_of = [&](std::string_view target) {
     std::string ids;
@@ -77,6 +90,14 @@ TEST(References, TellWhatALinkMakesOfItsTarget) {
   EXPECT_EQ(ids_of("a"), "u3");
   EXPECT_EQ(ids_of("b"), "");
   EXPECT_EQ(ids_of("f"), "");
+}
+
+TEST(LinkRoles, TellWhichTextATRefDraws) {
+  Loaded loaded(R"(<text id="a"/><text id="b"/><text id="c"/><textPath href="#c"/>)"
+                R"(<text><tref href="#a"/><tref xlink:href="#missing"/></text>)");
+  const LinkRoles links(loaded.document->root());
+  EXPECT_TRUE(links.is_tref_source(loaded.by_id("a")));
+  EXPECT_FALSE(links.is_tref_source(loaded.by_id("b")) || links.is_tref_source(loaded.by_id("c")));
 }
 
 TEST(Animations, TargetTheParentUnlessLinked) {

@@ -128,6 +128,14 @@ TEST(ReusePaths, SharesEqualPaths) {
            document(
                R"(<defs><g><use xlink:href="#reuse-0"/></g><path id="reuse-0" d="M0 0h1"/></defs>)"
                R"(<use href="#reuse-0"/>)")},
+          // An id that two elements hold names neither the copy nor a definition that goes.
+          {document(R"(<path id="a" d="M0 0h1"/><path d="M0 0h1"/><g id="a"/>)"),
+           document(
+               R"(<defs><path id="reuse-0" d="M0 0h1"/></defs>)"
+               R"(<use id="a" xlink:href="#reuse-0"/><use xlink:href="#reuse-0"/><g id="a"/>)")},
+          {document(R"(<defs><path d="M0 0h1"/><path id="a" d="M0 0h1"/></defs><g id="a"/>)"),
+           document(R"(<defs><use id="a" xlink:href="#reuse-0"/><path d="M0 0h1" id="reuse-0"/>)"
+                    R"(</defs><g id="a"/>)")},
       });
 }
 

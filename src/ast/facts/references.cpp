@@ -6,6 +6,7 @@
 #include <boost/container/small_vector.hpp>
 
 #include "ast/facts/animations.hpp"
+#include "ast/facts/link_roles.hpp"
 #include "ast/facts/raw_references.hpp"
 #include "ast/facts/scripts.hpp"
 #include "ast/facts/sheets.hpp"
@@ -60,53 +61,6 @@ std::optional<std::string_view> linked_id(Element element, parse::Arena& arena) 
   return link && link->text() ? local_id(parse::trim_ascii(*link->text()), arena) : std::nullopt;
 }
 
-class References::Links {
- public:
-  bool is_outline_target(std::string_view id) const { return has(id, kOutline); }
-  bool is_pattern_template(std::string_view id) const { return has(id, kTemplate); }
-
-  std::span<const Element> uses_of(std::string_view id) const {
-    const auto found = uses_.find(id);
-    if (found == uses_.end()) return {};
-    return {found->second.data(), found->second.size()};
-  }
-
-  /// Notes the link of `element` if it is a `<use>`, or one that takes its target's outline or
-  /// template.
-  void read(Element element, parse::Arena& arena) {
-    switch (element.id()) {
-      case ElementId::Use:
-        if (const auto id = linked_id(element, arena)) uses_[*id].push_back(element);
-        break;
-      case ElementId::Pattern: note(element, kTemplate, arena); break;
-      case ElementId::TextPath:
-      case ElementId::MPath: note(element, kOutline, arena); break;
-      // Its children are read here, so that no element needs to ask for its parent.
-      case ElementId::ClipPath:
-        for (const Element child : element.child_elements()) note(child, kOutline, arena);
-        break;
-      default: break;
-    }
-  }
-
- private:
-  using Roles = std::uint8_t;
-  static constexpr Roles kOutline = 1;
-  static constexpr Roles kTemplate = 2;
-
-  void note(Element element, Roles roles, parse::Arena& arena) {
-    if (const auto id = linked_id(element, arena)) roles_[*id] |= roles;
-  }
-
-  bool has(std::string_view id, Roles roles) const {
-    const auto found = roles_.find(id);
-    return found != roles_.end() && (found->second & roles) != 0;
-  }
-
-  parse::TextMap<Roles> roles_;
-  parse::TextMap<boost::container::small_vector<Element, 1>> uses_;
-};
-
 class References::Index {
  public:
   explicit Index(Document& document) : arena_(document.arena()) {
@@ -120,7 +74,15 @@ class References::Index {
     return found == places_.end() ? 0 : found->second;
   }
 
-  const Links& links() const { return links_; }
+  const LinkRoles& link_roles() const { return link_roles_; }
+
+  std::span<const Element> uses_of(std::string_view id) const {
+    const auto found = uses_.find(id);
+    if (found == uses_.end()) return {};
+    return {found->second.data(), found->second.size()};
+  }
+
+  bool is_held(std::string_view id) const { return holders_.contains(id); }
 
   bool is_reused(const Node* node) const {
     if (!has_use_) return false;
@@ -132,19 +94,23 @@ class References::Index {
   void read(const Node& node) {
     if (const auto element = node.element()) {
       // Animating the link of a `<use>` makes a target of whatever the values name.
-      if (element->is(ElementId::Use)) has_use_ = true;
-      if (is_animation(*element) && animated_name(*element) == "href") use_places_ |= kInRawText;
+      if (element->is(ElementId::Use)) read_use(*element);
+      if (is_animation(*element) && animated_name(*element) == "href") use_places_ |= kPinned;
       for (const Attr& attr : element->attributes()) read(*element, attr);
-      links_.read(*element, arena_);
-      // Renderers differ on which of two elements with one id a link finds: the first or the last.
+      link_roles_.read(*element, arena_);
       const auto id = element->text_of(AttrId::Id);
-      if (id && !holders_.insert(*id).second) places_[*id] |= kInRawText;
+      if (id && !holders_.insert(*id).second) places_[*id] |= kHeldTwice;
     } else if (const css::StyleSheet* sheet = node.style_sheet()) {
       css::read_urls(sheet->rules, arena_, [this](const css::Url& url) { add(url, kInSheet); });
     } else if (node.is(NodeKind::ProcessingInstruction) ||
                (node.is(NodeKind::Text) && holds_source(*node.parent()))) {
       pin(node.text());
     }
+  }
+
+  void read_use(Element use) {
+    has_use_ = true;
+    if (const auto id = linked_id(use, arena_)) uses_[*id].push_back(use);
   }
 
   static bool holds_source(const Node& parent) {
@@ -193,7 +159,9 @@ class References::Index {
   parse::TextMap<Places> places_;
   /// The ids of the elements read so far.
   parse::TextSet holders_;
-  Links links_;
+  LinkRoles link_roles_;
+  /// The `<use>` elements that link to each id, in document order.
+  parse::TextMap<boost::container::small_vector<Element, 1>> uses_;
   bool has_use_ = false;
   Places use_places_ = kByUse;
   /// By node id.
@@ -211,19 +179,19 @@ bool References::is_referenced(Element element) const {
 
 bool References::is_reused(Element element) const { return index_->is_reused(&element.node()); }
 
+bool References::is_held(std::string_view id) const { return index_->is_held(id); }
+
 std::span<const Element> References::uses_of(std::string_view id) const {
-  return links().uses_of(id);
+  return index_->uses_of(id);
 }
 
 bool References::is_outline_target(std::string_view id) const {
-  return links().is_outline_target(id);
+  return index_->link_roles().is_outline_target(id);
 }
 
 bool References::is_pattern_template(std::string_view id) const {
-  return links().is_pattern_template(id);
+  return index_->link_roles().is_pattern_template(id);
 }
-
-const References::Links& References::links() const { return index_->links(); }
 
 bool References::has(std::string_view id, Places places) const {
   return (index_->places_of(id) & places) != 0;

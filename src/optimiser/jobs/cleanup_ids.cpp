@@ -85,12 +85,9 @@ class IdCleaner {
       ids_.try_emplace(id->text);
     } else if (id->text.empty()) {
       element.remove_attribute(AttrId::Id);
-    } else if (const auto [found, is_new] =
-                   ids_.try_emplace(id->text, Id{.owner = &element.node()});
-               !is_new) {
-      // Renderers differ on which of two elements with one id a link finds, so every holder
-      // keeps it as written, and so does every link to it.
-      found->second.owner = nullptr;
+    } else {
+      // A name that another element reserves stays reserved.
+      ids_.try_emplace(id->text, Id{.owner = &element.node()});
     }
   }
 

@@ -109,15 +109,12 @@ class Converter {
   /// Renderers differ on which holder of a shared id a link finds, so such an id names no
   /// gradient here, and its holders stay.
   void index_ids() {
+    const ast::References& references = context_.references();
     auto next = gradients_.begin();
     for (const Element element : context_.root().descendants()) {
       Gradient* gradient = is_gradient(element) ? &*next++ : nullptr;
       const auto id = element.text_of(AttrId::Id);
-      if (!id) continue;
-      if (const auto [found, is_new] = by_id_.emplace(*id, gradient); !is_new) {
-        found->second = nullptr;
-        shared_ids_.insert(*id);
-      }
+      if (id) by_id_.emplace(*id, references.is_held_twice(*id) ? nullptr : gradient);
     }
   }
 
@@ -129,7 +126,7 @@ class Converter {
   void decide(Gradient& gradient) const {
     if (context_.animations().is_animated(gradient.element)) return;
     const auto own = gradient.element.text_of(AttrId::Id);
-    if (own && shared_ids_.contains(*own)) return;
+    if (own && context_.references().is_held_twice(*own)) return;
     const auto link = ast::linked_id(gradient.element, context_.arena());
     const Gradient* source = gradient.has_stops ? &gradient : find(link);
     if (source) gradient.color = source->stop_color;
@@ -207,7 +204,6 @@ class Converter {
   ast::Context& context_;
   std::vector<Gradient> gradients_;
   parse::TextMap<Gradient*> by_id_;
-  parse::TextSet shared_ids_;
   bool any_flat_box_ = false;
 };
 

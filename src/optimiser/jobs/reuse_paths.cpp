@@ -108,7 +108,6 @@ class PathSharer {
 
   void survey() {
     for (const Element element : context_.root().descendants()) {
-      if (const auto id = element.text_of(AttrId::Id)) ++id_counts_[*id];
       const auto parent = element.parent_element();
       if (!parent) continue;
       if (!defs_ && element.is(ElementId::Defs) && parent->is(ElementId::Svg)) defs_ = element;
@@ -141,15 +140,16 @@ class PathSharer {
     return !context_.references().is_referenced(id) && !context_.sheets().mentions_id(id);
   }
 
-  /// Whether an id can be written after a `#` as it is, and names one element.
-  bool is_linkable(std::string_view id) {
-    return !id.empty() && id.find_first_of("% \t\r\n") == id.npos && id_counts_[id] == 1;
+  /// Whether an element's id can be written after a `#` as it is, and names that element alone.
+  bool is_linkable(std::string_view id) const {
+    return !id.empty() && id.find_first_of("% \t\r\n") == id.npos &&
+           !context_.references().is_held_twice(id);
   }
 
   std::string_view generate_id() {
     while (true) {
       const std::string id = "reuse-" + std::to_string(next_id_++);
-      if (!id_counts_.contains(id) && is_free(id)) return context_.arena().keep(id);
+      if (!context_.references().is_held(id) && is_free(id)) return context_.arena().keep(id);
     }
   }
 
@@ -208,7 +208,6 @@ class PathSharer {
   Element root_;
   ast::Context& context_;
   std::optional<Element> defs_;
-  parse::TextMap<std::size_t> id_counts_;
   parse::TextMap<std::string_view> new_links_;
   std::size_t next_id_ = 0;
 };
