@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "css/input.hpp"
+
 namespace zuph::css {
 namespace {
 
@@ -69,6 +71,33 @@ bool is_classic(const DashArray& array) {
   return std::ranges::all_of(array.dashes, [](const auto& dash) { return is_classic(dash); });
 }
 
+/// Whether the whole of `tokens` is one number, in any notation: `12`, `+1.5`, `1e1000`.
+bool is_bare_number(const TokenList& tokens) {
+  parse::Arena arena;
+  Input input(tokens.text(), arena);
+  return input.eat(TokenKind::Number) && input.at_end();
+}
+
+/// Whether `tokens` call `var()`, which may give a bare number once substituted, as
+/// `font-size:var(--v, 30)` does where `--v` is not set.
+bool calls_var(const TokenList& tokens) {
+  parse::Arena arena;
+  Input input(tokens.text(), arena);
+  for (; !input.at_end(); input.skip()) {
+    if (input.peek().is_function("var")) return true;
+  }
+  return false;
+}
+
+/// Browsers ignore `font-size:12` in a sheet, but take it for pixels in a `style` attribute.
+bool is_valid_only_inline(const Declaration& declaration) {
+  constexpr std::string_view kLengths[] = {"font-size", "letter-spacing", "word-spacing", "width",
+                                           "height"};
+  const TokenList* tokens = declaration.tokens();
+  return tokens && std::ranges::find(kLengths, declaration.name) != std::end(kLengths) &&
+         (is_bare_number(*tokens) || calls_var(*tokens));
+}
+
 }  // namespace
 
 bool is_invalid(const FontWeight& weight) {
@@ -134,6 +163,10 @@ bool is_out_of_range(PropertyId id, const PropertyValue& value) {
 
 bool is_understood_everywhere(const PropertyValue& value) {
   return std::visit([](const auto& kind) { return is_classic(parse::unbox(kind)); }, value);
+}
+
+bool reads_alike_inline(const Declaration& declaration) {
+  return declaration.name != "marker" && !is_valid_only_inline(declaration);
 }
 
 }  // namespace zuph::css

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "css/declaration.hpp"
 #include "css/property_value.hpp"
 
 // A renderer ignores a declaration that it does not understand, and the one before it applies.
@@ -25,5 +26,10 @@ bool is_invalid(const Keyword& keyword);
 
 /// Whether every renderer that knows the property understands this value of it.
 bool is_understood_everywhere(const PropertyValue& value);
+
+/// Whether every renderer reads a declaration of a sheet as it reads the same declaration in a
+/// `style` attribute, so that it may move there. Browsers take `font-size:12` for pixels only in
+/// the attribute, and resvg reads the `marker` shorthand only in a sheet.
+bool reads_alike_inline(const Declaration& declaration);
 
 }  // namespace zuph::css

@@ -57,6 +57,19 @@ test('a declaration case writes the value once, in its form, over the attribute 
     assert.match(found[0].svg, pattern, context);
     assert.equal(found[0].svg.split('stroke-width:').length, 2, context);
   }
+  // Every value of a property stands in a rule too, and inline in a document that is otherwise the
+  // same.
+  const ruled = cases().filter(({ id, way }) => id === 'Marker' && way === 'rule');
+  const rule = ruled.find(
+    ({ context, value }) => context === 'referrer rule' && value === 'url(#m)',
+  );
+  assert.match(rule.svg, /<style>\.judged\{marker:url\(#m\)\}<\/style>/);
+  assert.equal(
+    rule.svg.replace(/<style>.*?<\/style>/, '').replace(' class="judged"', ''),
+    rule.inline.replace(' style="marker:url(#m)"', ''),
+  );
+  const everyValue = cases().filter(({ id, way }) => id === 'Marker' && way === 'declaration');
+  assert.equal(ruled.length, everyValue.length);
   // A sheet rule takes the target's own id.
   const marker = cases().find(({ id, context }) => id === 'Overflow' && context === 'marker id');
   assert.match(marker.svg, /<style>#m\{overflow:.*<marker id="m"/);

@@ -29,6 +29,8 @@ TEST(InlineStyles, KeepsWhatIsStillNeeded) {
       {R"(<style>g{fill:red}[fill]+a{stroke:red}</style><g fill="tan"/>)", R"(<style>[fill]+a{stroke:red}</style><g fill="tan" style="fill:red"/>)"},
       {R"x(<style>rect{width:9px;fill:var(--a)}</style><rect width="5" fill="red"/>)x",
        R"x(<rect width="5" fill="red" style="width:9px;fill:var(--a)"/>)x"},
+      {R"(<style>.a{marker:url(#m)}.b{fill:red}</style><path class="a b"/>)",
+       R"(<style>.a{marker:url(#m)}</style><path class="a" style="fill:red"/>)"},
   });
 }
 
@@ -46,6 +48,11 @@ TEST(InlineStyles, LeavesRulesThatWouldChangeTheirRank) {
       R"(<style>.a{letter-spacing:-1E1}.b{word-spacing:+.5e1}</style><text class="a b"/>)",
       // Nor a bare number that `var()` gives.
       R"(<style>.a{font-size:var(--v, 30)}.b{letter-spacing:VAR(--w,4)}</style><text class="a b"/>)",
+      // resvg reads the `marker` shorthand only in a sheet, and a rule that stays holds back those
+      // that it competes with.
+      R"(<style>#p{marker:url(#m)}</style><path id="p" d="M0 0h9"/>)",
+      R"(<style>.a{fill:red;MARKER:none!important}</style><path class="a"/>)",
+      R"(<style>.a{marker:none}.b{marker-end:url(#m)}</style><path class="a b"/>)",
       R"(<style media="print">.a{fill:red}</style><g class="a"/>)",
       R"(<style>@media screen{.a{fill:red}}@-moz-document url-prefix(){.b{stroke:red}}</style><g class="a b"/>)",
       R"(<style>g>.a{fill:red}.b:hover{fill:red}*{stroke:red}RECT{color:red}</style><g class="b"><rect class="a"/></g>)",

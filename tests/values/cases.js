@@ -41,6 +41,9 @@ function declarationOf(index, over) {
   return { form, over: Math.floor(index / DECLARATION_FORMS.length) % 2 === 1 ? over : undefined };
 }
 
+/** How a `rule` case writes its value: in a rule by class, which inlining moves to the target. */
+const RULE = { form: 'class' };
+
 /** How a declaration stands in the document's text, escaped as its form needs. */
 const declarationText = (name, value, form) =>
   form === 'style'
@@ -49,13 +52,14 @@ const declarationText = (name, value, form) =>
 
 /**
  * Every case, as `{ id, name, kind, context, value, way, first, spelling, svg, references, probe,
- * bare, plain, unjudged }`: `svg` is the document, `references` the same without the value, with
- * `initial` and with the family's first value in its place, `probe` the document with the target
- * marked, and `bare` that without the value. `way` is `attribute`,
- * or `declaration` for the value written in CSS, where `context` also names the form (`child class
- * over`). `first` marks the first value of a family in each context, and `spelling` is how the
- * value stands in the text. `unjudged` says why Chromium does not draw the context, where it does
- * not.
+ * bare, plain, inline, unjudged }`: `svg` is the document, `references` the same without the
+ * value, with `initial` and with the family's first value in its place, `probe` the document with
+ * the target marked, and `bare` that without the value. `way` is `attribute`, `declaration` for the
+ * value written in CSS, where `context` also names the form (`child class over`), or `rule` for
+ * every value of a property written in a rule, whose `inline` is the same declaration in the
+ * target's `style` attribute instead. `first` marks the first value of a family in each context,
+ * and `spelling` is how the value stands in the text. `unjudged` says why Chromium does not draw
+ * the context, where it does not.
  */
 function cases(attributes = typedAttributes()) {
   const byId = new Map(attributes.map((attribute) => [attribute.id, attribute]));
@@ -99,6 +103,22 @@ function cases(attributes = typedAttributes()) {
             references: [undefined, 'initial', values[0]].map((reference) =>
               documentOf(context, attribute.name, reference, { ...options, css }),
             ),
+          });
+          all.push({
+            ...common,
+            context: `${context} rule`,
+            value,
+            way: 'rule',
+            first: index === 0,
+            spelling: declarationText(attribute.name, value, RULE.form),
+            svg: documentOf(context, attribute.name, value, { ...options, css: RULE }),
+            references: [undefined, 'initial', values[0]].map((reference) =>
+              documentOf(context, attribute.name, reference, { ...options, css: RULE }),
+            ),
+            inline: documentOf(context, attribute.name, value, {
+              ...options,
+              css: { form: 'style' },
+            }),
           });
         }
       }

@@ -4,11 +4,13 @@
 // type, each in the contexts where it matters, as an attribute and, for a CSS property, as a
 // declaration; and selectors that test attributes which jobs change. It fails if the output of
 // `optimise`, with no job or with the Default preset, draws otherwise than the document as written
-// in any of Chromium, resvg and librsvg that draws the document.
+// in any of Chromium, resvg and librsvg that draws the document. It also lists every value of a
+// property that a renderer draws otherwise in a rule than in a `style` attribute, where another
+// draws the two alike.
 //
 //   --only PATTERN  the cases whose attribute id or context matches this regular expression
 //   --pages N       how many pages draw at once
-//   --out FOLDER    where the lists of faults and of savings missed go (build/values)
+//   --out FOLDER    where the lists of faults, of savings missed and of the rest go (build/values)
 //
 // A value that Chromium takes and that the output keeps as written is a saving missed, not a
 // fault. With ZUPH_ADDON set, nothing is built.
@@ -77,12 +79,11 @@ const OUTPUTS = Object.keys(PRESETS).length;
  * draws two spellings of one value to the same pixels, and a join of `round` differs from `miter`
  * in fewer pixels than rounding may move.
  */
-function disagrees(at, answers, renderers) {
+function disagrees(at, answers, renderers, references) {
   const like = (index, reference) => {
     const share = answers[index]?.[OUTPUTS + reference];
     return typeof share === 'number' ? share <= renderers[index].threshold / 10 : undefined;
   };
-  const references = answers[at].length - OUTPUTS;
   return renderers.some(
     (_, other) =>
       other !== at &&
@@ -91,6 +92,23 @@ function disagrees(at, answers, renderers) {
         return mine !== undefined && theirs !== undefined && mine !== theirs;
       }),
   );
+}
+
+/**
+ * The renderers that draw a `rule` case otherwise than its declaration inline, where another
+ * renderer draws the two alike: resvg reads `marker` only in a sheet. A job that moves such a
+ * declaration out of its rule changes the picture in them.
+ */
+function readApart(test, answers, renderers) {
+  const at = OUTPUTS + test.references.length;
+  const drawn = renderers.flatMap((renderer, index) => {
+    const share = answers[index]?.[at];
+    return typeof share === 'number' ? [{ renderer, share }] : [];
+  });
+  if (!drawn.some(({ renderer, share }) => share <= renderer.threshold / 10)) return [];
+  return drawn
+    .filter(({ renderer, share }) => share > renderer.threshold)
+    .map(({ renderer }) => renderer.name);
 }
 
 /** Why an output breaks the picture, or undefined if it does not. */
@@ -105,14 +123,19 @@ const keptAsWritten = (output, { spelling }) => spelling !== undefined && output
 
 /**
  * Whether resvg and librsvg draw a case too: where an output does not hold its value as written,
- * for the first value of its family in each context, and for every selector. A value held byte for
- * byte reads alike in the input and the output, and what the jobs do around it is what they do
- * for the first value, while Chromium judges every case.
+ * for the first value of its family in each context, for every selector and for every value in a
+ * rule, which they are to draw inline as well. A value held byte for byte reads alike in the input
+ * and the output, and what the jobs do around it is what they do for the first value, while
+ * Chromium judges every case. Where every output is the input itself, only a rule needs drawing.
  */
-const drawnEverywhere = (test, outputs) =>
-  test.way === 'selector' ||
-  test.first ||
-  Object.values(outputs).some(({ output }) => !keptAsWritten(output ?? '', test));
+function drawnEverywhere(test, outputs) {
+  if (test.inline !== undefined) return true;
+  const texts = Object.values(outputs).map(({ output }) => output ?? '');
+  return (
+    texts.some((text) => text !== test.svg) &&
+    (test.way === 'selector' || test.first || texts.some((text) => !keptAsWritten(text, test)))
+  );
+}
 
 /**
  * Whether a value has a form that a writer would spell shorter: white space around it or doubled,
@@ -157,10 +180,11 @@ class Worker {
         each[preset] = await this.#optimiser.optimise(svg, jobs);
       outputs.push(each);
     }
-    const lists = batch.map(({ svg, references = [] }, index) => [
+    const lists = batch.map(({ svg, references = [], inline }, index) => [
       svg,
       ...Object.values(outputs[index]).map(({ output }) => output ?? ''),
       ...references,
+      ...(inline === undefined ? [] : [inline]),
     ]);
     const everywhere = batch.map((test, index) => drawnEverywhere(test, outputs[index]));
     const shares = await Promise.all(
@@ -177,14 +201,22 @@ class Worker {
       test.disputed = [];
       test.listed = false;
       test.loads = false;
+      test.apart = [];
       for (const [at, renderer] of this.#renderers.entries()) {
         const drawn = shares[at][index];
         if (drawn === null) continue;
         test.loads = true;
         const answers = shares.map((each) => each[index]);
-        const reads = at === 0 || !disagrees(at, answers, this.#renderers);
+        const references = test.references?.length ?? 0;
+        const reads = at === 0 || !disagrees(at, answers, this.#renderers, references);
         await this.#judgeIn(renderer, test, outputs[index], drawn, reads);
       }
+      if (test.inline !== undefined)
+        test.apart = readApart(
+          test,
+          shares.map((each) => each[index]),
+          this.#renderers,
+        );
       const { output } = outputs[index].Default;
       test.missed =
         test.faults.length === 0 &&
@@ -194,16 +226,10 @@ class Worker {
     }
   }
 
-  /**
-   * A renderer's answers for each list: resvg and librsvg compare only the lists that `everywhere`
-   * marks and whose outputs are not all the input itself.
-   */
+  /** A renderer's answers for each list: resvg and librsvg compare those that `everywhere` marks. */
   async #compare(renderer, lists, everywhere) {
     if (renderer.name === 'Chromium') return renderer.compareEach(lists);
-    const changed = lists.filter(
-      (list, index) =>
-        everywhere[index] && list.slice(1, OUTPUTS + 1).some((other) => other !== list[0]),
-    );
+    const changed = lists.filter((_, index) => everywhere[index]);
     const answers = await renderer.compareEach(changed);
     const byList = new Map(changed.map((list, index) => [list, answers[index]]));
     return lists.map((list) => (byList.has(list) ? byList.get(list) : list.slice(1).map(() => 0)));
@@ -270,6 +296,16 @@ function linesOf(all, list) {
   return [header, ...lines];
 }
 
+/** A line for each `rule` case that a renderer reads otherwise than inline. */
+const apartLines = (all) =>
+  all
+    .filter((test) => test.apart.length > 0)
+    .map((test) =>
+      [test.id, test.name, test.kind, test.context, test.apart.join(','), show(test.value)].join(
+        '\t',
+      ),
+    );
+
 function writeLists(all) {
   fs.mkdirSync(options.out, { recursive: true });
   const [, ...faults] = linesOf(all, 'faults');
@@ -281,6 +317,7 @@ function writeLists(all) {
   write('faults.tsv', linesOf(all, 'faults'));
   write('disputed.tsv', linesOf(all, 'disputed'));
   write('missed.tsv', ['id\tname\tkind\tcontext\tvalue', ...missed]);
+  write('apart.tsv', ['id\tname\tkind\tcontext\trenderers\tvalue', ...apartLines(all)]);
   return faults;
 }
 
@@ -309,6 +346,7 @@ async function main() {
   for (const line of faults) console.log(`changed ${line.replaceAll('\t', ' ')}`);
   const stale = only ? [] : known.stale();
   for (const line of stale) console.log(`stale known difference: ${line}`);
+  for (const line of apartLines(all)) console.log(`read apart ${line.replaceAll('\t', ' ')}`);
   const broken = all.filter((test) => test.faults.length > 0).length;
   const listed = all.filter((test) => test.listed).length;
   const missed = all.filter((test) => test.missed).length;
@@ -317,7 +355,8 @@ async function main() {
   if (faults.length > 0) console.log(`The lists are in ${options.out}`);
   console.log(
     `${tally(all, ({ way }) => way)}; unjudged: ${tally(all, ({ unjudged }) => unjudged)}; ` +
-      `read otherwise than by another renderer: ${tally(all, ({ disputed }) => disputed[0]?.renderer)}`,
+      `read otherwise than by another renderer: ${tally(all, ({ disputed }) => disputed[0]?.renderer)}; ` +
+      `read otherwise in a rule than inline: ${tally(all, ({ apart }) => apart.join(', ') || undefined)}`,
   );
   console.log(
     `${all.length} cases in ${seconds} s: ${broken} change the picture (${faults.length} outputs), ` +

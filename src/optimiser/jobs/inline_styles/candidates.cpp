@@ -4,8 +4,8 @@
 #include <string>
 
 #include "ast/selectors/matchable.hpp"
-#include "css/input.hpp"
 #include "css/printer.hpp"
+#include "css/renderer_support.hpp"
 #include "css/rule_visitors.hpp"
 #include "optimiser/utils/style_elements.hpp"
 #include "parse/overloaded.hpp"
@@ -50,39 +50,10 @@ std::string prelude_text(const css::ScopePrelude& scope) {
 
 std::string prelude_text(css::StartingStylePrelude) { return "starting-style"; }
 
-/// Whether the whole of `tokens` is one number, in any notation: `12`, `+1.5`, `1e1000`.
-bool is_bare_number(const css::TokenList& tokens) {
-  parse::Arena arena;
-  css::Input input(tokens.text(), arena);
-  return input.eat(css::TokenKind::Number) && input.at_end();
-}
-
-/// Whether `tokens` call `var()`, which may give a bare number once substituted, as
-/// `font-size:var(--v, 30)` does where `--v` is not set.
-bool calls_var(const css::TokenList& tokens) {
-  parse::Arena arena;
-  css::Input input(tokens.text(), arena);
-  for (; !input.at_end(); input.skip()) {
-    if (input.peek().is_function("var")) return true;
-  }
-  return false;
-}
-
-/// Browsers ignore `font-size:12` in a sheet, but take it for pixels in a `style` attribute.
-bool is_valid_only_inline(const css::Declaration& declaration) {
-  constexpr std::string_view kLengths[] = {"font-size", "letter-spacing", "word-spacing", "width",
-                                           "height"};
-  const css::TokenList* tokens = declaration.tokens();
-  return tokens &&
-         std::find(std::begin(kLengths), std::end(kLengths), declaration.name) !=
-             std::end(kLengths) &&
-         (is_bare_number(*tokens) || calls_var(*tokens));
-}
-
 bool can_move(const css::StyleRule& rule) {
   const auto& [normal, important] = rule.declarations;
-  return rule.rules.empty() && std::none_of(normal.begin(), normal.end(), is_valid_only_inline) &&
-         std::none_of(important.begin(), important.end(), is_valid_only_inline);
+  return rule.rules.empty() && std::ranges::all_of(normal, css::reads_alike_inline) &&
+         std::ranges::all_of(important, css::reads_alike_inline);
 }
 
 class Collector {
