@@ -480,11 +480,14 @@ export interface SortAttrs {
   xmlnsOrder?: XMLNSOrder;
 }
 
-/** Where namespace declarations go. */
+/**
+ * Where namespace declarations go. They stand before the other attributes in every order, as a
+ * reader puts them there.
+ */
 export type XMLNSOrder =
-  /** Among the other prefixed attributes. */
+  /** Ordered among themselves as the prefixed attributes are, `xmlns` last. */
   | { type: 'Alphabetical' }
-  /** Before all other attributes. */
+  /** `xmlns` first, then the other declarations in the order of the rest. */
   | { type: 'Front' }
   /** Acts as `Alphabetical`. */
   | { type: 'Napi' };

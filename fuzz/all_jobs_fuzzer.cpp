@@ -1,6 +1,5 @@
 // Documents through every job. One job often removes what would trouble the next, so each document
-// also goes through a random half of the jobs with random options. Jobs alone, without the rest of
-// a preset, may leave a spelling that a reader stores otherwise: the output need only settle.
+// also goes through a random half of the jobs with random options.
 
 #include <functional>
 #include <random>
@@ -17,7 +16,8 @@ using namespace optimiser;
 Jobs all_jobs() {
   Jobs jobs;
   Jobs::describe(jobs, [](const char*, auto& slot) { slot.emplace(); });
-  jobs.slot<AddAttributesToSVGElement>()->attributes = {{"fill", "red"}, {"xlink:title", "<&>"}};
+  jobs.slot<AddAttributesToSVGElement>()->attributes = {
+      {"fill", "red"}, {"xlink:title", "<&>"}, {"xmlns:z", "urn:z"}, {"z:a", "1"}};
   jobs.slot<AddClassesToSVGElement>()->class_name = "a";
   jobs.slot<RemoveAttributesBySelector>()->field0 = {{"g > [fill]:not(.a)", {"fill", "id"}}};
   jobs.slot<RemoveAttrs>()->attrs = {"circle:(fill|stroke)", "*:opacity:0.*"};
@@ -40,7 +40,7 @@ void vary(Option& option, std::minstd_rand& random) {
 
 void optimise_twice(std::string_view source) {
   static const Jobs all = all_jobs();
-  check_optimise(source, all, Rereading::Settled);
+  check_optimise(source, all);
 
   std::minstd_rand random(std::hash<std::string_view>()(source));
   Jobs some = all;
@@ -48,7 +48,7 @@ void optimise_twice(std::string_view source) {
     if (random() % 2 == 0) slot.reset();
     vary(slot, random);
   });
-  check_optimise(source, some, Rereading::Settled);
+  check_optimise(source, some);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <new>
 #include <utility>
 
+#include "ast/namespace_declaration.hpp"
 #include "css/style_sheet.hpp"
 
 namespace zuph::ast {
@@ -33,6 +34,7 @@ void Document::renumber() {
 }
 
 Element Document::create_element(ElementName name, Attributes attributes) {
+  put_declarations_first(attributes);
   return Element(alloc(Node::ElementData{name, std::move(attributes)}));
 }
 

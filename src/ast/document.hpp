@@ -45,7 +45,8 @@ class Document {
   std::uint64_t edit_count() const { return edit_count_; }
   void note_edit() { ++edit_count_; }
 
-  /// Each of these makes a detached node. Texts are borrowed: see `alloc_str`.
+  /// Each of these makes a detached node. Texts are borrowed: see `alloc_str`. An element has its
+  /// namespace declarations first, as `Element` keeps them.
   Element create_element(ElementName name, Attributes attributes = {});
   Node& create_text(std::string_view text);
   Node& create_comment(std::string_view text);

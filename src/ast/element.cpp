@@ -61,19 +61,20 @@ Attr* Element::find_local(std::string_view local) const {
 }
 
 Attr& Element::set_attribute(Attr attr) const {
-  note_edit();
-  if (Attr* old = find_named(attr.name)) return *old = std::move(attr);
-  Attributes& list = data().attributes;
-  if (!NamespaceDeclaration::from(attr)) return list.emplace_back(std::move(attr));
-  // After the declarations that come first, where the import puts them.
-  const auto after = std::ranges::find_if_not(
-      list, [](const Attr& other) { return NamespaceDeclaration::from(other).has_value(); });
-  return *list.insert(after, std::move(attr));
+  if (Attr* old = find_named(attr.name)) {
+    note_edit();
+    return *old = std::move(attr);
+  }
+  return append_attribute(std::move(attr));
 }
 
 Attr& Element::append_attribute(Attr attr) const {
   note_edit();
-  return data().attributes.emplace_back(std::move(attr));
+  Attributes& list = data().attributes;
+  if (!is_namespace_declaration(attr)) return list.emplace_back(std::move(attr));
+  // After the declarations that come first.
+  const auto after = std::ranges::find_if_not(list, is_namespace_declaration);
+  return *list.insert(after, std::move(attr));
 }
 
 void Element::insert_attributes(std::size_t at, Attributes attributes) const {
@@ -82,6 +83,7 @@ void Element::insert_attributes(std::size_t at, Attributes attributes) const {
   own.insert(own.begin() + static_cast<std::ptrdiff_t>(at),
              std::make_move_iterator(attributes.begin()),
              std::make_move_iterator(attributes.end()));
+  ast::put_declarations_first(own);
   note_edit();
 }
 
@@ -98,6 +100,7 @@ Attributes Element::take_attributes(std::size_t first, std::size_t count) const 
 
 Attributes Element::replace_attributes(Attributes attributes) const {
   note_edit();
+  ast::put_declarations_first(attributes);
   return std::exchange(data().attributes, std::move(attributes));
 }
 
@@ -112,6 +115,8 @@ std::optional<Attr> Element::remove_attribute(const AttrName& wanted) const {
 }
 
 void Element::note_edit() const { node_->document().note_edit(); }
+
+void Element::put_declarations_first() const { ast::put_declarations_first(data().attributes); }
 
 std::optional<std::string_view> Element::lookup_namespace(std::string_view prefix) const {
   for (std::optional<Element> element = *this; element; element = element->parent_element()) {

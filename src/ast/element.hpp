@@ -89,9 +89,12 @@ class Element {
     return text ? std::optional(*text) : std::nullopt;
   }
 
-  /// Replaces, in its place, the attribute that `find_named` finds; appends when there is none.
-  /// A new namespace declaration goes after those that come first instead: the tree keeps them
-  /// before the other attributes, as the import does, and the writer writes the tree's order.
+  // Every member below that adds, inserts or reorders attributes keeps the namespace declarations
+  // before the others (`put_declarations_first`), where a reader puts them: the writer writes the
+  // tree's order, which must read back as it was written.
+
+  /// Replaces, in its place, the attribute that `find_named` finds; adds it as
+  /// `append_attribute` does when there is none.
   Attr& set_attribute(Attr attr) const;
   Attr& set_attribute(AttrName attr_name, collections::Value value) const {
     return set_attribute(Attr(attr_name, std::move(value)));
@@ -99,17 +102,19 @@ class Element {
 
   /// Removes the attribute that `find` finds, and gives it back. The others keep their order.
   std::optional<Attr> remove_attribute(const AttrName& wanted) const;
-  /// Adds `attr` at the end, whatever is there already: for a caller that has seen that the
-  /// name is not.
+  /// Adds `attr` at the end, or a declaration after the others, whatever is there already: for a
+  /// caller that has seen that the name is not.
   Attr& append_attribute(Attr attr) const;
-  /// Puts `attributes` before the one at `at`, in their order.
+  /// Puts `attributes` before the one at `at`, in their order; a declaration among them goes on
+  /// to stand with the others.
   void insert_attributes(std::size_t at, Attributes attributes) const;
   /// Removes `count` attributes from `first` on, and gives them back.
   Attributes take_attributes(std::size_t first, std::size_t count) const;
-  /// Gives the element `attributes` in place of its own, and gives those back.
+  /// Gives the element `attributes` in place of its own, declarations first, and gives those back.
   Attributes replace_attributes(Attributes attributes) const;
-  /// Puts the attribute that stands at `sources[i]` at `i`. `sources` is a permutation of the
-  /// places, which this leaves as the identity. Inline, as sorting calls it for every element.
+  /// Puts the attribute that stands at `sources[i]` at `i`, and then the declarations before the
+  /// others. `sources` is a permutation of the places, which this leaves as the identity. Inline,
+  /// as sorting calls it for every element.
   inline void reorder_attributes(std::span<std::size_t> sources) const;
 
   /// Removes in one pass every attribute that `doomed`, and tells how many those were.
@@ -151,6 +156,7 @@ class Element {
  private:
   Node::ElementData& data() const { return *std::get_if<Node::ElementData>(&node_->data_); }
   void note_edit() const;
+  void put_declarations_first() const;
 
   Node* node_;
 };
@@ -261,7 +267,9 @@ inline void Element::reorder_attributes(std::span<std::size_t> sources) const {
     own[hole] = std::move(first);
     sources[hole] = hole;
   }
-  if (moved) note_edit();
+  if (!moved) return;
+  put_declarations_first();
+  note_edit();
 }
 
 inline detail::Range<detail::AncestorStep> Element::ancestors() const {

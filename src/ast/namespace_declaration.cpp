@@ -1,5 +1,7 @@
 #include "ast/namespace_declaration.hpp"
 
+#include <algorithm>
+
 namespace zuph::ast {
 
 using collections::Prefix;
@@ -20,6 +22,12 @@ Attr NamespaceDeclaration::to_attr(parse::Arena& arena) const {
                             ? AttrName(AttrId::XMLNS)
                             : AttrName::make(ElementId::Unknown, Prefix::XMLNS, prefix, arena);
   return Attr::parse(name, uri, arena);
+}
+
+void put_declarations_first(Attributes& attributes) {
+  const auto first_other = std::ranges::find_if_not(attributes, is_namespace_declaration);
+  if (std::none_of(first_other, attributes.end(), is_namespace_declaration)) return;
+  std::stable_partition(first_other, attributes.end(), is_namespace_declaration);
 }
 
 }  // namespace zuph::ast

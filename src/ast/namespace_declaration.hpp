@@ -20,4 +20,15 @@ struct NamespaceDeclaration {
   Attr to_attr(parse::Arena& arena) const;
 };
 
+/// Whether `attr` is an `xmlns` or `xmlns:p` attribute.
+inline bool is_namespace_declaration(const Attr& attr) {
+  return NamespaceDeclaration::from(attr).has_value();
+}
+
+/// Moves the namespace declarations of `attributes` before the others, each group in its order.
+/// An element's list always stands so, as a reader puts the declarations first: the tree keeps it
+/// that way through every change of the list, and the writer writes the tree's order, so that what
+/// it writes is read back in the order it was written.
+void put_declarations_first(Attributes& attributes);
+
 }  // namespace zuph::ast

@@ -38,7 +38,7 @@ struct DescendantStep;
 /// A node's position in its document's list: allocation order, until the document is renumbered.
 using NodeId = std::size_t;
 
-/// An element's attributes in order. The import puts namespace declarations first.
+/// An element's attributes in order, namespace declarations first (`put_declarations_first`).
 using Attributes = std::vector<Attr>;
 
 /// `Style` is the parsed content of a `<style>`, and its only child.

@@ -135,6 +135,47 @@ TEST(Tree, ChangesTheAttributeListOnlyThroughTheElement) {
   static_assert(std::is_same_v<decltype(std::declval<Element>().attributes()), std::span<Attr>>);
 }
 
+// A reader puts the declarations first, so the writer, which writes the tree's order, must find
+// them there after any change of the list.
+TEST(Tree, KeepsTheNamespaceDeclarationsFirst) {
+  using Edit = void (*)(Element a, Attr declaration, Attr other);
+  const std::pair<Edit, std::string_view> cases[] = {
+      {[](Element a, Attr declaration, Attr) { a.append_attribute(declaration); },
+       R"(<a xmlns:p="u" xmlns:q="v" x="1" y="2"/>)"},
+      {[](Element a, Attr declaration, Attr) { a.set_attribute(declaration); },
+       R"(<a xmlns:p="u" xmlns:q="v" x="1" y="2"/>)"},
+      {[](Element a, Attr declaration, Attr other) {
+         a.insert_attributes(0, {other, declaration});
+       },
+       R"(<a xmlns:q="v" xmlns:p="u" z="3" x="1" y="2"/>)"},
+      {[](Element a, Attr declaration, Attr other) {
+         a.replace_attributes({other, declaration, a.attributes()[0]});
+       },
+       R"(<a xmlns:q="v" xmlns:p="u" z="3"/>)"},
+      {[](Element a, Attr, Attr) {
+         std::size_t sources[] = {2, 1, 0};
+         a.reorder_attributes(sources);
+       },
+       R"(<a xmlns:p="u" y="2" x="1"/>)"},
+  };
+  for (const auto& [edit, expected] : cases) {
+    const auto document = load(R"(<a xmlns:p="u" x="1" y="2"/>)");
+    const Element a = *document->root_element();
+    parse::Arena& arena = document->arena();
+    edit(a, Attr::parse(*a.attr_id_from_name("xmlns:q", arena), "v", arena),
+         Attr::parse(*a.attr_id_from_name("z", arena), "3", arena));
+    EXPECT_EQ(text_of(document->root()), expected);
+  }
+  // And a new element.
+  const auto document = load("<a/>");
+  const Element a = *document->root_element();
+  parse::Arena& arena = document->arena();
+  a.append_child(document->create_element(
+      a.name(), {Attr::parse(*a.attr_id_from_name("x", arena), "1", arena),
+                 Attr::parse(*a.attr_id_from_name("xmlns:q", arena), "v", arena)}));
+  EXPECT_EQ(text_of(document->root()), R"(<a><a xmlns:q="v" x="1"/></a>)");
+}
+
 TEST(Tree, KeepsTheRootElementUnlessAnotherTakesItsPlace) {
   using Edit = void (*)(Document& document, Node& root);
   constexpr std::string_view kSource = "<!--c--><r><a/></r><!--d-->";

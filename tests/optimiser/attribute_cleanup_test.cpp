@@ -17,7 +17,7 @@ TEST(AddAttributesToSVGElement, AddsWhatTheRootLacks) {
                 AddAttributesToSVGElement{
                     {{"width", "2"}, {"a:b", "c"}, {"xmlns:a", "u"}, {"xmlns:z", "w"}}},
                 R"(<svg xmlns:z="v" width="1"><svg/></svg>)"),
-            R"(<svg xmlns:z="v" width="1" a:b="c" xmlns:a="u"><svg/></svg>)");
+            R"(<svg xmlns:z="v" xmlns:a="u" width="1" a:b="c"><svg/></svg>)");
   expect_error(AddAttributesToSVGElement{{{"a b", ""}}}, "<svg/>", "Invalid attribute name `a b`");
   expect_error(AddAttributesToSVGElement{{{"a:b", ""}}}, "<svg/>", "Invalid attribute name `a:b`");
 }

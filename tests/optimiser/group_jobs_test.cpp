@@ -86,6 +86,8 @@ TEST(CollapseGroups, HandsAttributesDownAndUnwraps) {
       {R"(<g fill="red"><path style="fill:tan"/></g>)", R"(<path style="fill:tan" fill="red"/>)"},
       {R"(<style>.a{fill:red}</style><g stroke="red"><path class="a"/></g>)", R"(<style>.a{fill:red}</style><path class="a" stroke="red"/>)"},
       {R"(<g fill="currentColor"><path/></g>)", R"(<path fill="currentColor"/>)"},
+      // A declaration handed down stands before the child's own attributes, where reading puts it.
+      {R"(<g xmlns:a="urn:a" fill="red"><rect a:b="1" width="1"/></g>)", R"(<rect xmlns:a="urn:a" a:b="1" width="1" fill="red"/>)"},
       // Inherited properties, and custom ones, are inherited without the group too.
       {R"(<g><rect fill="inherit" style="--a:inherit"/></g>)", R"(<rect fill="inherit" style="--a:inherit"/>)"},
       {R"(<g><rect style="opacity:.5;{"/></g>)", R"(<rect style="opacity:.5;{"/>)"},

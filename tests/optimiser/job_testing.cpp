@@ -23,7 +23,11 @@ std::string document_of(std::string_view text, std::string_view input) {
 std::string outcome_of(Edit job, std::string_view input) {
   const auto output = rewrite(document_of(input, input),
                               [&](ast::Context& context) { return run_job(job, context); });
-  return output ? *output : output.error().message;
+  if (!output) return output.error().message;
+  // What a job writes is read and written again as it was.
+  const auto again = rewrite(*output, [](ast::Context&) { return JobResult(); });
+  EXPECT_EQ(again ? *again : again.error().message, *output) << "written again, from " << input;
+  return *output;
 }
 
 void expect_rewrite(Edit job, const Rewrite& row) {

@@ -11,7 +11,8 @@
 /// Tables of cases for one job. Each text is a fragment, which is put inside an `<svg>` root that
 /// declares the SVG namespace (and `xlink`, if the input uses it), unless it is a whole document:
 /// one that, after any comments, begins with `<svg` or `<?`. An expected text is parsed and written
-/// before it is compared, so it may be spelt in any way that reads the same.
+/// before it is compared, so it may be spelt in any way that reads the same. Every output must also
+/// be written again as it was once it is read with no job.
 namespace zuph::optimiser {
 
 struct Rewrite {
@@ -19,7 +20,8 @@ struct Rewrite {
   std::string_view expected;
 };
 
-/// The document that `job` makes of `input`, or the message of its error.
+/// The document that `job` makes of `input`, which must read back as written, or the message of
+/// its error.
 std::string outcome_of(Edit job, std::string_view input);
 
 void expect_rewrite(Edit job, const Rewrite& row);

@@ -12,7 +12,7 @@ TEST(SortAttrs, OrdersByRankThenListThenName) {
   EXPECT_EQ(output_of(SortAttrs{}, kInput),
       R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" xlink:href="#a" id="a" fill="red" fill-rule="evenodd" stroke-width="2" d="" class="b" data-x=""/>)");
   EXPECT_EQ(output_of(SortAttrs{.order = std::vector<std::string>{"stroke", "d"}, .xmlns_order = XMLNSOrder::Alphabetical}, kInput),
-      R"(<svg xlink:href="#a" xmlns:xlink="http://www.w3.org/1999/xlink" stroke-width="2" d="" class="b" data-x="" fill="red" fill-rule="evenodd" id="a" xmlns="http://www.w3.org/2000/svg"/>)");
+      R"(<svg xmlns:xlink="http://www.w3.org/1999/xlink" xmlns="http://www.w3.org/2000/svg" xlink:href="#a" stroke-width="2" d="" class="b" data-x="" fill="red" fill-rule="evenodd" id="a"/>)");
 }
 
 TEST(SortAttrs, KeepsTheOrderOfAnElementWithAValueHeldAsWritten) {

@@ -9,10 +9,11 @@
 
 namespace zuph::optimiser {
 
-/// Where namespace declarations go.
+/// Where namespace declarations go. They stand before the other attributes in every order, as a
+/// reader puts them there.
 enum class XMLNSOrder {
-  Alphabetical,  ///< Among the other prefixed attributes.
-  Front,         ///< Before all other attributes.
+  Alphabetical,  ///< Ordered among themselves as the prefixed attributes are, `xmlns` last.
+  Front,         ///< `xmlns` first, then the other declarations in the order of the rest.
   Napi,          ///< Acts as `Alphabetical`.
 };
 
