@@ -92,27 +92,40 @@ bool takes_prefix(Element root, std::string_view prefix) {
   });
 }
 
-/// Declares the namespace of the state on the root element, under a prefix that the document
-/// does not take for one of its own: `xmlns:zuph="urn:mine"` stays, and the state is written
-/// `zuph1:state`, which the writer finds in scope for the names that are made with `zuph`.
-void declare_vocabulary(ast::Document& document) {
+/// Whether `element` declares `prefix` for the state's namespace.
+bool declares_vocabulary_as(Element element, std::string_view prefix) {
+  return std::ranges::any_of(element.attributes(), [&](const ast::Attr& attr) {
+    const auto declaration = ast::NamespaceDeclaration::from(attr);
+    return declaration && declaration->uri == vocabulary::kUri && declaration->prefix == prefix;
+  });
+}
+
+/// The one prefix of the state's names, chosen as loading the saved text chooses it again: the
+/// one that a loaded state is written with; else `zuph` where the root element leaves it free;
+/// else one that the root declares for the state; else `zuph1`, `zuph2`, … (so that
+/// `xmlns:zuph="urn:mine"` keeps its meaning).
+collections::Prefix choose_prefix(ast::Document& document, std::optional<Element> loaded) {
+  if (loaded && !loaded->name().prefix().value().empty()) return loaded->name().prefix();
   const Element root = *document.root_element();
-  const auto declares = [&](std::string_view prefix) {
-    return std::ranges::any_of(root.attributes(), [&](const ast::Attr& attr) {
-      const auto declaration = ast::NamespaceDeclaration::from(attr);
-      return declaration && declaration->uri == vocabulary::kUri &&
-             (prefix.empty() || declaration->prefix == prefix);
-    });
-  };
-  if (declares(vocabulary::kPrefix)) return;
   std::string prefix(vocabulary::kPrefix);
-  if (takes_prefix(root, prefix)) {
-    if (declares({})) return;
-    for (int n = 1; takes_prefix(root, prefix); ++n) {
-      prefix = std::string(vocabulary::kPrefix) + std::to_string(n);
+  if (!takes_prefix(root, prefix)) return vocabulary::prefix(vocabulary::kPrefix);
+  for (const ast::Attr& attr : root.attributes()) {
+    const auto declaration = ast::NamespaceDeclaration::from(attr);
+    if (declaration && declaration->uri == vocabulary::kUri && !declaration->prefix.empty()) {
+      return vocabulary::prefix(declaration->prefix);
     }
   }
-  const ast::NamespaceDeclaration declaration{document.alloc_str(prefix), vocabulary::kUri};
+  for (int n = 1; takes_prefix(root, prefix); ++n) {
+    prefix = std::string(vocabulary::kPrefix) + std::to_string(n);
+  }
+  return vocabulary::prefix(document.alloc_str(prefix));
+}
+
+/// Declares the state's prefix on the root element, where neither it nor the state does.
+void declare_vocabulary(ast::Document& document, Element state, std::string_view prefix) {
+  const Element root = *document.root_element();
+  if (declares_vocabulary_as(root, prefix) || declares_vocabulary_as(state, prefix)) return;
+  const ast::NamespaceDeclaration declaration{prefix, vocabulary::kUri};
   root.set_attribute(declaration.to_attr(document.arena()));
 }
 
@@ -166,14 +179,15 @@ Result<ActorState> ActorState::load(ast::Document& document) {
   if (!root) return ActorError::no_root_element();
   const auto last = last_element_child(*root);
   if (!last || !vocabulary::expect_element(*last, "state")) {
-    return ActorState(document, vocabulary::create_element(document, "state"));
+    const collections::Prefix prefix = choose_prefix(document, std::nullopt);
+    return ActorState(document, prefix, vocabulary::create_element(document, prefix, "state"));
   }
 
   last->remove();
   // Its nodes are numbered after the tree's, as while the editor runs, so that the ids of those
   // after the root element do not depend on the size of the state.
   document.renumber();
-  ActorState state(document, *last);
+  ActorState state(document, choose_prefix(document, last), *last);
   // What was saved is saved again, unless `forget` takes it out.
   state.attached_ = true;
   for (const Element element : last->child_elements()) {
@@ -182,7 +196,17 @@ Result<ActorState> ActorState::load(ast::Document& document) {
     if (!slot) return ActorError::unexpected_element(element.name().local_name());
     *slot = element;
   }
+  state.adopt_names();
   return state;
+}
+
+void ActorState::adopt_names() {
+  // The copied nodes are the document's, whatever their names.
+  const auto adopt = [&](Element element) { vocabulary::adopt(*document_, element, prefix_); };
+  adopt(state_);
+  for (const Element element : state_.child_elements()) adopt(element);
+  if (!history_) return;
+  for (const Element element : history_->descendants()) adopt(element);
 }
 
 ActorState::Slot* ActorState::slot_of(std::string_view local) {
@@ -193,7 +217,7 @@ ActorState::Slot* ActorState::slot_of(std::string_view local) {
 }
 
 Element ActorState::child(Slot& slot, std::string_view local) {
-  if (!slot) slot = vocabulary::create_element(*document_, local);
+  if (!slot) slot = vocabulary::create_element(*document_, prefix_, local);
   if (slot->node().parent()) return *slot;
   // In one order, whatever order they come and go in, so that the state is written the same
   // after a reload, which loses those that were gone.
@@ -217,7 +241,7 @@ Element ActorState::child(Slot& slot, std::string_view local) {
 void ActorState::attach() {
   if (!history_ && !selection_) return;
   attached_ = true;
-  declare_vocabulary(*document_);
+  declare_vocabulary(*document_, state_, prefix_.value());
 }
 
 void ActorState::forget() {
@@ -231,7 +255,7 @@ void ActorState::forget() {
 
 void ActorState::record(const Action& action) {
   const Element history = child(history_, "history");
-  history.append_child(to_element(action, *document_));
+  history.append_child(to_element(action, *document_, prefix_));
   attach();
 }
 
@@ -254,7 +278,7 @@ Result<Ids> ActorState::stored_selection() const {
 Result<Ids> ActorState::get_selection() {
   // Out of the state until it holds ids, as it is once they are gone: the text does not tell the
   // two apart.
-  if (!selection_) selection_ = vocabulary::create_element(*document_, "selection");
+  if (!selection_) selection_ = vocabulary::create_element(*document_, prefix_, "selection");
   return stored_selection();
 }
 
@@ -264,7 +288,7 @@ void ActorState::set_selection(const Ids& ids) {
     vocabulary::remove_attribute(selection, "ids");
     selection.remove();
   } else {
-    vocabulary::set_attribute(*document_, selection, "ids", format_ids(ids));
+    vocabulary::set_attribute(*document_, selection, prefix_, "ids", format_ids(ids));
     attach();
   }
 }
@@ -303,10 +327,10 @@ void ActorState::reindex(const Nodes& nodes) {
 void ActorState::set_ui(const Ui& ui) {
   const Element element = child(ui_, "ui");
   const auto* dialog = std::get_if<Ui::Dialog>(&ui.value);
-  vocabulary::set_attribute(*document_, element, "action", dialog ? "dialog" : "copy");
+  vocabulary::set_attribute(*document_, element, prefix_, "action", dialog ? "dialog" : "copy");
   if (dialog) {
-    vocabulary::set_attribute(*document_, element, "dialog-heading", dialog->heading);
-    vocabulary::set_attribute(*document_, element, "dialog-body", dialog->body);
+    vocabulary::set_attribute(*document_, element, prefix_, "dialog-heading", dialog->heading);
+    vocabulary::set_attribute(*document_, element, prefix_, "dialog-body", dialog->body);
   } else {
     // What an earlier dialog said is gone from a reloaded document, whose notice is new.
     vocabulary::remove_attribute(element, "dialog-heading");

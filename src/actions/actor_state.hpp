@@ -88,7 +88,12 @@ class ActorState {
  private:
   using Slot = std::optional<ast::Element>;
 
-  ActorState(ast::Document& document, ast::Element state) : document_(&document), state_(state) {}
+  ActorState(ast::Document& document, const collections::Prefix& prefix, ast::Element state)
+      : document_(&document), prefix_(prefix), state_(state) {}
+
+  /// Names the state's own elements and attributes that a loaded text writes under another
+  /// prefix under `prefix_`, so that all of them are written alike.
+  void adopt_names();
 
   Slot* slot_of(std::string_view local);
   /// The element in `slot`, made or put back into the state element if need be.
@@ -98,6 +103,8 @@ class ActorState {
   Ids ids_once_reloaded(const Ids& ids, const ast::WriteReport& report) const;
 
   ast::Document* document_;
+  /// Every name of the state is made under this one, as loading the saved text would choose it.
+  collections::Prefix prefix_;
   ast::Element state_;
   Slot history_;
   Slot ui_;

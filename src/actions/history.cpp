@@ -91,15 +91,16 @@ Result<Action> read_arguments(ActionKind kind, ArgReader args) {
 
 }  // namespace
 
-ast::Element to_element(const Action& action, ast::Document& document) {
-  const ast::Element entry = vocabulary::create_element(document, "action");
-  vocabulary::set_attribute(document, entry, "id", signature(action.kind).name);
+ast::Element to_element(const Action& action, ast::Document& document,
+                        const collections::Prefix& prefix) {
+  const ast::Element entry = vocabulary::create_element(document, prefix, "action");
+  vocabulary::set_attribute(document, entry, prefix, "id", signature(action.kind).name);
   const auto append_arg = [&](std::string_view text) {
-    const ast::Element arg = vocabulary::create_element(document, "arg");
+    const ast::Element arg = vocabulary::create_element(document, prefix, "arg");
     if (is_written_as_it_is(text)) {
       arg.node().set_text_content(text);
     } else {
-      vocabulary::set_attribute(document, arg, "text", text);
+      vocabulary::set_attribute(document, arg, prefix, "text", text);
     }
     entry.append_child(arg);
   };

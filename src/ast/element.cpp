@@ -41,7 +41,11 @@ ElementName Element::name_alike(ElementId other, parse::Arena& arena) const {
 }
 
 void Element::rename(ElementId new_id, parse::Arena& arena) const {
-  data().name = name_alike(new_id, arena);
+  rename(name_alike(new_id, arena));
+}
+
+void Element::rename(const ElementName& new_name) const {
+  data().name = new_name;
   note_edit();
 }
 

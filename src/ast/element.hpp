@@ -47,6 +47,9 @@ class Element {
   ElementName name_alike(ElementId other, parse::Arena& arena) const;
   /// Makes this another SVG element in place. Prefix, attributes and children stay.
   void rename(ElementId new_id, parse::Arena& arena) const;
+  /// Gives the element `new_name` in place, whose record lives as long as the document.
+  /// Attributes and children stay.
+  void rename(const ElementName& new_name) const;
 
   /// The attributes in order. The list itself changes only through the members below, each of
   /// which counts as an edit; what it holds may be changed in place, which is not counted.

@@ -214,17 +214,23 @@ test('a type that keeps what a style element holds is set', () => expectEdits([
 const SVG = 'xmlns="http://www.w3.org/2000/svg"';
 const STATE = 'xmlns:zuph="urn:zuph:state"';
 
-/** The state element of a history, each entry a type and its arguments, and of a selection. */
-function stateOf(history, ids) {
-  const args = (list) => list.map((arg) => `<zuph:arg>${arg}</zuph:arg>`).join('');
+/**
+ * The state element of a history, each entry a type and its arguments, and of a selection, with
+ * its names under `p`.
+ */
+function stateOf(history, ids, p = 'zuph') {
+  const args = (list) => list.map((arg) => `<${p}:arg>${arg}</${p}:arg>`).join('');
   const entries = history.map(([type, ...list]) =>
     list.length
-      ? `<zuph:action zuph:id="${type}">${args(list)}</zuph:action>`
-      : `<zuph:action zuph:id="${type}"/>`,
+      ? `<${p}:action ${p}:id="${type}">${args(list)}</${p}:action>`
+      : `<${p}:action ${p}:id="${type}"/>`,
   );
-  const selection = ids ? `<zuph:selection zuph:ids="${ids}"/>` : '';
-  return `<zuph:state><zuph:history>${entries.join('')}</zuph:history>${selection}</zuph:state>`;
+  const selection = ids ? `<${p}:selection ${p}:ids="${ids}"/>` : '';
+  return `<${p}:state><${p}:history>${entries.join('')}</${p}:history>${selection}</${p}:state>`;
 }
+
+/** Whether a saved text holds the state, under whatever prefix: only `forget` leaves it out. */
+const holdsState = (text) => text.includes('="urn:zuph:state"');
 
 // prettier-ignore
 test('what is saved loads, and is saved again as it was', () => {
@@ -287,6 +293,15 @@ test('what is saved loads, and is saved again as it was', () => {
       '<svg xmlns:zuph="urn:mine"><zuph:note zuph:x="1"/></svg>'],
     ['<svg xmlns:zuph="urn:mine"><zuph:state/></svg>', [['select', '2'], 'reload', ['class', 'x'], 'forget'],
       '<svg xmlns:zuph="urn:mine"><zuph:state class="x"/></svg>'],
+    // A state under a prefix of its own has all its names written under that one, and so does
+    // one whose names take several.
+    ['<svg xmlns:st="urn:zuph:state"><st:state><st:selection/></st:state></svg>', [['select', '15'], 'reload', ['select', 'svg:first-child']],
+      `<svg xmlns:st="urn:zuph:state">${stateOf([['Select', 15], ['Select', 'svg:first-child']], 1, 'st')}</svg>`],
+    ['<svg xmlns:st="urn:zuph:state" xmlns:q="urn:zuph:state"><st:state><q:history><st:action q:id="Select"><q:arg>svg</q:arg></st:action></q:history><q:selection st:ids="1"/></st:state></svg>', ['deselect', 'reload', ['select', 'svg']],
+      `<svg xmlns:st="urn:zuph:state" xmlns:q="urn:zuph:state">${stateOf([['Select', 'svg'], ['Deselect'], ['Select', 'svg']], 1, 'st')}</svg>`],
+    // Where the state declares its prefix, the root takes none, whatever it declares.
+    ['<svg xmlns:st="urn:other"><st:state xmlns:st="urn:zuph:state"/></svg>', [['select', 'svg'], 'reload', ['translate', 1]],
+      `<svg xmlns:st="urn:other" transform="translate(1)">${stateOf([['Select', 'svg'], ['Translate', 1]], 1, 'st').replace('<st:state>', '<st:state xmlns:st="urn:zuph:state">')}</svg>`],
     // The state is written in one order, with no trace of an earlier notice, and numbered after
     // the nodes after the root element.
     ['<svg><g/></svg>', [['select', 'g'], 'about', ['translate', 1], 'reload', 'copy'],
@@ -330,7 +345,7 @@ function reload(actor) {
   const loaded = new Actor(saved);
   assert.equal(loaded.document(), saved);
   // Only `forget` leaves the state out, and then it is gone.
-  if (!/<zuph:state[ >/]/.test(saved)) {
+  if (!holdsState(saved)) {
     assert.deepEqual(loaded.deriveState().history, []);
     return loaded;
   }
@@ -401,6 +416,8 @@ function twinSources() {
   return [
     `<?xml version="1.0"?><!--a--><svg xmlns="http://www.w3.org/2000/svg" xmlns:zuph="urn:mine"><g xmlns:p="urn:p"><p:q p:r="s"/>${SQUARES}</g><text style="a;b">c<tspan>d e</tspan>f</text><zuph:note zuph:x="1"/></svg><?e f?>`,
     '<svg><style>[fill="#ff0000"]{stroke:red}</style><rect fill="#ff0000" style="fill:tan;stroke:rgb(1,2,3"/><text>a<a>b</a>c</text></svg><!--z-->',
+    // A state under other prefixes, as another editor may have saved it.
+    `<svg xmlns="http://www.w3.org/2000/svg" xmlns:st="urn:zuph:state" xmlns:q="urn:zuph:state"><g><rect/>${SQUARES}</g><text>a</text><st:state><q:history><st:action q:id="Select"><st:arg>g</st:arg></st:action></q:history><q:selection st:ids="2"/></st:state></svg>`,
     ...drawings,
   ];
 }
@@ -446,7 +463,7 @@ test('an editor that reloads its text goes on as one that never does', () => {
         if (pick([0, 0, 1])) {
           reloading = reloaded(reloading);
           // Only `forget` leaves the state out, and then it is gone for both.
-          if (!/<zuph:state[ >/]/.test(reloading.document())) still = reloaded(still);
+          if (!holdsState(reloading.document())) still = reloaded(still);
         }
         assert.equal(textOf(reloading), textOf(still), steps);
       }
