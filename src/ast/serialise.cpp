@@ -85,7 +85,7 @@ class Serialiser {
     const Spacing spacing = spacing_in(context);
     for (const Node* child = parent.first_child(); child;) {
       if (is_text(child)) {
-        child = write_texts(*child, spacing);
+        child = write_texts(*child, spacing, context);
       } else {
         write_markup(*child, context);
         child = child->next_sibling();
@@ -101,7 +101,7 @@ class Serialiser {
 
   /// Writes `first` and the texts right after it as one, and returns the node that follows them.
   /// They are what is left of `a <!--b--> c` once the comment is gone.
-  const Node* write_texts(const Node& first, Spacing spacing) {
+  const Node* write_texts(const Node& first, Spacing spacing, SpacingContext context) {
     std::string_view text = first.text();
     const Node* next = first.next_sibling();
     if (is_text(next)) {
@@ -120,7 +120,7 @@ class Serialiser {
           spaced_.begin(), spaced_.end(), [](char c) { return c == '\t' || c == '\n'; }, ' ');
       writer_.write_text(spaced_);
     } else {
-      const bool trims = spacing != Spacing::Inline;
+      const bool trims = spacing != Spacing::Inline && !keeps_edge(first, next, text, context);
       writes = write_collapsed(text, trims && !first.previous_sibling(), trims && !next);
     }
     if (writes && report_) {
@@ -131,6 +131,22 @@ class Serialiser {
       }
     }
     return next;
+  }
+
+  /// Whether `text`, which runs from `first` to `next`, is white space between an end of the
+  /// block and an element that the block keeps a space beside. Comments and instructions write
+  /// nothing that lays out, and are looked past.
+  bool keeps_edge(const Node& first, const Node* next, std::string_view text,
+                  SpacingContext context) const {
+    const bool at_start = !first.previous_sibling();
+    if ((!at_start && next) || !is_all_xml_whitespace(text)) return false;
+    const Node* beside = at_start ? next : first.previous_sibling();
+    while (beside &&
+           (beside->is(NodeKind::Comment) || beside->is(NodeKind::ProcessingInstruction))) {
+      beside = at_start ? beside->next_sibling() : beside->previous_sibling();
+    }
+    const auto element = beside ? beside->element() : std::nullopt;
+    return element && context.keeps_space_beside(*element, trefs_);
   }
 
   /// A run of white space becomes one space, but for a run of line breaks alone, which stays as

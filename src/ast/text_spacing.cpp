@@ -40,6 +40,18 @@ bool style_keeps_white_space(const Attr& style) {
   return block ? keeps_white_space(*block) : style.text() && mentions_white_space(*style.text());
 }
 
+/// Whether a text in `element`, which `context` surrounds, keeps its white space. Recurses once a
+/// level, and the import bounds the depth.
+bool keeps_own_spacing(Element element, const SpacingContext& context, const TRefTargets& targets) {
+  const SpacingContext inner = context.inside(element, targets);
+  const Spacing spacing = inner.spacing();
+  if (spacing == Spacing::Preserved || spacing == Spacing::Exact) return true;
+  for (const Element child : element.child_elements()) {
+    if (keeps_own_spacing(child, inner, targets)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 SpacingContext SpacingContext::inside(Element element, const LinkRoles& links) const {
@@ -77,6 +89,11 @@ Spacing SpacingContext::spacing() const {
     return Spacing::Exact;
   }
   return preserve_ ? Spacing::Preserved : role_;
+}
+
+bool SpacingContext::keeps_space_beside(Element element, const TRefTargets& targets) const {
+  // Only a `<text>` trims its ends; a `<foreignObject>` lays out by CSS alone.
+  return in_text_ && role_ == Spacing::Block && keeps_own_spacing(element, *this, targets);
 }
 
 bool is_bare_space(const Attr& attr) {

@@ -11,7 +11,8 @@ namespace zuph::ast {
 enum class Spacing : std::uint8_t {
   /// Not laid out: runs become one space, and blank texts and the spaces at both ends go.
   Loose,
-  /// A block of laid-out text: runs become one space, and the spaces at both ends go.
+  /// A block of laid-out text: runs become one space, and the spaces at both ends go, unless
+  /// `SpacingContext::keeps_space_beside` says otherwise.
   Block,
   /// A part of such a block: runs become one space.
   Inline,
@@ -31,6 +32,11 @@ class SpacingContext {
 
   /// Whether a style sheet that keeps white space could make a difference here.
   bool lays_out_text() const { return in_text_ || role_ == Spacing::Block; }
+
+  /// Whether white space between an end of this block and `element`, a child, stays: resvg reads
+  /// it as a space where a text in `element` keeps its own white space, and Chromium and librsvg
+  /// drop it. All three draw one space as they draw the white space that was written.
+  bool keeps_space_beside(Element element, const TRefTargets& targets) const;
 
   Spacing spacing() const;
 

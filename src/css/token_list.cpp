@@ -6,6 +6,7 @@
 #include "css/input.hpp"
 #include "css/printer.hpp"
 #include "css/tokenizer.hpp"
+#include "parse/characters.hpp"
 
 namespace zuph::css {
 namespace {
@@ -173,6 +174,20 @@ bool at_value_end(Input& input) {
 bool eat_important(Input& input) {
   return input.attempt(
       [](Input& inner) { return inner.eat_delim('!') && inner.eat_ident("important"); });
+}
+
+bool holds_ident(std::string_view text, std::string_view name) {
+  // Only an escape can spell the name with other bytes.
+  if (text.find('\\') == std::string_view::npos &&
+      std::ranges::search(text, name, {}, parse::to_lower).empty()) {
+    return false;
+  }
+  parse::Arena arena;
+  Input input(text, arena);
+  for (; !input.at_end(); input.skip()) {
+    if (input.peek().is_ident(name)) return true;
+  }
+  return false;
 }
 
 std::optional<TokenList> TokenList::parse(Input& input, Role role) {

@@ -17,6 +17,10 @@ bool at_value_end(Input& input);
 /// Consumes `!important` if it comes next.
 bool eat_important(Input& input);
 
+/// Whether the identifier `name`, given in lower case, stands anywhere in the CSS text, in any
+/// case or spelling and at any depth, as `inherit` does in `var(--a, var(--b, INH\65RIT))`.
+bool holds_ident(std::string_view text, std::string_view name);
+
 /// A declaration's value that has no type here. It is held as its text, known to be balanced and
 /// to end where a token ends, and is tokenised again only by those who must look inside.
 class TokenList {

@@ -119,6 +119,16 @@ TEST(Serialise, KeepsWhiteSpaceThatMatters) {
        "<text>a\nb<tspan>c</tspan>\n\n<tspan>d </tspan> e&#13;\nf</text>"},
       {"<g> <text> a</text><style>*{white-space:pre}</style></g>",
        "<g><text> a</text><style>*{white-space:pre}</style></g>"},
+      // resvg reads the white space between an end of a text and a child that keeps its own as a
+      // space, where the others drop it; all three read one space as what was written.
+      {"<g><text>\n  <tspan xml:space='preserve'>  a</tspan>\n</text><text> <!----><a><tspan "
+       "style='white-space:pre'> b</tspan></a></text><text> c <tspan xml:space='preserve'>d"
+       "</tspan>\t</text></g>",
+       "<g><text> <tspan xml:space=\"preserve\">  a</tspan>\n</text><text> <!----><a><tspan "
+       "style=\"white-space:pre\"> b</tspan></a></text><text>c <tspan "
+       "xml:space=\"preserve\">d</tspan> </text></g>"},
+      {"<foreignObject> <p xmlns='http://www.w3.org/1999/xhtml'> a</p> </foreignObject>",
+       "<foreignObject><p xmlns=\"http://www.w3.org/1999/xhtml\"> a</p></foreignObject>"},
       // A `tref` that preserves space draws every space of what it links to.
       {"<svg xmlns:l='http://www.w3.org/1999/xlink'><defs><text id='t'> a  <tspan> b</tspan>\n"
        "</text><g id='g'>  x </g></defs><text><tref l:href='#t'/><tref href='#g'/></text></svg>",

@@ -4,6 +4,7 @@
 
 #include "css/input.hpp"
 #include "css/printer.hpp"
+#include "css/token_list.hpp"
 
 namespace zuph::css {
 namespace {
@@ -50,6 +51,17 @@ TEST(Input, SkipsOnlyBalancedBlocksWithinTheLimit) {
   EXPECT_FALSE(skips("(a"));
   EXPECT_TRUE(skips(std::string(64, '(') + std::string(64, ')')));
   EXPECT_FALSE(skips(std::string(65, '(') + std::string(65, ')')));
+}
+
+TEST(Input, FindsAnIdentAtAnyDepthInAnySpelling) {
+  for (const char* text : {"inherit", "var(--a,var(--b, INHERIT))", R"(env(a,inh\65rit))",
+                           R"(\inherit)", "{inherit}"}) {
+    EXPECT_TRUE(holds_ident(text, "inherit")) << text;
+  }
+  for (const char* text : {"inherited", "--inherit", "'inherit'", "url(inherit)", "inherit(a)",
+                           "/*inherit*/", R"(\\inherit)"}) {
+    EXPECT_FALSE(holds_ident(text, "inherit")) << text;
+  }
 }
 
 TEST(Printer, EscapedTextReadsBack) {

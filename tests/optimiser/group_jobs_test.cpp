@@ -132,6 +132,11 @@ TEST(CollapseGroups, KeepsGroupsThatAffectThePicture) {
       R"(<g><rect style="opacity:INHERIT;{"/></g>)",
       R"(<style>rect{opacity:inherit}</style><g><rect/></g>)",
       R"(<g style="opacity:.5"><g><rect style="opacity:inherit"/></g></g>)",
+      // Where what a `var()` or an `env()` names is not set, the fallback is what it comes to.
+      R"x(<g opacity=".3"><g><rect style="opacity:var(--a,var(--b,inherit))"/></g></g>)x",
+      R"x(<g opacity=".3"><g><rect opacity="var(--a, INHERIT)"/></g></g>)x",
+      R"x(<g opacity=".3"><g><rect style="opacity:env(a,inh\65rit)"/></g></g>)x",
+      R"x(<style>rect{opacity:var(--a,inherit)}</style><g opacity=".3"><g><rect/></g></g>)x",
   });
 }
 

@@ -62,6 +62,7 @@ TEST(RemoveUnknownsAndDefaults, KeepsValuesThatOnlySeemRedundant) {
           R"(<g stroke="url(#a) currentColor"><g color="red"><path stroke="url(#a) currentColor"/></g></g>)",
           R"(<style>path{color:red}</style><g fill="currentColor"><path fill="currentColor"/></g>)",
           R"(<g x="5" opacity="1"><rect x="inherit" style="opacity:inherit"/></g>)",
+          R"x(<g width="160" opacity="1"><rect width="var(--a,inherit)" style="opacity:var(--b,inherit)"/></g>)x",
           // Unknown, but one renderer reads it as `xml:space`.
           R"(<text space="preserve"> a  b</text>)",
       });

@@ -21,6 +21,7 @@
 #include "css/property_overlap.hpp"
 #include "css/rule_visitors.hpp"
 #include "css/style_sheet.hpp"
+#include "css/token_list.hpp"
 #include "parse/characters.hpp"
 #include "parse/overloaded.hpp"
 #include "parse/text_hash.hpp"
@@ -145,8 +146,12 @@ bool has_css_type(Element style) {
 }
 
 bool inherits_from_parent(const css::Declaration& declaration, std::string_view property) {
+  // `var(--a, inherit)`, `env(a, inherit)` and `attr(a, inherit)` fall back to the parent's
+  // value. A custom property that holds an `inherit` takes the parent's custom property instead.
   const css::TokenList* tokens = declaration.tokens();
-  if (!tokens || !tokens->is_keyword("inherit") || declaration.is_custom()) return false;
+  if (!tokens || declaration.is_custom() || !css::holds_ident(tokens->text(), "inherit")) {
+    return false;
+  }
   if (!property.empty()) return css::properties_overlap(declaration.name, property);
   return !has_flag(collections::from_property_id(declaration.id),
                    collections::AttrFlags::Inheritable);

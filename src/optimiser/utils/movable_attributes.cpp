@@ -5,7 +5,7 @@
 
 #include "collections/element/content_model.hpp"
 #include "css/property_overlap.hpp"
-#include "parse/characters.hpp"
+#include "css/token_list.hpp"
 
 namespace zuph::optimiser {
 namespace {
@@ -15,6 +15,8 @@ using ast::AttrId;
 using ast::Element;
 using ast::ElementId;
 using collections::SVGTransformList;
+
+constexpr std::string_view kInherit = "inherit";
 
 bool is_absolute(const css::LengthValue* length) { return length && length->to_px(); }
 
@@ -82,18 +84,12 @@ bool may_have(Element element, AttrId id, ast::Context& context) {
   return element.has_attribute(id) || is_set_elsewhere(element, id, context);
 }
 
-/// Whether the attribute is an `inherit`, also one that its grammar does not take, such as
-/// `x="inherit"`, which some renderers read.
+/// Whether the attribute may be an `inherit`, also one that its grammar does not take, such as
+/// `x="inherit"`, which some renderers read, and `opacity="var(--a, inherit)"`, whose fallback
+/// browsers read.
 bool is_written_inherit(const Attr& attr) {
   if (attr.is_inherit()) return true;
-  return attr.is_unparsed() && parse::equals_ignoring_case(parse::trim(*attr.text()), "inherit");
-}
-
-/// Whether a `style` that did not parse may still hold an `inherit`, which browsers read in the
-/// declarations that they take.
-bool may_hold_inherit(std::string_view text) {
-  constexpr std::string_view kInherit = "inherit";
-  return std::ranges::search(text, kInherit, {}, parse::to_lower).begin() != text.end();
+  return attr.is_unparsed() && css::holds_ident(*attr.text(), kInherit);
 }
 
 bool inherits_by_attribute(const Attr& attr, std::string_view property) {
@@ -196,8 +192,9 @@ bool reads_parent(Element element, std::string_view property, ast::Context& cont
       return std::ranges::any_of(block->normal, inherits) ||
              std::ranges::any_of(block->important, inherits);
     }
+    // Browsers still read the declarations that they take in a `style` that did not parse.
     const std::string_view* text = attr.text();
-    return !text || may_hold_inherit(*text);
+    return !text || css::holds_ident(*text, kInherit);
   };
   return std::ranges::any_of(element.attributes(), reads) ||
          context.sheets().may_inherit(element, property);
