@@ -146,7 +146,7 @@ class Serialiser {
       beside = at_start ? beside->next_sibling() : beside->previous_sibling();
     }
     const auto element = beside ? beside->element() : std::nullopt;
-    return element && context.keeps_space_beside(*element, trefs_);
+    return element && context.keeps_space_beside(*element, links_);
   }
 
   /// A run of white space becomes one space, but for a run of line breaks alone, which stays as

@@ -42,12 +42,12 @@ bool style_keeps_white_space(const Attr& style) {
 
 /// Whether a text in `element`, which `context` surrounds, keeps its white space. Recurses once a
 /// level, and the import bounds the depth.
-bool keeps_own_spacing(Element element, const SpacingContext& context, const TRefTargets& targets) {
-  const SpacingContext inner = context.inside(element, targets);
+bool keeps_own_spacing(Element element, const SpacingContext& context, const LinkRoles& links) {
+  const SpacingContext inner = context.inside(element, links);
   const Spacing spacing = inner.spacing();
   if (spacing == Spacing::Preserved || spacing == Spacing::Exact) return true;
   for (const Element child : element.child_elements()) {
-    if (keeps_own_spacing(child, inner, targets)) return true;
+    if (keeps_own_spacing(child, inner, links)) return true;
   }
   return false;
 }
@@ -91,9 +91,9 @@ Spacing SpacingContext::spacing() const {
   return preserve_ ? Spacing::Preserved : role_;
 }
 
-bool SpacingContext::keeps_space_beside(Element element, const TRefTargets& targets) const {
+bool SpacingContext::keeps_space_beside(Element element, const LinkRoles& links) const {
   // Only a `<text>` trims its ends; a `<foreignObject>` lays out by CSS alone.
-  return in_text_ && role_ == Spacing::Block && keeps_own_spacing(element, *this, targets);
+  return in_text_ && role_ == Spacing::Block && keeps_own_spacing(element, *this, links);
 }
 
 bool is_bare_space(const Attr& attr) {

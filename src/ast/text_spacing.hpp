@@ -36,7 +36,7 @@ class SpacingContext {
   /// Whether white space between an end of this block and `element`, a child, stays: resvg reads
   /// it as a space where a text in `element` keeps its own white space, and Chromium and librsvg
   /// drop it. All three draw one space as they draw the white space that was written.
-  bool keeps_space_beside(Element element, const TRefTargets& targets) const;
+  bool keeps_space_beside(Element element, const LinkRoles& links) const;
 
   Spacing spacing() const;
 
