@@ -7,12 +7,9 @@ namespace zuph::ast {
 using collections::Prefix;
 
 std::optional<NamespaceDeclaration> NamespaceDeclaration::from(const Attr& attr) {
+  if (!is_namespace_declaration(attr)) return std::nullopt;
   const AttrName& name = attr.name;
-  if (name != AttrId::XMLNS && !name.is_unknown()) return std::nullopt;
   const bool prefixed = name.prefix() == Prefix::XMLNS;
-  if (!prefixed && (name.prefix() != Prefix::SVG || name.local_name() != "xmlns")) {
-    return std::nullopt;
-  }
   return NamespaceDeclaration{prefixed ? name.local_name() : std::string_view(),
                               attr.text() ? *attr.text() : std::string_view()};
 }

@@ -20,9 +20,13 @@ struct NamespaceDeclaration {
   Attr to_attr(parse::Arena& arena) const;
 };
 
-/// Whether `attr` is an `xmlns` or `xmlns:p` attribute.
+/// Whether `attr` is an `xmlns` or `xmlns:p` attribute. Inline, as every change of a list asks it
+/// of each member, and nearly all are known attributes that the first test passes over.
 inline bool is_namespace_declaration(const Attr& attr) {
-  return NamespaceDeclaration::from(attr).has_value();
+  const AttrName& name = attr.name;
+  if (name != AttrId::XMLNS && !name.is_unknown()) return false;
+  return name.prefix() == collections::Prefix::XMLNS ||
+         (name.prefix() == collections::Prefix::SVG && name.local_name() == "xmlns");
 }
 
 /// Moves the namespace declarations of `attributes` before the others, each group in its order.
