@@ -277,6 +277,9 @@ test('what is saved loads, and is saved again as it was', () => {
     // A sheet retyped to another language is no sheet, and holds no value as written.
     ['<svg><style>[fill="blue"]{stroke:red}</style><rect/></svg>', [['select', 'style'], 'reload', ['attr', 'type', 'text/less'], 'reload', ['select', 'rect'], 'reload', ['attr', 'fill', 'blue'], 'reload', 'forget'],
       '<svg><style type="text/less">[fill=blue]{stroke:red}</style><rect fill="#00f"/></svg>'],
+    // CSS out of sight may test any attribute.
+    ['<svg><style>@import url(x.css);</style><rect/></svg>', [['select', 'rect'], ['attr', 'fill', '#ff0000'], 'reload', 'forget'],
+      '<svg><style>@import "x.css";</style><rect fill="#ff0000"/></svg>'],
     // Texts that a type makes a sheet are read, and numbered, as one at once, as loading does.
     ['<svg><style type="text/less">a > b{}</style></svg>', [['select', 'style'], ['attr', 'type', 'text/css'], ['select', '3'], 'reload'],
       `<svg ${STATE}><style type="text/css">a&gt;b{}</style>${stateOf([['Select', 'style'], ['Attr', 'type', 'text/css'], ['Select', 3]], 3)}</svg>`],

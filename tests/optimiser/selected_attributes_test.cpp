@@ -40,6 +40,7 @@ TEST(SelectedAttributes, NoJobRemovesAddsOrRenamesOne) {
   const std::string href = std::string("<style>") + std::string(kXLink) + R"([x|href]{fill:red}</style><use xlink:href="#a"/>)";
   const std::string other = std::string(kSized) + R"(><style>svg[x] rect{fill:red}</style></svg>)";
   const std::string role = std::string("<style>") + std::string(kXLink) + R"([x|role]{fill:red}</style><a xlink:role="r"/>)";
+  const std::string imported = std::string(kSized) + R"(><style>@import url(x.css);</style></svg>)";
   const Row rows[] = {
       {run_plain<RemoveDimensions>, {fits, fits}},
       {run_plain<RemoveDimensions>, {boxless, boxless}},
@@ -58,6 +59,11 @@ TEST(SelectedAttributes, NoJobRemovesAddsOrRenamesOne) {
       {run_plain<CollapseGroups>, {R"(<style>rect:not([fill]){fill:red}</style><g fill="green"><rect width="9" height="9"/></g>)", {}}},
       {run_plain<MoveGroupAttrsToElems>, {R"t(<style>rect:not([transform]){fill:red}</style><g transform="translate(1)"><rect width="9" height="9"/><rect width="9" height="9"/></g>)t", {}}},
       {run_plain<ConvertStyleToAttrs>, {R"(<style>rect:not([fill]){stroke:red}</style><rect style="fill:green"/>)", {}}},
+      // CSS out of sight may name any attribute.
+      {run_plain<RemoveDimensions>, {imported, imported}},
+      {run_plain<RemoveXlink>, {R"(<style>@import url(x.css);</style><a xlink:show="new"/>)", {}}},
+      {run_plain<RemoveEmptyAttrs>, {R"(<?xml-stylesheet href="x.css"?><svg xmlns="http://www.w3.org/2000/svg"><rect class=""/></svg>)", {}}},
+      {run_plain<CleanupEnableBackground>, {R"(<link xmlns="http://www.w3.org/1999/xhtml" rel="stylesheet" href="x.css"/><g enable-background="new"/>)", {}}},
       // Another attribute named is no reason to stop.
       {run_plain<RemoveDimensions>, {other, R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9"><style>svg[x] rect{fill:red}</style></svg>)"}},
       {run_plain<RemoveXlink>, {R"(<style>a:not([id]){fill:red}</style><a xlink:show="new"/>)",

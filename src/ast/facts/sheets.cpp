@@ -152,9 +152,10 @@ bool inherits_from_parent(const css::Declaration& declaration, std::string_view 
                    collections::AttrFlags::Inheritable);
 }
 
-bool brings_css(Element element) {
-  if (!holds_sheet(element)) return is_linked_sheet(element);
-  for (const Node& child : element.children()) {
+bool brings_css(const Node& node) {
+  const auto element = node.element();
+  if (!element || !holds_sheet(*element)) return is_linked_sheet(node);
+  for (const Node& child : element->children()) {
     if (child.is(NodeKind::Style)) return true;
     if (child.is(NodeKind::Text) && !holds_no_rule(child.text())) return true;
   }
