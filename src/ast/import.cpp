@@ -73,7 +73,7 @@ class Importer {
         records_(document.arena()),
         open_{{&document.root(), {}}} {}
 
-  tl::expected<void, XmlParseError> run() {
+  tl::expected<Imported, XmlParseError> run() {
     while (true) {
       switch (parser_.next()) {
         case xml::Event::StartElement: open_element(); break;
@@ -91,8 +91,9 @@ class Importer {
         case xml::Event::End:
           if (first_too_deep_)
             return tl::unexpected(XmlParseError{"The depth of the document parsed was too deep"});
-          if (may_test_attributes_) keep_tested_spellings(document_.root(), written_);
-          return {};
+          return Imported{.holds_tested_spellings =
+                              may_test_attributes_ &&
+                              keep_tested_spellings(document_.root(), written_)};
       }
     }
   }
@@ -225,7 +226,7 @@ class Importer {
 
 }  // namespace
 
-tl::expected<void, XmlParseError> import_xml(Document& document) {
+tl::expected<Imported, XmlParseError> import_xml(Document& document) {
   return Importer(document).run();
 }
 

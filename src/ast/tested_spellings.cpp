@@ -38,9 +38,10 @@ void read_held_values_again(Node& root, parse::Arena& arena) {
   }
 }
 
-void keep_tested_spellings(const Node& root, std::span<const WrittenValue> values) {
-  if (values.empty()) return;
+bool keep_tested_spellings(const Node& root, std::span<const WrittenValue> values) {
+  if (values.empty()) return false;
   const Sheets sheets(root);
+  bool holds = false;
   for (const auto& [attr, text] : values) {
     if (!sheets.mentions_attribute(*attr)) continue;
     // A typed value is held even where it would be written the same, so that no job drops it as
@@ -50,8 +51,10 @@ void keep_tested_spellings(const Node& root, std::span<const WrittenValue> value
     // doubt.
     if (!attr->get<collections::Text>() || !is_written_as(*attr, text)) {
       attr->value = collections::Unparsed{text};
+      holds = true;
     }
   }
+  return holds;
 }
 
 }  // namespace zuph::ast

@@ -25,8 +25,8 @@ inline bool may_test_attributes(std::string_view sheet_text) {
 /// does not match `fill="red"`, and CSS out of sight may test anything. The import calls it on the
 /// values that it has read, and the editor on those that an edit sets in the tree below `root`,
 /// whose sheets are there: set under `[fill="#ff0000"]`, `fill="#ff0000"` stays as given, as the
-/// import would hold its text.
-void keep_tested_spellings(const Node& root, std::span<const WrittenValue> values);
+/// import would hold its text. Tells whether it held any.
+bool keep_tested_spellings(const Node& root, std::span<const WrittenValue> values);
 
 /// Gives each value below `root` that is held as written the value that importing its text would
 /// give it, in the tree as it is now: once the sheet that tested `fill="#ff0000"` is gone, that is
