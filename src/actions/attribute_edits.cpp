@@ -284,7 +284,7 @@ Result<CheckedEdit<bool>> set_attr(ast::Document& document, const Nodes& nodes,
       set.push_back({&element.set_attribute(attr), text});
       reshaped |= read_as_sheet(document, element);
     }
-    ast::keep_tested_spellings_of_edit(document.root(), set);
+    ast::keep_tested_spellings(document.root(), set);
     return reshaped;
   });
 }

@@ -73,22 +73,27 @@ class Importer {
         records_(document.arena()),
         open_{{&document.root(), {}}} {}
 
-  tl::expected<void, XmlParseError> run() {
+  tl::expected<Imported, XmlParseError> run() {
     while (true) {
       switch (parser_.next()) {
         case xml::Event::StartElement: open_element(); break;
         case xml::Event::EndElement: close_element(); break;
         case xml::Event::Text: append(document_.create_text(parser_.text())); break;
         case xml::Event::Comment: append(document_.create_comment(parser_.text())); break;
-        case xml::Event::ProcessingInstruction:
-          append(document_.create_processing_instruction(parser_.name().local, parser_.text()));
+        case xml::Event::ProcessingInstruction: {
+          Node& instruction =
+              document_.create_processing_instruction(parser_.name().local, parser_.text());
+          may_test_attributes_ |= brings_css(instruction);
+          append(instruction);
           break;
+        }
         case xml::Event::Error: return tl::unexpected(XmlParseError{parser_.error()});
         case xml::Event::End:
           if (first_too_deep_)
             return tl::unexpected(XmlParseError{"The depth of the document parsed was too deep"});
-          if (may_test_attributes_) keep_tested_spellings(document_.root(), written_);
-          return {};
+          return Imported{.holds_tested_spellings =
+                              may_test_attributes_ &&
+                              keep_tested_spellings(document_.root(), written_)};
       }
     }
   }
@@ -156,8 +161,11 @@ class Importer {
     const Element element(*closed.node);
     // Only SVG's own is parsed. An XHTML sheet stays the text it was, which the facts take for CSS
     // out of sight, so that every job leaves alone what it may style: the jobs that rewrite, merge
-    // and move rules are written for SVG's `<style>` alone.
-    if (holds_sheet(element) && element.is(ElementId::Style)) parse_style_sheet(element, closed);
+    // and move rules are written for SVG's `<style>` alone. CSS out of sight, or linked, may test
+    // any attribute.
+    const bool parsed =
+        holds_sheet(element) && element.is(ElementId::Style) && parse_style_sheet(element, closed);
+    if (!parsed && brings_css(element)) may_test_attributes_ = true;
   }
 
   ElementName element_name(const Open& scope) {
@@ -191,11 +199,12 @@ class Importer {
     return {AttrName::resolve(element, record.prefix, local), &record};
   }
 
-  void parse_style_sheet(Element style, const Open& scope) {
+  /// Tells whether the sheet parsed, and took the place of the element's content.
+  bool parse_style_sheet(Element style, const Open& scope) {
     parse::Arena& arena = document_.arena();
     const std::string_view text = joined_text(style, arena);
     auto sheet = css::parse_css<css::StyleSheet>(text, arena);
-    if (!sheet || sheet->rules.empty()) return;
+    if (!sheet || sheet->rules.empty()) return false;
     may_test_attributes_ |= may_test_attributes(text);
     // The sheet is the only child, and the nodes that it replaces leave no gap in the ids.
     document_.discard_content(style);
@@ -203,6 +212,7 @@ class Importer {
                    written_.end());
     if (first_too_deep_ > style.node().id()) first_too_deep_.reset();
     style.append_child(document_.create_style(std::move(*sheet)));
+    return true;
   }
 
   Document& document_;
@@ -216,7 +226,7 @@ class Importer {
 
 }  // namespace
 
-tl::expected<void, XmlParseError> import_xml(Document& document) {
+tl::expected<Imported, XmlParseError> import_xml(Document& document) {
   return Importer(document).run();
 }
 

@@ -18,8 +18,15 @@ struct XmlParseError {
   std::string message;
 };
 
+/// What the import tells of the tree that it has built.
+struct Imported {
+  /// Whether it holds a value as written for a selector that may test it (`tested_spellings.hpp`),
+  /// which is to be read again once no selector does.
+  bool holds_tested_spellings = false;
+};
+
 /// Builds the tree of a new document from its source, with names resolved and attribute values
 /// and style sheets parsed. After an error the document is of no use.
-tl::expected<void, XmlParseError> import_xml(Document& document);
+tl::expected<Imported, XmlParseError> import_xml(Document& document);
 
 }  // namespace zuph::ast

@@ -13,18 +13,20 @@ struct WrittenValue {
   std::string_view text;
 };
 
-/// Whether the selectors of a sheet with this text may test an attribute: only `[` can, and a
-/// test of presence counts too, as `:not([style])` tells an empty `style` from none.
+/// Whether a sheet with this text may test an attribute, or bring in CSS that may: only `[` can
+/// test one, and a test of presence counts too, as `:not([style])` tells an empty `style` from
+/// none; only `@import` brings a sheet from elsewhere. `Sheets::mentions_attribute` tells which.
 inline bool may_test_attributes(std::string_view sheet_text) {
-  return sheet_text.find('[') != std::string_view::npos;
+  return sheet_text.find_first_of("[@") != std::string_view::npos;
 }
 
-/// Holds as `Unparsed` the typed attributes that a selector tests, and any other that would be
-/// written differently: `[fill="#ff0000"]` does not match `fill="red"`.
-void keep_tested_spellings(const Node& root, std::span<const WrittenValue> values);
-/// The same for values that an edit sets in the tree below `root`, whose sheets are there: set
-/// under `[fill="#ff0000"]`, `fill="#ff0000"` stays as given, as the import would hold its text.
-void keep_tested_spellings_of_edit(const Node& root, std::span<const WrittenValue> values);
+/// Holds as `Unparsed` each typed attribute that a selector may test
+/// (`Sheets::mentions_attribute`), but a text that is written as it was read: `[fill="#ff0000"]`
+/// does not match `fill="red"`, and CSS out of sight may test anything. The import calls it on the
+/// values that it has read, and the editor on those that an edit sets in the tree below `root`,
+/// whose sheets are there: set under `[fill="#ff0000"]`, `fill="#ff0000"` stays as given, as the
+/// import would hold its text. Tells whether it held any.
+bool keep_tested_spellings(const Node& root, std::span<const WrittenValue> values);
 
 /// Gives each value below `root` that is held as written the value that importing its text would
 /// give it, in the tree as it is now: once the sheet that tested `fill="#ff0000"` is gone, that is

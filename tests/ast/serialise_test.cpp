@@ -69,6 +69,9 @@ TEST(Serialise, ReadsHeldValuesAgainAsTheImportWould) {
        R"(<svg><style>[fill]{opacity:0}</style><g fill="#ff0000"/></svg>)"},
       {R"(<svg><style id="s">[fill="red"]{opacity:0}</style><style>[stroke]{opacity:0}</style><g fill="#ff0000"/></svg>)",
        R"(<svg><style>[stroke]{opacity:0}</style><g fill="red"/></svg>)"},
+      // CSS out of sight may test any attribute.
+      {R"(<svg><style id="s">[fill="#ff0000"]{opacity:0}</style><style>@import url(x.css);</style><g fill="#ff0000"/></svg>)",
+       R"(<svg><style>@import "x.css";</style><g fill="#ff0000"/></svg>)"},
       // A value that the grammar refuses stays as it is.
       {R"(<svg><style id="s">[fill="#ff0000"]{opacity:0}</style><g fill="#ff0000" x="6."/></svg>)",
        R"(<svg><g fill="red" x="6."/></svg>)"},

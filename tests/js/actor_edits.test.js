@@ -280,6 +280,12 @@ test('what is saved loads, and is saved again as it was', () => {
     // A value that the editor sets keeps the spelling that a selector tests, as the import does.
     ['<svg><style>[fill="#ff0000"]{stroke:red}</style><rect/></svg>', [['select', 'rect'], ['attr', 'fill', '#ff0000'], 'reload', 'forget'],
       '<svg><style>[fill="#ff0000"]{stroke:red}</style><rect fill="#ff0000"/></svg>'],
+    // A sheet retyped to another language is no sheet, and holds no value as written.
+    ['<svg><style>[fill="blue"]{stroke:red}</style><rect/></svg>', [['select', 'style'], 'reload', ['attr', 'type', 'text/less'], 'reload', ['select', 'rect'], 'reload', ['attr', 'fill', 'blue'], 'reload', 'forget'],
+      '<svg><style type="text/less">[fill=blue]{stroke:red}</style><rect fill="#00f"/></svg>'],
+    // CSS out of sight may test any attribute.
+    ['<svg><style>@import url(x.css);</style><rect/></svg>', [['select', 'rect'], ['attr', 'fill', '#ff0000'], 'reload', 'forget'],
+      '<svg><style>@import "x.css";</style><rect fill="#ff0000"/></svg>'],
     // Texts that a type makes a sheet are read, and numbered, as one at once, as loading does.
     ['<svg><style type="text/less">a > b{}</style></svg>', [['select', 'style'], ['attr', 'type', 'text/css'], ['select', '3'], 'reload'],
       `<svg ${STATE}><style type="text/css">a&gt;b{}</style>${stateOf([['Select', 'style'], ['Attr', 'type', 'text/css'], ['Select', 3]], 3)}</svg>`],
@@ -441,7 +447,7 @@ function textOf(actor) {
 
 test('an editor that reloads its text goes on as one that never does', () => {
   const words = `* svg g path text rect tspan style a 0 1 2 3 4 5 6 7 9 12 3,5 1 2 3 p:q xmlns
-    fill transform class style urn:p zuph:note xml:space "<&]]> {{{`.split(/\s+/);
+    fill transform class style type text/less urn:p zuph:note xml:space "<&]]> {{{`.split(/\s+/);
   const others = ['', 0, 1.5, -90, 1e38, null, [1, 2], ' ', 'a  b', 'rgb(1,2,3', '#ff0000'];
   const methods = Object.keys(Actor.prototype).filter(
     (name) => !['document', 'deriveState'].includes(name),

@@ -157,9 +157,10 @@ bool inherits_from_parent(const css::Declaration& declaration, std::string_view 
                    collections::AttrFlags::Inheritable);
 }
 
-bool brings_css(Element element) {
-  if (!holds_sheet(element)) return is_linked_sheet(element);
-  for (const Node& child : element.children()) {
+bool brings_css(const Node& node) {
+  const auto element = node.element();
+  if (!element || !holds_sheet(*element)) return is_linked_sheet(node);
+  for (const Node& child : element->children()) {
     if (child.is(NodeKind::Style)) return true;
     if (child.is(NodeKind::Text) && !holds_no_rule(child.text())) return true;
   }
@@ -199,6 +200,7 @@ struct Sheets::Index {
   boost::unordered_flat_map<RulesAsked, bool, RulesAskedHash> set_by_lists;
   parse::Arena matches;
 
+  /// A `<style>` of another type is no sheet, even one that an editor has retyped after reading.
   void add_content(Element style) {
     for (const Node& child : style.children()) {
       if (const css::StyleSheet* sheet = child.style_sheet()) {
@@ -206,7 +208,7 @@ struct Sheets::Index {
         css::visit_selectors(sheet->rules, [this](const css::Selector& selector) {
           css::visit_components(selector, [this](const css::Component& part) { note(part); });
         });
-      } else if (child.is(NodeKind::Text) && has_css_type(style) && !holds_no_rule(child.text())) {
+      } else if (child.is(NodeKind::Text) && !holds_no_rule(child.text())) {
         is_opaque = true;
       }
     }
@@ -335,7 +337,7 @@ Sheets::Sheets(const Node& root) {
     return *index_;
   };
   for (const Node* node = &root; node; node = node->next_within(root)) {
-    if (const auto element = node->element(); element && is_style_element(*element)) {
+    if (const auto element = node->element(); element && holds_sheet(*element)) {
       if (!element->only_whitespace_children()) index().add_content(*element);
     } else if (is_linked_sheet(*node)) {
       index().is_opaque = true;

@@ -43,8 +43,10 @@ inline bool holds_sheet(Element element) {
 /// around it.
 bool inherits_from_parent(const css::Declaration& declaration, std::string_view property = {});
 
-/// Whether the element holds or links to rules, parsed or not.
-bool brings_css(Element element);
+/// Whether the node holds or links to rules, parsed or not: a sheet that is not blank, an XHTML
+/// `<link>` or an `xml-stylesheet` instruction.
+bool brings_css(const Node& node);
+inline bool brings_css(Element element) { return brings_css(element.node()); }
 
 /// One selector of a style rule.
 struct SheetRule {
@@ -77,11 +79,20 @@ class Sheets {
   /// The first selector that keeps styles from being computed, or null.
   const SelectorError* selector_error() const;
 
-  /// Whether a selector mentions it, at any depth. Attributes are told by their local names.
+  /// Whether a selector mentions it, at any depth.
   bool mentions_element(std::string_view name) const;
   bool mentions_class(std::string_view name) const;
   bool mentions_id(std::string_view name) const;
+  /// Whether a selector may test an attribute of this local name, at any depth, which CSS out of
+  /// sight may do of any: `svg:not([viewBox])` tells a root that a job gives a `viewBox` from one
+  /// without, and `[fill="#ff0000"]` does not match `fill="red"`. A job neither adds, removes nor
+  /// renames such an attribute unless the user asked for it by name, and its value keeps the
+  /// spelling that it was written with (`keep_tested_spellings`). Every job, the import and the
+  /// editor ask this one question.
   bool mentions_attribute(std::string_view name) const;
+  bool mentions_attribute(const Attr& attr) const {
+    return mentions_attribute(attr.name.local_name());
+  }
   /// Whether a selector depends on siblings or children: `+`, `~`, `:nth-child()`, `:empty`, ...
   bool tests_siblings() const;
   /// Whether a selector has a `>`, which taking a group away may make or break.

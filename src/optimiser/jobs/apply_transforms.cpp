@@ -4,11 +4,11 @@
 #include <cmath>
 #include <utility>
 
+#include "ast/facts/sheets.hpp"
 #include "ast/visitor.hpp"
 #include "collections/attribute/references.hpp"
 #include "optimiser/utils/painting.hpp"
 #include "optimiser/utils/placements.hpp"
-#include "optimiser/utils/side_effects.hpp"
 #include "parse/number_reader.hpp"
 #include "parse/overloaded.hpp"
 #include "path/affine.hpp"
@@ -61,7 +61,7 @@ bool scale_stroke(Element element, const ComputedStyles& styles, float factor,
                   ast::Context& context) {
   // The width is written even where it was missing, and `:not([stroke-width])` would no longer
   // match.
-  if (is_selected_on("stroke-width", context)) return false;
+  if (context.sheets().mentions_attribute("stroke-width")) return false;
   const ComputedValue computed = styles.get(AttrId::StrokeWidth);
   const auto* known = computed.get<css::LengthPercentage>();
   const bool sheet_wins = computed.origin == ast::StyleOrigin::Sheet && !computed.is_inherited;

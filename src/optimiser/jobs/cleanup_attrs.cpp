@@ -6,9 +6,9 @@
 
 #include "ast/context.hpp"
 #include "ast/facts/scripts.hpp"
+#include "ast/facts/sheets.hpp"
 #include "ast/namespace_declaration.hpp"
 #include "collections/content_type/content_type.hpp"
-#include "optimiser/utils/side_effects.hpp"
 #include "parse/characters.hpp"
 
 namespace zuph::optimiser {
@@ -65,7 +65,7 @@ bool depends_on_spacing(const Attr& attr, std::string_view tidy, ast::Context& c
   const std::string_view name = attr.name.local_name();
   if (std::find(kExactNames.begin(), kExactNames.end(), name) != kExactNames.end() ||
       ast::is_event_handler(attr) || ast::NamespaceDeclaration::from(attr) ||
-      is_selected_on(attr, context)) {
+      context.sheets().mentions_attribute(attr)) {
     return true;
   }
   const bool is_css =

@@ -5,8 +5,8 @@
 
 #include "ast/context.hpp"
 #include "ast/element.hpp"
+#include "ast/facts/sheets.hpp"
 #include "optimiser/utils/pixel_size.hpp"
-#include "optimiser/utils/side_effects.hpp"
 
 namespace zuph::optimiser {
 namespace {
@@ -73,7 +73,7 @@ JobResult run(const CleanupEnableBackground&, ast::Context& context) {
   const FilterUse filters = find_filter_use(context.root());
   if (filters.reads_background) return {};
   // `[enable-background]` tells the attribute from none, whatever it says.
-  const bool keeps_attribute = is_selected_on("enable-background", context);
+  const bool keeps_attribute = context.sheets().mentions_attribute("enable-background");
   for (const Element element : context.root().descendants()) {
     clean_style(element);
     if (keeps_attribute) continue;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ast/facts/sheets.hpp"
 #include "ast/namespace_declaration.hpp"
 #include "ast/visitor.hpp"
 #include "optimiser/utils/side_effects.hpp"
@@ -54,7 +55,7 @@ class EditorDataRemover : public ast::Visitor {
       if (const auto declaration = ast::NamespaceDeclaration::from(attr)) {
         return is_editor_namespace(collections::Namespace::make(declaration->uri));
       }
-      return is_editor_namespace(prefix.ns()) && !is_selected_on(attr, context);
+      return is_editor_namespace(prefix.ns()) && !context.sheets().mentions_attribute(attr);
     });
   }
 

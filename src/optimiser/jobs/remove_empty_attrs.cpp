@@ -4,9 +4,9 @@
 #include <span>
 
 #include "ast/context.hpp"
+#include "ast/facts/sheets.hpp"
 #include "collections/content_type/content_type.hpp"
 #include "collections/element/content_model.hpp"
-#include "optimiser/utils/side_effects.hpp"
 
 namespace zuph::optimiser {
 namespace {
@@ -46,7 +46,8 @@ JobResult run(const RemoveEmptyAttrs&, ast::Context& context) {
     const Links links{.href = element.has_attribute(AttrId::Href),
                       .xlink_href = element.has_attribute(AttrId::XLinkHref)};
     element.remove_attributes_if([&](const ast::Attr& attr) {
-      return attr.is_empty() && !is_meaningful(attr, links) && !is_selected_on(attr, context);
+      return attr.is_empty() && !is_meaningful(attr, links) &&
+             !context.sheets().mentions_attribute(attr);
     });
   }
   return {};

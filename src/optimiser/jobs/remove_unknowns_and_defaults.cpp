@@ -123,7 +123,7 @@ class UnknownsAndDefaults : public ast::Visitor {
     doomed_.clear();
     for (const Attr& attr : element.attributes()) {
       if (!keep_attribute(element, attr, may_drop_values, context) &&
-          !is_selected_on(attr, context)) {
+          !context.sheets().mentions_attribute(attr)) {
         doomed_.push_back(&attr);
       }
     }

@@ -38,7 +38,8 @@ void append_attribute(Element element, std::string_view local, std::string_view 
 void convert_show(Element element, ast::Context& context) {
   const Attr* show = element.find(AttrId::XLinkShow);
   // `a:not([target])` would no longer match the `target` that takes its place.
-  if (show == nullptr || is_selected_on(*show, context) || is_selected_on("target", context)) {
+  if (show == nullptr || context.sheets().mentions_attribute(*show) ||
+      context.sheets().mentions_attribute("target")) {
     return;
   }
   if (element.find_local("target") == nullptr) {
@@ -52,7 +53,7 @@ void convert_title(Element element, ast::Context& context) {
   const auto text = element.text_of(AttrId::XLinkTitle);
   if (!text || ast::is_style_element(element) || ast::is_script_element(element) ||
       chooses_among_children(element) || are_siblings_counted(context) ||
-      is_selected_on("title", context)) {
+      context.sheets().mentions_attribute("title")) {
     return;
   }
   for (const Element child : element.child_elements()) {
@@ -68,7 +69,8 @@ void convert_title(Element element, ast::Context& context) {
 
 void convert_href(Element element, ast::Context& context) {
   const Attr* link = element.find(AttrId::XLinkHref);
-  if (link == nullptr || element.find_local("href") != nullptr || is_selected_on(*link, context)) {
+  if (link == nullptr || element.find_local("href") != nullptr ||
+      context.sheets().mentions_attribute(*link)) {
     return;
   }
   const std::string_view url = *link->text();
@@ -80,7 +82,7 @@ void convert_attributes(Element element, const RemoveXlink& options, ast::Contex
   element.remove_attributes_if([&](const Attr& attr) {
     return (attr.name == AttrId::XLinkActuate || attr.name == AttrId::XLinkArcrole ||
             attr.name == AttrId::XLinkRole || attr.name == AttrId::XLinkType) &&
-           !is_selected_on(attr, context);
+           !context.sheets().mentions_attribute(attr);
   });
   convert_show(element, context);
   convert_title(element, context);

@@ -7,11 +7,6 @@ namespace zuph::optimiser {
 
 using ast::ElementId;
 
-bool is_selected_on(std::string_view local_name, ast::Context& context) {
-  const ast::Sheets& sheets = context.sheets();
-  return !sheets.is_opaque() && sheets.mentions_attribute(local_name);
-}
-
 bool are_siblings_counted(ast::Context& context) {
   const ast::Sheets& sheets = context.sheets();
   return !sheets.is_opaque() && sheets.tests_siblings();
