@@ -1,6 +1,7 @@
 #include "ast/document.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <memory>
 #include <new>
 #include <utility>
@@ -35,6 +36,11 @@ void Document::renumber() {
 
 Element Document::create_element(ElementName name, Attributes attributes) {
   put_declarations_first(attributes);
+  return Element(alloc(Node::ElementData{name, std::move(attributes)}));
+}
+
+Element Document::create_read_element(ElementName name, Attributes attributes) {
+  assert(std::ranges::is_partitioned(attributes, is_namespace_declaration));
   return Element(alloc(Node::ElementData{name, std::move(attributes)}));
 }
 

@@ -48,6 +48,9 @@ class Document {
   /// Each of these makes a detached node. Texts are borrowed: see `alloc_str`. An element has its
   /// namespace declarations first, as `Element` keeps them.
   Element create_element(ElementName name, Attributes attributes = {});
+  /// The same for the import, which reads the declarations first and so has nothing to move:
+  /// builds with assertions check it.
+  Element create_read_element(ElementName name, Attributes attributes);
   Node& create_text(std::string_view text);
   Node& create_comment(std::string_view text);
   Node& create_processing_instruction(std::string_view target, std::string_view value);

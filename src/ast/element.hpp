@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "ast/namespace_declaration.hpp"
 #include "ast/node.hpp"
 
 namespace zuph::parse {
@@ -257,6 +258,8 @@ inline detail::Range<detail::DescendantStep> Node::descendants() const {
 inline void Element::reorder_attributes(std::span<std::size_t> sources) const {
   Attributes& own = data().attributes;
   bool moved = false;
+  // The declarations stood first, and still do unless one of them has moved.
+  bool moved_declaration = false;
   // Each cycle of the permutation moves each of its attributes once.
   for (std::size_t start = 0; start < sources.size(); ++start) {
     if (sources[start] == start) continue;
@@ -265,13 +268,15 @@ inline void Element::reorder_attributes(std::span<std::size_t> sources) const {
     std::size_t hole = start;
     while (sources[hole] != start) {
       own[hole] = std::move(own[sources[hole]]);
+      moved_declaration |= is_namespace_declaration(own[hole]);
       hole = std::exchange(sources[hole], hole);
     }
     own[hole] = std::move(first);
+    moved_declaration |= is_namespace_declaration(own[hole]);
     sources[hole] = hole;
   }
   if (!moved) return;
-  put_declarations_first();
+  if (moved_declaration) put_declarations_first();
   note_edit();
 }
 

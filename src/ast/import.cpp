@@ -136,7 +136,7 @@ class Importer {
       attributes.push_back(
           Attr::parse(attribute_name(name.id(), attribute), attribute.value, document_.arena()));
     }
-    const Element element = document_.create_element(name, std::move(attributes));
+    const Element element = document_.create_read_element(name, std::move(attributes));
     keep_written_values(element);
     scope.node = &element.node();
     scope.written_end = written_.size();

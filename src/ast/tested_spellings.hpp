@@ -17,7 +17,9 @@ struct WrittenValue {
 /// test one, and a test of presence counts too, as `:not([style])` tells an empty `style` from
 /// none; only `@import` brings a sheet from elsewhere. `Sheets::mentions_attribute` tells which.
 inline bool may_test_attributes(std::string_view sheet_text) {
-  return sheet_text.find_first_of("[@") != std::string_view::npos;
+  // Two scans, each a `memchr`, where `find_first_of` would call it for every character.
+  return sheet_text.find('[') != std::string_view::npos ||
+         sheet_text.find('@') != std::string_view::npos;
 }
 
 /// Holds as `Unparsed` each typed attribute that a selector may test

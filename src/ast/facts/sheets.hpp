@@ -46,7 +46,13 @@ bool inherits_from_parent(const css::Declaration& declaration, std::string_view 
 /// Whether the node holds or links to rules, parsed or not: a sheet that is not blank, an XHTML
 /// `<link>` or an `xml-stylesheet` instruction.
 bool brings_css(const Node& node);
-inline bool brings_css(Element element) { return brings_css(element.node()); }
+/// Inline, as the import asks it of every element: only SVG's `<style>` and XHTML's elements can.
+inline bool brings_css(Element element) {
+  return (element.is(ElementId::Style) ||
+          (element.is(ElementId::Unknown) &&
+           element.name().prefix().ns_eq(collections::Namespace::XHTML))) &&
+         brings_css(element.node());
+}
 
 /// One selector of a style rule.
 struct SheetRule {
