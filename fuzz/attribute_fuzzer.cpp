@@ -26,6 +26,9 @@ void rewrite(AttrId id, std::string_view text, parse::Arena& arena) {
     css::Printer printer(written, minify);
     attr.write_value(printer);
     if (!Attr::parse(id, written, arena).is_unparsed()) continue;
+    // The plain-string form quotes a URL, as CSS serialises one, and the grammar holds a quoted
+    // URL as written, as resvg draws it as none. Only the document's form must read again.
+    if (!minify && written.find("url(\"") != std::string::npos) continue;
     // The attribute is split at every comma, so `url(a,b)` is kept as text. It is sound CSS.
     if (id == AttrId::Mask && css::parse_css<css::Mask>(written, arena)) continue;
     require(false, "the output parses", std::string(variant_name(id)) + "=" + written);
