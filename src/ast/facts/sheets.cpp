@@ -159,8 +159,7 @@ bool inherits_from_parent(const css::Declaration& declaration, std::string_view 
 
 bool brings_css(const Node& node) {
   const auto element = node.element();
-  if (!element) return is_linked_sheet(node);
-  if (!holds_sheet(*element)) return is_linked_sheet(node);
+  if (!element || !holds_sheet(*element)) return is_linked_sheet(node);
   for (const Node& child : element->children()) {
     if (child.is(NodeKind::Style)) return true;
     if (child.is(NodeKind::Text) && !holds_no_rule(child.text())) return true;
