@@ -565,7 +565,11 @@ export class Actor {
   /** Sets the notice to a dialog about zuph. */
   about(): void;
 
-  /** Selects by CSS selectors or, if `query` begins with a digit, by a list of node ids. */
+  /**
+   * Selects by CSS selectors or, if `query` begins with a digit, by a list of node ids. A selector
+   * sees each value in its readable form, as `deriveState` shows it: `[fill='url("#g")']` and
+   * `[fill=red]` match `fill="url(#g)"` and `fill="#FF0000"`.
+   */
   select(query: string): void;
   /** Adds to the selection. */
   selectMore(query: string): void;
