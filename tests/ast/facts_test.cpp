@@ -117,6 +117,7 @@ TEST(Sheets, KnowWhatSelectorsMention) {
   EXPECT_TRUE(Loaded("<style>a{</style>").context.sheets().mentions_class("any"));
   EXPECT_TRUE(Loaded(R"(<?xml-stylesheet href="a.css"?>)").context.has_stylesheets());
   EXPECT_FALSE(Loaded("<style> </style>").context.has_stylesheets());
+  EXPECT_FALSE(Loaded(R"(<style>@charset "utf-8";</style>)").context.has_stylesheets());
 }
 
 TEST(Sheets, ReadTheStyleElementsThatRenderersRead) {

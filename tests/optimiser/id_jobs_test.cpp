@@ -19,6 +19,8 @@ TEST(CleanupIds, RenamesEachMentionOnceAndDropsTheRest) {
       {R"x(<g id="x"/><use href="#x"/><set to="url(#a)"/>)x", R"x(<g id="b"/><use href="#b"/><set to="url(#a)"/>)x"},
       {R"(<svg xmlns="http://www.w3.org/2000/svg" id="x"><g id="x y"/></svg>)",
        R"(<svg xmlns="http://www.w3.org/2000/svg" id="a"><g id="x y"/></svg>)"},
+      // A sheet that holds no rule is none.
+      {R"(<style>@charset "utf-8";</style><g id="unused"/>)", R"(<style>@charset "utf-8";</style><g/>)"},
   });
 }
 

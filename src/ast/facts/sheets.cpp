@@ -379,7 +379,7 @@ Sheets::Sheets(const Node& root) {
   for (const Node* node = &root; node; node = node->next_within(root)) {
     const auto element = node->element();
     if (element && holds_sheet(*element)) {
-      if (element->only_whitespace_children()) continue;
+      if (!brings_css(*node)) continue;
       index().add_content(*element);
     }
     if (const CssOutOfSight css = css_out_of_sight(*node); css != CssOutOfSight::None) {

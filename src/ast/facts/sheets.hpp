@@ -109,7 +109,7 @@ class Sheets {
   explicit Sheets(const Node& root);
   ~Sheets();
 
-  /// Whether there is a `<style>` that is not blank, or an `xml-stylesheet` instruction.
+  /// Whether some node brings CSS (`brings_css`).
   bool any() const { return index_ != nullptr; }
   /// Whether some CSS is out of sight (`CssOutOfSight`). It may mention any element, id or class,
   /// match any element and set anything, and the answers below allow for that.
