@@ -6,6 +6,7 @@
 #include "ast/facts/scripts.hpp"
 #include "ast/facts/sheets.hpp"
 #include "css/declaration.hpp"
+#include "css/input.hpp"
 #include "css/keyword.hpp"
 #include "css/rule_visitors.hpp"
 #include "css/style_sheet.hpp"
@@ -39,11 +40,24 @@ bool read_as_imported(const Attr& attr, Read read) {
   return read(Attr::parse(attr.name, *attr.text(), arena));
 }
 
+/// For declarations that the grammar refuses, of which a browser may still read a part: whether a
+/// word names the property, in any case and with any escape (`white-sp\61 ce`).
+bool mentions_white_space(std::string_view css) {
+  parse::Arena arena;
+  css::Input input(css, arena);
+  for (css::Token token = input.next(); !token.is(css::TokenKind::End); token = input.next()) {
+    if (token.is(css::TokenKind::Ident) &&
+        parse::starts_with_ignoring_case(token.value, kProperty)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool style_keeps_white_space(const Attr& style) {
   return read_as_imported(style, [](const Attr& read) {
     if (const auto* block = read.get<css::DeclarationBlock>()) return keeps_white_space(*block);
-    // What the grammar refuses, a browser may read in part.
-    return read.text() && read.text()->find(kProperty) != std::string_view::npos;
+    return read.text() && mentions_white_space(*read.text());
   });
 }
 

@@ -114,6 +114,11 @@ TEST(Serialise, KeepsWhiteSpaceThatMatters) {
       {"<text style='white-space:pre'> a<tspan>\n b</tspan></text>",
        "<text style=\"white-space:pre\"> a<tspan>\n b</tspan></text>"},
       {"<text style='white-space:normal'> a</text>", "<text style=\"white-space:normal\">a</text>"},
+      // Browsers read the declarations before one that the grammar refuses.
+      {"<g><text style='WHITE-SPACE:pre;{'> a</text><text style='white-sp\\61 ce:pre;{'> b</text>"
+       "<text style='fill:red;{'> c</text></g>",
+       "<g><text style=\"WHITE-SPACE:pre;{\"> a</text><text style=\"white-sp\\61 ce:pre;{\"> "
+       "b</text><text style=\"fill:red;{\">c</text></g>"},
       // One renderer takes a `space` without its prefix for `xml:space`; the others do not.
       {"<g><g space='preserve'><text> a\t<tspan space='default'>  b</tspan></text></g><text>  c"
        "</text></g>",
