@@ -83,7 +83,7 @@ class Importer {
         case xml::Event::ProcessingInstruction: {
           Node& instruction =
               document_.create_processing_instruction(parser_.name().local, parser_.text());
-          may_test_attributes_ |= brings_css(instruction);
+          may_test_attributes_ |= css_out_of_sight(instruction) != CssOutOfSight::None;
           append(instruction);
           break;
         }
@@ -161,11 +161,10 @@ class Importer {
     const Element element(*closed.node);
     // Only SVG's own is parsed. An XHTML sheet stays the text it was, which the facts take for CSS
     // out of sight, so that every job leaves alone what it may style: the jobs that rewrite, merge
-    // and move rules are written for SVG's `<style>` alone. CSS out of sight, or linked, may test
-    // any attribute.
-    const bool parsed =
-        holds_sheet(element) && element.is(ElementId::Style) && parse_style_sheet(element, closed);
-    if (!parsed && brings_css(element)) may_test_attributes_ = true;
+    // and move rules are written for SVG's `<style>` alone. CSS out of sight tests `id` and `class`
+    // at least.
+    if (holds_sheet(element) && element.is(ElementId::Style)) parse_style_sheet(element, closed);
+    may_test_attributes_ |= css_out_of_sight(element) != CssOutOfSight::None;
   }
 
   ElementName element_name(const Open& scope) {
@@ -199,12 +198,12 @@ class Importer {
     return {AttrName::resolve(element, record.prefix, local), &record};
   }
 
-  /// Tells whether the sheet parsed, and took the place of the element's content.
-  bool parse_style_sheet(Element style, const Open& scope) {
+  /// A sheet that parses takes the place of the element's content.
+  void parse_style_sheet(Element style, const Open& scope) {
     parse::Arena& arena = document_.arena();
     const std::string_view text = joined_text(style, arena);
     auto sheet = css::parse_css<css::StyleSheet>(text, arena);
-    if (!sheet || sheet->rules.empty()) return false;
+    if (!sheet || sheet->rules.empty()) return;
     may_test_attributes_ |= may_test_attributes(text);
     // The sheet is the only child, and the nodes that it replaces leave no gap in the ids.
     document_.discard_content(style);
@@ -212,7 +211,6 @@ class Importer {
                    written_.end());
     if (first_too_deep_ > style.node().id()) first_too_deep_.reset();
     style.append_child(document_.create_style(std::move(*sheet)));
-    return true;
   }
 
   Document& document_;
@@ -221,6 +219,7 @@ class Importer {
   boost::container::small_vector<Open, 16> open_;
   std::optional<NodeId> first_too_deep_;
   std::vector<WrittenValue> written_;
+  /// Whether a sheet may test an attribute, so that `keep_tested_spellings` has anything to hold.
   bool may_test_attributes_ = false;
 };
 

@@ -13,19 +13,10 @@ struct WrittenValue {
   std::string_view text;
 };
 
-/// Whether a sheet with this text may test an attribute, or bring in CSS that may: only `[` can
-/// test one, and a test of presence counts too, as `:not([style])` tells an empty `style` from
-/// none; only `@import` brings a sheet from elsewhere. `Sheets::mentions_attribute` tells which.
-inline bool may_test_attributes(std::string_view sheet_text) {
-  // Two scans, each a `memchr`, where `find_first_of` would call it for every character.
-  return sheet_text.find('[') != std::string_view::npos ||
-         sheet_text.find('@') != std::string_view::npos;
-}
-
 /// Holds as `Unparsed` each typed attribute that a selector may test
 /// (`Sheets::mentions_attribute`), but a text that is written as it was read: `[fill="#ff0000"]`
-/// does not match `fill="red"`, and CSS out of sight may test anything. The import calls it on the
-/// values that it has read, and the editor on those that an edit sets in the tree below `root`,
+/// does not match `fill="red"`, and CSS out of sight tests `id` and `class`. The import calls it on
+/// the values that it has read, and the editor on those that an edit sets in the tree below `root`,
 /// whose sheets are there: set under `[fill="#ff0000"]`, `fill="#ff0000"` stays as given, as the
 /// import would hold its text. Tells whether it held any.
 bool keep_tested_spellings(const Node& root, std::span<const WrittenValue> values);

@@ -6,6 +6,7 @@
 #include "ast/facts/scripts.hpp"
 #include "ast/facts/sheets.hpp"
 #include "css/declaration.hpp"
+#include "css/input.hpp"
 #include "css/keyword.hpp"
 #include "css/rule_visitors.hpp"
 #include "css/style_sheet.hpp"
@@ -30,14 +31,41 @@ bool keeps_white_space(const css::DeclarationBlock& block) {
          std::any_of(block.important.begin(), block.important.end(), keeps);
 }
 
-/// For CSS that did not parse.
+/// Calls `read` with the attribute as the import reads its text: a value held as written, for a
+/// selector that tests its spelling, means what it would mean typed.
+template <class Read>
+bool read_as_imported(const Attr& attr, Read read) {
+  if (!attr.is_unparsed()) return read(attr);
+  parse::Arena arena;
+  return read(Attr::parse(attr.name, *attr.text(), arena));
+}
+
+/// For declarations that the grammar refuses, of which a browser may still read a part: whether a
+/// word names the property, in any case and with any escape (`white-sp\61 ce`).
 bool mentions_white_space(std::string_view css) {
-  return css.find(kProperty) != std::string_view::npos;
+  parse::Arena arena;
+  css::Input input(css, arena);
+  for (css::Token token = input.next(); !token.is(css::TokenKind::End); token = input.next()) {
+    if (token.is(css::TokenKind::Ident) &&
+        parse::starts_with_ignoring_case(token.value, kProperty)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 bool style_keeps_white_space(const Attr& style) {
-  const auto* block = style.get<css::DeclarationBlock>();
-  return block ? keeps_white_space(*block) : style.text() && mentions_white_space(*style.text());
+  return read_as_imported(style, [](const Attr& read) {
+    if (const auto* block = read.get<css::DeclarationBlock>()) return keeps_white_space(*block);
+    return read.text() && mentions_white_space(*read.text());
+  });
+}
+
+bool preserves_space(const Attr& xml_space, bool inherited) {
+  return read_as_imported(xml_space, [inherited](const Attr& read) {
+    const auto* word = read.get<css::Keyword>();
+    return word ? *word == "preserve" : inherited;
+  });
 }
 
 /// Whether a text in `element`, which `context` surrounds, keeps its white space. Recurses once a
@@ -59,9 +87,7 @@ SpacingContext SpacingContext::inside(Element element, const LinkRoles& links) c
   inner.drawn_by_tref_ = drawn_by_tref_ || links.is_tref_source(element);
   for (const Attr& attr : element.attributes()) {
     if (attr.name == AttrId::XmlSpace) {
-      if (const auto* word = attr.get<css::Keyword>()) {
-        inner.preserve_ = *word == "preserve";
-      }
+      inner.preserve_ = preserves_space(attr, inner.preserve_);
     } else if ((attr.name == AttrId::Style && style_keeps_white_space(attr)) ||
                is_bare_space(attr)) {
       inner.styled_to_keep_ = true;
@@ -103,18 +129,20 @@ bool is_bare_space(const Attr& attr) {
 
 bool sheets_keep_white_space(const Node& root) {
   bool keeps = false;
-  for (const Element element : root.descendants()) {
-    if (!is_style_element(element)) continue;
-    for (const Node& child : element.children()) {
+  for (const Node* node = &root; node && !keeps; node = node->next_within(root)) {
+    // CSS out of sight may set any property, however it spells the name.
+    if (css_out_of_sight(*node) != CssOutOfSight::None) return true;
+    const auto element = node->element();
+    if (!element || !holds_sheet(*element)) continue;
+    for (const Node& child : element->children()) {
       if (const css::StyleSheet* sheet = child.style_sheet()) {
         css::visit_declarations(sheet->rules, [&keeps](const css::DeclarationBlock& block) {
           keeps = keeps || keeps_white_space(block);
         });
       }
-      if (keeps || mentions_white_space(child.text())) return true;
     }
   }
-  return false;
+  return keeps;
 }
 
 }  // namespace zuph::ast

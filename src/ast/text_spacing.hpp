@@ -52,7 +52,8 @@ class SpacingContext {
 /// for `xml:space`, so the white space under it is kept as written, and so is the attribute.
 bool is_bare_space(const Attr& attr);
 
-/// Whether any style sheet under `root` may set a `white-space` that does not collapse.
+/// Whether any style sheet under `root` may set a `white-space` that does not collapse: one that
+/// zuph reads sets it, or some CSS is out of sight (`CssOutOfSight`), which may set anything.
 bool sheets_keep_white_space(const Node& root);
 
 }  // namespace zuph::ast

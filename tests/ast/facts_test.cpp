@@ -117,6 +117,7 @@ TEST(Sheets, KnowWhatSelectorsMention) {
   EXPECT_TRUE(Loaded("<style>a{</style>").context.sheets().mentions_class("any"));
   EXPECT_TRUE(Loaded(R"(<?xml-stylesheet href="a.css"?>)").context.has_stylesheets());
   EXPECT_FALSE(Loaded("<style> </style>").context.has_stylesheets());
+  EXPECT_FALSE(Loaded(R"(<style>@charset "utf-8";</style>)").context.has_stylesheets());
 }
 
 TEST(Sheets, ReadTheStyleElementsThatRenderersRead) {
@@ -138,6 +139,47 @@ TEST(Sheets, ReadTheStyleElementsThatRenderersRead) {
   }
   // Kept unparsed, and so it may mention anything.
   EXPECT_TRUE(mentions_k("<h:style type='TEXT/CSS'>.a{}</h:style>"));
+}
+
+// CSS out of sight selects by name, id, class or ancestry, and tests no attribute but `id` and
+// `class`; a held text with a `[` may test any. What the import holds as written agrees.
+TEST(Sheets, TellWhatCssOutOfSightMayTest) {
+  const struct {
+    const char* sheet;
+    bool is_opaque;
+    bool tests_fill;
+    bool tests_class;
+  } cases[] = {
+      {"<style>@import url(x.css);</style>", true, false, true},
+      {R"(<?xml-stylesheet href="x.css"?>)", true, false, true},
+      {R"(<h:link rel="stylesheet" href="x.css"/>)", true, false, true},
+      {"<h:style>.a{fill:red}</h:style>", true, false, true},
+      {"<style>.a{fill:red</style>", true, false, true},
+      {"<style>.a\\5b x{fill:red</style>", true, false, true},
+      {"<h:style>[x]{fill:red}</h:style>", true, true, true},
+      {"<style>[x]{fill:red</style>", true, true, true},
+      {R"(<style>@charset "utf-8"; a{</style>)", true, false, true},
+      // Texts that parse to no rule are no sheet.
+      {R"(<style>@charset "utf-8";</style>)", false, false, false},
+      {"<style><!-- /* [x] */ --></style>", false, false, false},
+      {"<h:style>/* a{ */</h:style>", false, false, false},
+      // Read sheets test what their selectors name.
+      {"<style>@media print{.a{fill:red}}</style>", false, false, false},
+      {"<style>g:not([fill]){stroke:red}</style>", false, true, false},
+      {"<style>@import url(x.css);g:not([fill]){stroke:red}</style>", true, true, true},
+  };
+  for (const auto& [sheet, is_opaque, tests_fill, tests_class] : cases) {
+    Loaded loaded(std::string(sheet) + R"(<g id="g" class="k" fill="#ff0000"/>)");
+    Sheets& sheets = loaded.context.sheets();
+    EXPECT_EQ(sheets.is_opaque(), is_opaque) << sheet;
+    EXPECT_EQ(sheets.mentions_attribute("fill"), tests_fill) << sheet;
+    EXPECT_EQ(sheets.mentions_attribute("class"), tests_class) << sheet;
+    EXPECT_EQ(sheets.mentions_id("g"), tests_class) << sheet;
+    EXPECT_EQ(sheets.may_match(loaded.by_id("g")), is_opaque) << sheet;
+    const Element g = loaded.by_id("g");
+    EXPECT_EQ(g.find(AttrId::Fill)->is_unparsed(), tests_fill) << sheet;
+    EXPECT_EQ(g.find(AttrId::Class)->is_unparsed(), tests_class) << sheet;
+  }
 }
 
 TEST(Sheets, AreHeldByStyleElementsOfACssType) {

@@ -69,9 +69,11 @@ TEST(Serialise, ReadsHeldValuesAgainAsTheImportWould) {
        R"(<svg><style>[fill]{opacity:0}</style><g fill="#ff0000"/></svg>)"},
       {R"(<svg><style id="s">[fill="red"]{opacity:0}</style><style>[stroke]{opacity:0}</style><g fill="#ff0000"/></svg>)",
        R"(<svg><style>[stroke]{opacity:0}</style><g fill="red"/></svg>)"},
-      // CSS out of sight may test any attribute.
+      // CSS out of sight tests no attribute but `id` and `class`, and a held text with a `[` any.
       {R"(<svg><style id="s">[fill="#ff0000"]{opacity:0}</style><style>@import url(x.css);</style><g fill="#ff0000"/></svg>)",
-       R"(<svg><style>@import "x.css";</style><g fill="#ff0000"/></svg>)"},
+       R"(<svg><style>@import "x.css";</style><g fill="red"/></svg>)"},
+      {R"(<svg><style id="s">[fill="#ff0000"]{opacity:0}</style><style>[x]{</style><g fill="#ff0000"/></svg>)",
+       R"(<svg><style>[x]{</style><g fill="#ff0000"/></svg>)"},
       // A value that the grammar refuses stays as it is.
       {R"(<svg><style id="s">[fill="#ff0000"]{opacity:0}</style><g fill="#ff0000" x="6."/></svg>)",
        R"(<svg><g fill="red" x="6."/></svg>)"},
@@ -112,6 +114,11 @@ TEST(Serialise, KeepsWhiteSpaceThatMatters) {
       {"<text style='white-space:pre'> a<tspan>\n b</tspan></text>",
        "<text style=\"white-space:pre\"> a<tspan>\n b</tspan></text>"},
       {"<text style='white-space:normal'> a</text>", "<text style=\"white-space:normal\">a</text>"},
+      // Browsers read the declarations before one that the grammar refuses.
+      {"<g><text style='WHITE-SPACE:pre;{'> a</text><text style='white-sp\\61 ce:pre;{'> b</text>"
+       "<text style='fill:red;{'> c</text></g>",
+       "<g><text style=\"WHITE-SPACE:pre;{\"> a</text><text style=\"white-sp\\61 ce:pre;{\"> "
+       "b</text><text style=\"fill:red;{\">c</text></g>"},
       // One renderer takes a `space` without its prefix for `xml:space`; the others do not.
       {"<g><g space='preserve'><text> a\t<tspan space='default'>  b</tspan></text></g><text>  c"
        "</text></g>",
@@ -122,6 +129,21 @@ TEST(Serialise, KeepsWhiteSpaceThatMatters) {
        "<text>a\nb<tspan>c</tspan>\n\n<tspan>d </tspan> e&#13;\nf</text>"},
       {"<g> <text> a</text><style>*{white-space:pre}</style></g>",
        "<g><text> a</text><style>*{white-space:pre}</style></g>"},
+      // CSS out of sight may set `white-space`, however it spells it; a sheet of another type
+      // sets nothing.
+      {"<g><style>@import url(x.css);</style><text> a  b</text></g>",
+       "<g><style>@import \"x.css\";</style><text> a  b</text></g>"},
+      {"<?xml-stylesheet href='x.css'?><text> a  b</text>",
+       "<?xml-stylesheet href='x.css'?><text> a  b</text>"},
+      {"<g><style>text{white-sp\\61 ce:pre</style><text> a  b</text></g>",
+       "<g><style>text{white-sp\\61 ce:pre</style><text> a  b</text></g>"},
+      {"<g><style type='text/less'>text{white-space:pre}</style><text> a  b</text></g>",
+       "<g><style type=\"text/less\">text{white-space:pre}</style><text>a b</text></g>"},
+      // A value held as written for a selector means what it says.
+      {"<g><style>[space],[style]{fill:red}</style><text xml:space='preserve'>  a</text><text "
+       "style='white-sp\\61 ce:pre'> b</text></g>",
+       "<g><style>[space],[style]{fill:red}</style><text xml:space=\"preserve\">  a</text><text "
+       "style=\"white-sp\\61 ce:pre\"> b</text></g>"},
       // resvg reads the white space between an end of a text and a child that keeps its own as a
       // space, where the others drop it; all three read one space as what was written.
       {"<g><text>\n  <tspan xml:space='preserve'>  a</tspan>\n</text><text> <!----><a><tspan "

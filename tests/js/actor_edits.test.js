@@ -283,9 +283,21 @@ test('what is saved loads, and is saved again as it was', () => {
     // A sheet retyped to another language is no sheet, and holds no value as written.
     ['<svg><style>[fill="blue"]{stroke:red}</style><rect/></svg>', [['select', 'style'], 'reload', ['attr', 'type', 'text/less'], 'reload', ['select', 'rect'], 'reload', ['attr', 'fill', 'blue'], 'reload', 'forget'],
       '<svg><style type="text/less">[fill=blue]{stroke:red}</style><rect fill="#00f"/></svg>'],
-    // CSS out of sight may test any attribute.
+    // CSS out of sight tests no attribute but `id` and `class`, and a held text with a `[` any.
     ['<svg><style>@import url(x.css);</style><rect/></svg>', [['select', 'rect'], ['attr', 'fill', '#ff0000'], 'reload', 'forget'],
-      '<svg><style>@import "x.css";</style><rect fill="#ff0000"/></svg>'],
+      '<svg><style>@import "x.css";</style><rect fill="red"/></svg>'],
+    ['<svg><style>[x]{</style><rect/></svg>', [['select', 'rect'], ['attr', 'fill', '#ff0000'], 'reload', 'forget'],
+      '<svg><style>[x]{</style><rect fill="#ff0000"/></svg>'],
+    // A text keeps the white space that a held `xml:space` preserves, on loading as after an
+    // action, and all of it where CSS out of sight may set `white-space`.
+    ...[[], [['select', 'text'], 'reload', 'forget']].flatMap((steps) => [
+      ['<svg><style>[space]{fill:red}</style><text xml:space="preserve">  t</text><text> a</text></svg>', steps,
+        '<svg><style>[space]{fill:red}</style><text xml:space="preserve">  t</text><text>a</text></svg>'],
+      ['<svg><style>@import "x.css";</style><text xml:space="preserve">  t</text><text> a</text></svg>', steps,
+        '<svg><style>@import "x.css";</style><text xml:space="preserve">  t</text><text> a</text></svg>'],
+      ['<svg><style>[x]{</style><text xml:space="preserve">  t</text><text> a</text></svg>', steps,
+        '<svg><style>[x]{</style><text xml:space="preserve">  t</text><text> a</text></svg>'],
+    ]),
     // Texts that a type makes a sheet are read, and numbered, as one at once, as loading does.
     ['<svg><style type="text/less">a > b{}</style></svg>', [['select', 'style'], ['attr', 'type', 'text/css'], ['select', '3'], 'reload'],
       `<svg ${STATE}><style type="text/css">a&gt;b{}</style>${stateOf([['Select', 'style'], ['Attr', 'type', 'text/css'], ['Select', 3]], 3)}</svg>`],

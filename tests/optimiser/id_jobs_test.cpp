@@ -19,6 +19,8 @@ TEST(CleanupIds, RenamesEachMentionOnceAndDropsTheRest) {
       {R"x(<g id="x"/><use href="#x"/><set to="url(#a)"/>)x", R"x(<g id="b"/><use href="#b"/><set to="url(#a)"/>)x"},
       {R"(<svg xmlns="http://www.w3.org/2000/svg" id="x"><g id="x y"/></svg>)",
        R"(<svg xmlns="http://www.w3.org/2000/svg" id="a"><g id="x y"/></svg>)"},
+      // A sheet that holds no rule is none.
+      {R"(<style>@charset "utf-8";</style><g id="unused"/>)", R"(<style>@charset "utf-8";</style><g/>)"},
   });
 }
 
@@ -57,6 +59,9 @@ TEST(PrefixIds, PrefixesNamesAndAllThatMentionsThem) {
        R"x(<use id="p__a b" class="p__x p__y" href="f.svg#a" fill="url(#p__a%20b)"/><set begin="p__c.end+1s"/>)x"},
       {"<style>@media print{#a :not(.x){fill:url(#b)}}</style>", "<style>@media print{#p__a :not(.p__x){fill:url(#p__b)}}</style>"},
       {R"(<p xmlns="http://www.w3.org/1999/xhtml" id="a" class=" x y"/>)", R"(<p xmlns="http://www.w3.org/1999/xhtml" id="p__a" class="p__x p__y"/>)"},
+      // Neither is a sheet.
+      {R"(<style type="text/less">}</style><g id="a" class="x"/>)", R"(<style type="text/less">}</style><g id="p__a" class="p__x"/>)"},
+      {R"(<style>@charset "utf-8";</style><g id="a" class="x"/>)", R"(<style>@charset "utf-8";</style><g id="p__a" class="p__x"/>)"},
   });
   expect_rewrites(PrefixIds{.prefix = {}, .prefix_ids = false}, {{R"(<g id="a" class="x"/>)", R"(<g id="a" class="prefix__x"/>)"}});
 }
@@ -70,6 +75,10 @@ TEST(PrefixIds, LeavesNamesThatMustStay) {
       R"(<style>[id^=a]{fill:red}</style><g id="ab"/>)",
       R"(<style>[href="#a"]{fill:red}</style><g id="a"/><use href="#a"/>)",
       R"(<style>[class=x]{fill:red}</style><g class="x"/>)",
+      // CSS out of sight may select by either.
+      R"(<style>@import url(x.css);</style><g id="a" class="x"/>)",
+      R"(<?xml-stylesheet href="x.css"?><svg xmlns="http://www.w3.org/2000/svg"><g id="a" class="x"/></svg>)",
+      R"(<style>}}{{</style><g id="a" class="x"/>)",
   });
 }
 // clang-format on

@@ -47,6 +47,7 @@ TEST(SelectedAttributes, NoJobRemovesAddsOrRenamesOne) {
   const std::string other = std::string(kSized) + R"(><style>svg[x] rect{fill:red}</style></svg>)";
   const std::string role = std::string("<style>") + std::string(kXLink) + R"([x|role]{fill:red}</style><a xlink:role="r"/>)";
   const std::string imported = std::string(kSized) + R"(><style>@import url(x.css);</style></svg>)";
+  const std::string held = std::string(kSized) + R"(><style>svg[x] rect{fill:red</style></svg>)";
   const Row rows[] = {
       {run_plain<RemoveDimensions>, {fits, fits}},
       {run_plain<RemoveDimensions>, {boxless, boxless}},
@@ -65,13 +66,17 @@ TEST(SelectedAttributes, NoJobRemovesAddsOrRenamesOne) {
       {run_plain<CollapseGroups>, {R"(<style>rect:not([fill]){fill:red}</style><g fill="green"><rect width="9" height="9"/></g>)", {}}},
       {run_plain<MoveGroupAttrsToElems>, {R"t(<style>rect:not([transform]){fill:red}</style><g transform="translate(1)"><rect width="9" height="9"/><rect width="9" height="9"/></g>)t", {}}},
       {run_plain<ConvertStyleToAttrs>, {R"(<style>rect:not([fill]){stroke:red}</style><rect style="fill:green"/>)", {}}},
-      // CSS out of sight may name any attribute.
-      {run_plain<RemoveDimensions>, {imported, imported}},
-      {run_plain<RemoveXlink>, {R"(<style>@import url(x.css);</style><a xlink:show="new"/>)", {}}},
+      // CSS out of sight tests `id` and `class`, and a held text with a `[` any attribute.
       {run_plain<RemoveEmptyAttrs>, {R"(<?xml-stylesheet href="x.css"?><svg xmlns="http://www.w3.org/2000/svg"><rect class=""/></svg>)", {}}},
-      {run_plain<CleanupEnableBackground>, {R"(<link xmlns="http://www.w3.org/1999/xhtml" rel="stylesheet" href="x.css"/><g enable-background="new"/>)", {}}},
-      // Another attribute named is no reason to stop.
+      {run_plain<RemoveDimensions>, {held, held}},
+      {run_plain<RemoveXlink>, {R"(<style>a[x]{fill:red</style><a xlink:show="new"/>)", {}}},
+      // Another attribute named is no reason to stop, nor is CSS out of sight.
       {run_plain<RemoveDimensions>, {other, R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9"><style>svg[x] rect{fill:red}</style></svg>)"}},
+      {run_plain<RemoveDimensions>, {imported, R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9"><style>@import "x.css";</style></svg>)"}},
+      {run_plain<RemoveXlink>, {R"(<style>@import url(x.css);</style><a xlink:show="new"/>)",
+                                R"(<svg xmlns="http://www.w3.org/2000/svg"><style>@import "x.css";</style><a target="_blank"/></svg>)"}},
+      {run_plain<CleanupEnableBackground>, {R"(<link xmlns="http://www.w3.org/1999/xhtml" rel="stylesheet" href="x.css"/><g enable-background="new"/>)",
+                                            R"(<svg xmlns="http://www.w3.org/2000/svg"><link xmlns="http://www.w3.org/1999/xhtml" rel="stylesheet" href="x.css"/><g/></svg>)"}},
       {run_plain<RemoveXlink>, {R"(<style>a:not([id]){fill:red}</style><a xlink:show="new"/>)",
                                 R"(<svg xmlns="http://www.w3.org/2000/svg"><style>a:not([id]){fill:red}</style><a target="_blank"/></svg>)"}},
   };
@@ -81,7 +86,7 @@ TEST(SelectedAttributes, NoJobRemovesAddsOrRenamesOne) {
 }
 
 // A value is held as written while a rule that the output keeps may test its attribute, and no
-// longer: the output, read again, is written as it is. CSS out of sight may test any.
+// longer: the output, read again, is written as it is.
 TEST(SelectedAttributes, AValueIsHeldWhileAKeptRuleTestsIt) {
   const auto only = [](auto record) {
     Jobs jobs;
@@ -99,6 +104,7 @@ TEST(SelectedAttributes, AValueIsHeldWhileAKeptRuleTestsIt) {
   const Jobs removing = only(RemoveStyleElement{});
   const Jobs inlining = only(InlineStyles{});
   const std::string kept = std::string(kSquare) + R"t(fill="#ff0000" transform="translate(0 0)"/>)t";
+  const std::string written = std::string(kSquare) + R"(fill="red"/>)";
   const Case cases[] = {
       {preset, std::string(R"(<style>[fill="#ff0000"]{stroke:blue}</style>)") + std::string(kSquare) + R"(fill="#ff0000"/>)" + std::string(kSquare) + R"(fill="black"/>)",
        R"(<path fill="red" style="stroke:#00f" d="M0 0h9v9H0Z"/><path fill="#000" d="M0 0h9v9H0Z"/>)"},
@@ -109,11 +115,14 @@ TEST(SelectedAttributes, AValueIsHeldWhileAKeptRuleTestsIt) {
       // A rule that stays keeps the values that it may test.
       {preset, std::string(R"(<style>[fill="#ff0000"]{stroke:blue}</style><rect fill="#ff0000"/><rect fill="#ff0000"/>)"),
        R"(<style>[fill="#ff0000"]{stroke:#00f}</style><rect fill="#ff0000"/><rect fill="#ff0000"/>)"},
-      {preset, std::string(R"(<style>@import url(x.css);</style>)") + kept, std::string(R"(<style>@import "x.css";</style>)") + kept},
+      // CSS out of sight tests no attribute but `id` and `class`, and a held text with a `[` any.
+      {preset, std::string(R"(<style>@import url(x.css);</style>)") + kept, std::string(R"(<style>@import "x.css";</style>)") + written},
       {preset, std::string(R"(<style>@import url(x.css);</style><style>rect{opacity:.5}</style>)") + kept,
-       std::string(R"(<style>@import "x.css";</style><style>rect{opacity:.5}</style>)") + kept},
-      {preset, R"(<style xmlns="http://www.w3.org/1999/xhtml">g{}</style>)" + kept, R"(<style xmlns="http://www.w3.org/1999/xhtml">g{}</style>)" + kept},
-      {preset, R"(<style>rect{fill:red} @a {</style>)" + kept, R"(<style>rect{fill:red} @a {</style>)" + kept},
+       std::string(R"(<style>@import "x.css";</style><style>rect{opacity:.5}</style>)") + written},
+      {preset, R"(<style xmlns="http://www.w3.org/1999/xhtml">g{}</style>)" + kept, R"(<style xmlns="http://www.w3.org/1999/xhtml">g{}</style>)" + written},
+      {preset, R"(<style>rect{fill:red} @a {</style>)" + kept, R"(<style>rect{fill:red} @a {</style>)" + written},
+      {preset, R"(<style xmlns="http://www.w3.org/1999/xhtml">g[x]{}</style>)" + kept, R"(<style xmlns="http://www.w3.org/1999/xhtml">g[x]{}</style>)" + kept},
+      {preset, R"(<style>rect[x]{fill:red} @a {</style>)" + kept, R"(<style>rect[x]{fill:red} @a {</style>)" + kept},
   };
   for (const auto& [jobs, input, expected] : cases) {
     const auto output = optimise(std::string(kSvg) + input + "</svg>", jobs);

@@ -42,9 +42,31 @@ bool has_condition(Element style) {
   return media && !media->is_empty() && media->to_value_string() != "all";
 }
 
+/// Whether a sheet of this text holds no rule: it is blank, or says only what a document's sheet
+/// ignores. Only a text that starts as such a sheet does is read in full.
 bool holds_no_rule(std::string_view text) {
   parse::Arena arena;
-  return css::Input(text, arena).at_end();
+  css::Input input(text, arena);
+  const css::Token& first = input.peek();
+  if (first.is(css::TokenKind::End)) return true;
+  const bool may_be_ignored =
+      first.is(css::TokenKind::Cdo) || first.is(css::TokenKind::Cdc) ||
+      (first.is(css::TokenKind::AtKeyword) && parse::equals_ignoring_case(first.value, "charset"));
+  if (!may_be_ignored) return false;
+  const auto sheet = css::parse_css<css::StyleSheet>(text, arena);
+  return sheet && sheet->rules.empty();
+}
+
+/// `@import` stands only at the head of a sheet; elsewhere the sheet does not parse.
+bool imports_sheets(const css::StyleSheet& sheet) {
+  return std::ranges::any_of(sheet.rules,
+                             [](const css::Rule& rule) { return rule.as<css::ImportRule>(); });
+}
+
+/// What a held text of a sheet brings: it holds a rule that may be anything.
+CssOutOfSight held_text_out_of_sight(std::string_view text) {
+  if (holds_no_rule(text)) return CssOutOfSight::None;
+  return may_test_attributes(text) ? CssOutOfSight::TestsAttributes : CssOutOfSight::Selects;
 }
 
 using RuleSpan = Sheets::RuleSpan;
@@ -157,6 +179,22 @@ bool inherits_from_parent(const css::Declaration& declaration, std::string_view 
                    collections::AttrFlags::Inheritable);
 }
 
+CssOutOfSight css_out_of_sight(const Node& node) {
+  const auto element = node.element();
+  if (!element || !holds_sheet(*element)) {
+    return is_linked_sheet(node) ? CssOutOfSight::Selects : CssOutOfSight::None;
+  }
+  CssOutOfSight found = CssOutOfSight::None;
+  for (const Node& child : element->children()) {
+    if (const css::StyleSheet* sheet = child.style_sheet()) {
+      if (imports_sheets(*sheet)) found = std::max(found, CssOutOfSight::Selects);
+    } else if (child.is(NodeKind::Text)) {
+      found = std::max(found, held_text_out_of_sight(child.text()));
+    }
+  }
+  return found;
+}
+
 bool brings_css(const Node& node) {
   const auto element = node.element();
   if (!element || !holds_sheet(*element)) return is_linked_sheet(node);
@@ -175,6 +213,7 @@ struct Sheets::Index {
   };
 
   bool is_opaque = false;
+  bool tests_any_attribute = false;
   bool tests_siblings = false;
   bool tests_parents = false;
   std::optional<SelectorError> error;
@@ -200,6 +239,11 @@ struct Sheets::Index {
   boost::unordered_flat_map<RulesAsked, bool, RulesAskedHash> set_by_lists;
   parse::Arena matches;
 
+  void add_out_of_sight(CssOutOfSight css) {
+    is_opaque = true;
+    tests_any_attribute |= css == CssOutOfSight::TestsAttributes;
+  }
+
   /// A `<style>` of another type is no sheet, even one that an editor has retyped after reading.
   void add_content(Element style) {
     for (const Node& child : style.children()) {
@@ -208,8 +252,6 @@ struct Sheets::Index {
         css::visit_selectors(sheet->rules, [this](const css::Selector& selector) {
           css::visit_components(selector, [this](const css::Component& part) { note(part); });
         });
-      } else if (child.is(NodeKind::Text) && !holds_no_rule(child.text())) {
-        is_opaque = true;
       }
     }
   }
@@ -224,8 +266,6 @@ struct Sheets::Index {
         add(group->rules, {.is_conditional = true, .must_match = nesting.must_match && is_query});
       } else if (const auto* animation = rule.as<css::KeyframesRule>()) {
         keyframes.push_back(animation);
-      } else if (rule.as<css::ImportRule>()) {
-        is_opaque = true;
       }
     }
   }
@@ -337,10 +377,13 @@ Sheets::Sheets(const Node& root) {
     return *index_;
   };
   for (const Node* node = &root; node; node = node->next_within(root)) {
-    if (const auto element = node->element(); element && holds_sheet(*element)) {
-      if (!element->only_whitespace_children()) index().add_content(*element);
-    } else if (is_linked_sheet(*node)) {
-      index().is_opaque = true;
+    const auto element = node->element();
+    if (element && holds_sheet(*element)) {
+      if (!brings_css(*node)) continue;
+      index().add_content(*element);
+    }
+    if (const CssOutOfSight css = css_out_of_sight(*node); css != CssOutOfSight::None) {
+      index().add_out_of_sight(css);
     }
   }
 }
@@ -369,7 +412,9 @@ bool Sheets::mentions_id(std::string_view name) const {
 }
 
 bool Sheets::mentions_attribute(std::string_view name) const {
-  return is_opaque() || (any() && index_->attributes.contains(name));
+  if (!any()) return false;
+  return index_->tests_any_attribute || index_->attributes.contains(name) ||
+         (index_->is_opaque && (name == "id" || name == "class"));
 }
 
 Sheets::RuleSpan Sheets::rules_for(Element element) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -43,15 +44,47 @@ inline bool holds_sheet(Element element) {
 /// around it.
 bool inherits_from_parent(const css::Declaration& declaration, std::string_view property = {});
 
-/// Whether the node holds or links to rules, parsed or not: a sheet that is not blank, an XHTML
-/// `<link>` or an `xml-stylesheet` instruction.
+/// Whether the node holds or links to rules, parsed or not: a sheet that holds a rule, an XHTML
+/// `<link>` or an `xml-stylesheet` instruction. A sheet whose text parses to no rule, as
+/// `@charset "utf-8";` or comments alone, holds none.
 bool brings_css(const Node& node);
-/// Inline, as the import asks it of every element: only SVG's `<style>` and XHTML's elements can.
+/// Whether the element may bring CSS at all: only SVG's `<style>` and XHTML's elements can. The
+/// import asks the questions on CSS of every element through it.
+inline bool may_bring_css(Element element) {
+  return element.is(ElementId::Style) ||
+         (element.is(ElementId::Unknown) &&
+          element.name().prefix().ns_eq(collections::Namespace::XHTML));
+}
 inline bool brings_css(Element element) {
-  return (element.is(ElementId::Style) ||
-          (element.is(ElementId::Unknown) &&
-           element.name().prefix().ns_eq(collections::Namespace::XHTML))) &&
-         brings_css(element.node());
+  return may_bring_css(element) && brings_css(element.node());
+}
+
+/// What CSS that zuph cannot see may do: that of an `@import`, an XHTML `<link>` or an
+/// `xml-stylesheet` instruction, and a sheet held as its text (XHTML's, or one that does not
+/// parse). Real documents import sheets that select by class and ancestry and set `fill` or
+/// `filter`, and are taken for no more than that.
+enum class CssOutOfSight : std::uint8_t {
+  None,
+  /// It may set any property on any element that it selects by name, id, class or ancestry, and
+  /// tests no attribute but `id` and `class`.
+  Selects,
+  /// A held text with a `[`, which a browser's error recovery may keep in a rule that tests any
+  /// attribute.
+  TestsAttributes,
+};
+
+/// What CSS out of sight the node brings. `Sheets` adds up the answers of every node; the import
+/// and the writer ask it of one node at a time.
+CssOutOfSight css_out_of_sight(const Node& node);
+inline CssOutOfSight css_out_of_sight(Element element) {
+  return may_bring_css(element) ? css_out_of_sight(element.node()) : CssOutOfSight::None;
+}
+
+/// Whether the selectors of a sheet with this text, parsed or held as written, may test an
+/// attribute: only `[` can open an attribute selector (an escaped `\5b` is part of a name), and a
+/// test of presence counts too, as `:not([style])` tells an empty `style` from none.
+inline bool may_test_attributes(std::string_view sheet_text) {
+  return sheet_text.find('[') != std::string_view::npos;
 }
 
 /// One selector of a style rule.
@@ -76,10 +109,10 @@ class Sheets {
   explicit Sheets(const Node& root);
   ~Sheets();
 
-  /// Whether there is a `<style>` that is not blank, or an `xml-stylesheet` instruction.
+  /// Whether some node brings CSS (`brings_css`).
   bool any() const { return index_ != nullptr; }
-  /// Whether some CSS is out of sight: unparsed, imported or linked. It may mention, match and
-  /// set anything, and the answers below allow for that.
+  /// Whether some CSS is out of sight (`CssOutOfSight`). It may mention any element, id or class,
+  /// match any element and set anything, and the answers below allow for that.
   bool is_opaque() const;
   bool has_keyframes() const;
   /// The first selector that keeps styles from being computed, or null.
@@ -89,12 +122,13 @@ class Sheets {
   bool mentions_element(std::string_view name) const;
   bool mentions_class(std::string_view name) const;
   bool mentions_id(std::string_view name) const;
-  /// Whether a selector may test an attribute of this local name, at any depth, which CSS out of
-  /// sight may do of any: `svg:not([viewBox])` tells a root that a job gives a `viewBox` from one
-  /// without, and `[fill="#ff0000"]` does not match `fill="red"`. A job neither adds, removes nor
-  /// renames such an attribute unless the user asked for it by name, and its value keeps the
-  /// spelling that it was written with (`keep_tested_spellings`). Every job, the import and the
-  /// editor ask this one question.
+  /// Whether a selector may test an attribute of this local name, at any depth:
+  /// `svg:not([viewBox])` tells a root that a job gives a `viewBox` from one without, and
+  /// `[fill="#ff0000"]` does not match `fill="red"`. CSS out of sight tests `id` and `class`, and
+  /// a held text with a `[` any attribute. A job neither adds, removes nor renames such an
+  /// attribute unless the user asked for it by name, and its value keeps the spelling that it was
+  /// written with (`keep_tested_spellings`). Every job, the import and the editor ask this one
+  /// question.
   bool mentions_attribute(std::string_view name) const;
   bool mentions_attribute(const Attr& attr) const {
     return mentions_attribute(attr.name.local_name());

@@ -1,6 +1,7 @@
 #include "optimiser/jobs/prefix_ids.hpp"
 
 #include "ast/context.hpp"
+#include "ast/facts/sheets.hpp"
 #include "ast/selectors/simple_selectors.hpp"
 #include "collections/attribute/references.hpp"
 #include "css/rule_visitors.hpp"
@@ -30,26 +31,12 @@ struct FixedNames {
   bool classes = false;
 };
 
-/// Such text is a sheet that did not parse, a selector such as `[id^=a]`, or an animation. An
-/// imported sheet is most often a web font's.
+/// Such text is CSS out of sight, a selector such as `[id^=a]` or `[href="#a"]`, or an animation.
 FixedNames find_fixed_names(ast::Context& context) {
-  FixedNames fixed{.classes = context.animations().animates(AttrId::Class)};
-  const auto test = [&fixed](const css::Component& component) {
-    const auto* selector = std::get_if<css::AttributeSelector>(&component);
-    if (!selector || selector->op == css::AttributeSelector::Operator::Exists) return;
-    fixed.ids |=
-        selector->name == "id" || (selector->name == "href" && selector->value.starts_with('#'));
-    fixed.classes |= selector->name == "class";
-  };
-  for (const Element element : context.root().descendants()) {
-    if (!ast::is_style_element(element) || element.only_whitespace_children()) continue;
-    if (const css::StyleSheet* sheet = element.node().first_child()->style_sheet()) {
-      css::visit_selectors(sheet->rules, [&](auto& selector) { visit_components(selector, test); });
-    } else {
-      fixed.classes = true;
-    }
-  }
-  return fixed;
+  const ast::Sheets& sheets = context.sheets();
+  return {.ids = sheets.mentions_attribute("id") || sheets.mentions_attribute("href"),
+          .classes =
+              sheets.mentions_attribute("class") || context.animations().animates(AttrId::Class)};
 }
 
 class Prefixer {
