@@ -22,6 +22,10 @@ inline bool may_test_attributes(std::string_view sheet_text) {
          sheet_text.find('@') != std::string_view::npos;
 }
 
+/// Whether a typed value that a selector tests, read from `text`, is held as that text: the
+/// import and the editor ask this one question of every value that a sheet may test.
+bool is_held_as_written(const Attr& typed, std::string_view text);
+
 /// Holds as `Unparsed` each typed attribute that a selector may test
 /// (`Sheets::mentions_attribute`), but a text that is written as it was read: `[fill="#ff0000"]`
 /// does not match `fill="red"`, and CSS out of sight may test anything. The import calls it on the
