@@ -246,7 +246,7 @@ void read_as_text(ast::Document& document, Element style, Replacements& replaced
   if (!child || !child->is(ast::NodeKind::Style)) return;
   const css::StyleSheet& sheet = *child->style_sheet();
   if (sheet.rules.empty()) {
-    replaced.push_back({child, nullptr});
+    replaced.emplace_back(child, nullptr);
     child->remove();
     return;
   }
@@ -254,7 +254,7 @@ void read_as_text(ast::Document& document, Element style, Replacements& replaced
   css::Printer printer(text, /*minify=*/true);
   write(sheet, printer);
   ast::Node& written = document.create_text(document.alloc_str(text));
-  replaced.push_back({child, &written});
+  replaced.emplace_back(child, &written);
   child->replace_with(written);
 }
 
