@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "actions/attribute_edits.hpp"
@@ -41,6 +42,18 @@ Result<> check_element_name(const Action& action, const Nodes& nodes) {
     if (result && parent && parent->find_element()) result = name.check(parent);
   }
   return result;
+}
+
+/// `nodes`, each replaced one giving way to the node in its place, or to none.
+Nodes replacing(const Nodes& nodes, const Replacements& replaced) {
+  const std::unordered_map<const ast::Node*, ast::Node*> by_node(replaced.begin(), replaced.end());
+  Nodes kept;
+  for (ast::Node* node : nodes) {
+    const auto found = by_node.find(node);
+    ast::Node* now = found == by_node.end() ? node : found->second;
+    if (now) kept.push_back(now);
+  }
+  return kept;
 }
 
 /// Whether the action renumbers the tree even when nothing is selected.
@@ -158,10 +171,12 @@ Result<Actor::Edit> Actor::edit(const Action& action, const Ids& ids) {
     case Kind::Copy: return copy(state_, distinct(selected));
     case Kind::Attr:
       return set_attr(document, distinct(selected), texts[0], texts[1])
-          .map([this, selected](CheckedEdit<bool> edit) {
-            // A style whose texts became a sheet holds other nodes, numbered as loading does.
+          .map([this, selected](CheckedEdit<Replacements> edit) {
+            // A retyped style holds other nodes, numbered as loading does, and selected in place
+            // of those they replace.
             return Edit([this, selected, edit = std::move(edit)] {
-              if (edit()) state_.reindex(selected);
+              const Replacements replaced = edit();
+              if (!replaced.empty()) state_.reindex(replacing(selected, replaced));
             });
           });
     case Kind::Class:

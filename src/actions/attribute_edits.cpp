@@ -222,19 +222,51 @@ bool makes_a_sheet_of_content(ast::Document& document, Element element, const At
 }
 
 /// Reads the texts of a `<style>` that now holds a sheet as that sheet, as loading its saved text
-/// would: `a > b{}` is then written `a>b{}` at once. Tells whether it did.
-bool read_as_sheet(ast::Document& document, Element style) {
-  if (!ast::holds_sheet(style) || !style.has_children()) return false;
+/// would: `a > b{}` is then written `a>b{}` at once.
+void read_as_sheet(ast::Document& document, Element style, Replacements& replaced) {
+  if (!style.has_children()) return;
   std::string text;
   for (const ast::Node& child : style.children()) {
-    if (!child.is(ast::NodeKind::Text)) return false;
+    if (!child.is(ast::NodeKind::Text)) return;
     text += child.text();
   }
   auto sheet = css::parse_css<css::StyleSheet>(document.alloc_str(text), document.arena());
-  if (!sheet || sheet->rules.empty()) return false;
+  if (!sheet || sheet->rules.empty()) return;
+  // A selected text leaves the selection: the sheet is another node.
+  for (ast::Node& child : style.children()) replaced.emplace_back(&child, nullptr);
   style.node().remove_children();
   style.append_child(document.create_style(std::move(*sheet)));
-  return true;
+}
+
+/// Makes the sheet of a `<style>` that holds none any more the text that it is saved as, as
+/// loading reads it: `<style type="text/less">a{}</style>` holds a text. A sheet of no rules is
+/// saved as nothing.
+void read_as_text(ast::Document& document, Element style, Replacements& replaced) {
+  ast::Node* const child = style.node().first_child();
+  if (!child || !child->is(ast::NodeKind::Style)) return;
+  const css::StyleSheet& sheet = *child->style_sheet();
+  if (sheet.rules.empty()) {
+    replaced.emplace_back(child, nullptr);
+    child->remove();
+    return;
+  }
+  std::string text;
+  css::Printer printer(text, /*minify=*/true);
+  write(sheet, printer);
+  ast::Node& written = document.create_text(document.alloc_str(text));
+  replaced.emplace_back(child, &written);
+  child->replace_with(written);
+}
+
+/// Gives the content of a `<style>` whose type an edit set what loading its saved text gives it.
+void read_content_again(ast::Document& document, Element element, bool held_sheet,
+                        Replacements& replaced) {
+  if (!ast::is_style_element(element) || held_sheet == ast::holds_sheet(element)) return;
+  if (held_sheet) {
+    read_as_text(document, element, replaced);
+  } else {
+    read_as_sheet(document, element, replaced);
+  }
 }
 
 }  // namespace
@@ -259,8 +291,8 @@ Result<> check_class_name(std::string_view name) {
   return ActorError::parse_item(fmt::format("The class name `{}` is not one name", name));
 }
 
-Result<CheckedEdit<bool>> set_attr(ast::Document& document, const Nodes& nodes,
-                                   std::string_view name, std::string_view value) {
+Result<CheckedEdit<Replacements>> set_attr(ast::Document& document, const Nodes& nodes,
+                                           std::string_view name, std::string_view value) {
   const std::string_view text = document.alloc_str(value);
   std::vector<std::pair<Element, Attr>> edits;
   for (const ast::Node* node : nodes) {
@@ -277,15 +309,16 @@ Result<CheckedEdit<bool>> set_attr(ast::Document& document, const Nodes& nodes,
     }
     edits.emplace_back(*element, std::move(attr));
   }
-  return CheckedEdit<bool>([&document, text, edits = std::move(edits)] {
+  return CheckedEdit<Replacements>([&document, text, edits = std::move(edits)] {
     std::vector<ast::WrittenValue> set;
-    bool reshaped = false;
+    Replacements replaced;
     for (const auto& [element, attr] : edits) {
+      const bool held_sheet = ast::holds_sheet(element);
       set.push_back({&element.set_attribute(attr), text});
-      reshaped |= read_as_sheet(document, element);
+      read_content_again(document, element, held_sheet, replaced);
     }
     ast::keep_tested_spellings(document.root(), set);
-    return reshaped;
+    return replaced;
   });
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "actions/actor_state.hpp"
 #include "actions/checked_edit.hpp"
@@ -12,12 +14,16 @@ namespace zuph::actions {
 /// Refuses a name that is not a qualified one, or whose prefix is undeclared at an element.
 Result<> check_attr_name(const Nodes& nodes, std::string_view name);
 
+/// Each node that an edit took out of the tree, with the one that took its place, if any.
+using Replacements = std::vector<std::pair<ast::Node*, ast::Node*>>;
+
 /// Sets the attribute on the elements that have one of that name in SVG, as written where a
 /// selector tests it. Refuses to make a style sheet of what an element holds, as the sheet would
-/// keep only its texts; texts that become one are read as one. The edit tells whether it made
-/// nodes, which are then to be numbered.
-Result<CheckedEdit<bool>> set_attr(ast::Document& document, const Nodes& nodes,
-                                   std::string_view name, std::string_view value);
+/// keep only its texts. Texts that become a sheet are read as one, and a sheet that stops being
+/// one becomes its text, as loading the saved text reads them. The edit gives the nodes that it
+/// replaced, and the new ones are then to be numbered.
+Result<CheckedEdit<Replacements>> set_attr(ast::Document& document, const Nodes& nodes,
+                                           std::string_view name, std::string_view value);
 
 /// Refuses a class name that the `class` attribute, a list of names between white space, cannot
 /// hold as one.

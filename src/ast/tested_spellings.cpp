@@ -19,6 +19,15 @@ bool is_written_as(const Attr& attr, std::string_view text) {
 
 }  // namespace
 
+// A typed value is held even where it would be written the same, so that no job drops it as
+// saying nothing: `:not([style])` tells an empty `style` from none, and `:is([transform])` an
+// identity transform. `class` and `style` too: `[class="a  b"]` matches only as written.
+// Matching reads the words of a class held as written, and the cascade takes such a style for
+// doubt.
+bool is_held_as_written(const Attr& typed, std::string_view text) {
+  return !typed.get<collections::Text>() || !is_written_as(typed, text);
+}
+
 void read_held_values_again(Node& root, parse::Arena& arena) {
   std::unique_ptr<const Sheets> sheets;
   for (const Element element : root.descendants()) {
@@ -30,9 +39,7 @@ void read_held_values_again(Node& root, parse::Arena& arena) {
       Attr read = Attr::parse(held.name, text, arena);
       if (read.is_unparsed()) continue;
       if (!sheets) sheets = std::make_unique<const Sheets>(root);
-      if (sheets->mentions_attribute(held) && !is_written_as(read, text)) {
-        continue;
-      }
+      if (sheets->mentions_attribute(held) && is_held_as_written(read, text)) continue;
       element.find(held.name)->value = std::move(read.value);
     }
   }
@@ -44,12 +51,7 @@ bool keep_tested_spellings(const Node& root, std::span<const WrittenValue> value
   bool holds = false;
   for (const auto& [attr, text] : values) {
     if (!sheets.mentions_attribute(*attr)) continue;
-    // A typed value is held even where it would be written the same, so that no job drops it as
-    // saying nothing: `:not([style])` tells an empty `style` from none, and `:is([transform])` an
-    // identity transform. `class` and `style` too: `[class="a  b"]` matches only as written.
-    // Matching reads the words of a class held as written, and the cascade takes such a style for
-    // doubt.
-    if (!attr->get<collections::Text>() || !is_written_as(*attr, text)) {
+    if (is_held_as_written(*attr, text)) {
       attr->value = collections::Unparsed{text};
       holds = true;
     }

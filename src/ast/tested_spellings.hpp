@@ -13,6 +13,10 @@ struct WrittenValue {
   std::string_view text;
 };
 
+/// Whether a typed value that a selector tests, read from `text`, is held as that text: the
+/// import and the editor ask this one question of every value that a sheet may test.
+bool is_held_as_written(const Attr& typed, std::string_view text);
+
 /// Holds as `Unparsed` each typed attribute that a selector may test
 /// (`Sheets::mentions_attribute`), but a text that is written as it was read: `[fill="#ff0000"]`
 /// does not match `fill="red"`, and CSS out of sight tests `id` and `class`. The import calls it on

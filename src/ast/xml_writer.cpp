@@ -50,7 +50,9 @@ XmlWriter::OpenElement XmlWriter::start_element(Element element) {
   const std::size_t name_at = out_.size();
   write_name(prefix, name.local_name());
   const OpenElement open{name_at, out_.size() - name_at, mark};
-  declare_if_needed(prefix, name.prefix().ns());
+  added_.clear();
+  own_prefix_ = prefix;
+  declare_if_needed(prefix, name.prefix().ns(), 0);
 
   write_attributes(element, declares);
   in_start_tag_ = true;
@@ -61,28 +63,62 @@ void XmlWriter::write_attributes(Element element, bool declares) {
   const auto is_declaration = [&](const Attr& attr) {
     return declares && NamespaceDeclaration::from(attr).has_value();
   };
-  // Prefixes are chosen first, as that may declare one, which then stands before the attributes
+  // Prefixes are chosen first, as that may declare one, which then stands among the declarations
   // as the import puts it. The tree's own declarations are written where it has them.
   prefixes_.clear();
   for (const Attr& attr : element.attributes()) {
-    if (!is_declaration(attr)) prefixes_.push_back(attribute_prefix(attr));
+    if (!is_declaration(attr)) prefixes_.push_back(attribute_prefix(attr, prefixes_.size() + 1));
   }
+  if (!added_.empty()) note_first_uses();
+  auto added = added_.begin();
+  const auto write_added_before = [&](std::size_t use) {
+    for (; added != added_.end() && added->first_use < use; ++added) write_added(*added);
+  };
   auto prefix = prefixes_.begin();
   for (const Attr& attr : element.attributes()) {
-    if (is_declaration(attr)) {
-      write_declaration(attr);
-    } else {
+    if (!is_declaration(attr)) {
+      write_added_before(kUnused);
       write_attribute(attr, *prefix++);
+    } else if (is_written(attr)) {
+      if (added != added_.end()) write_added_before(first_use_of(attr));
+      write_attribute(attr, attr.name.prefix().value());
     }
   }
+  write_added_before(kUnused);
 }
 
-void XmlWriter::write_declaration(const Attr& attr) {
-  const auto declaration = NamespaceDeclaration::from(attr);
+// A declaration that the writer adds stands before the first of the tree's whose prefix the
+// element's names use later, or not at all. Loaded again, it is one of the tree's, and the next
+// that the writer adds after another edit stands where it would have stood beside it: the order
+// is the same whether the text was loaded in between or not.
+void XmlWriter::note_first_uses() {
+  first_uses_.clear();
+  for (std::size_t at = 0; at < prefixes_.size(); ++at) {
+    if (!prefixes_[at].empty()) first_uses_.emplace_back(prefixes_[at], at + 1);
+  }
+  std::ranges::stable_sort(first_uses_, {}, &FirstUse::first);
+}
+
+std::size_t XmlWriter::first_use_of(const Attr& declaration) const {
+  const std::string_view prefix = NamespaceDeclaration::from(declaration)->prefix;
+  if (prefix == own_prefix_) return 0;
+  if (prefix.empty()) return kUnused;
+  const auto found = std::ranges::lower_bound(first_uses_, prefix, {}, &FirstUse::first);
+  return found != first_uses_.end() && found->first == prefix ? found->second : kUnused;
+}
+
+void XmlWriter::write_added(const AddedDeclaration& added) {
+  out_.append(added.prefix.empty() ? " xmlns" : " xmlns:").append(added.prefix).append("=\"");
+  out_.append(added.uri);
+  escape_value_from(out_.size() - added.uri.size());
+  out_ += '"';
+}
+
+bool XmlWriter::is_written(const Attr& declaration) const {
+  const auto read = NamespaceDeclaration::from(declaration);
   // A caller can set a declaration that XML forbids, such as `xmlns:p=""`.
-  if (xml::binding_fault(declaration->prefix, declaration->uri)) return;
-  if (std::ranges::find(repeated_, &attr) != repeated_.end()) return;
-  write_attribute(attr, attr.name.prefix().value());
+  return !xml::binding_fault(read->prefix, read->uri) &&
+         std::ranges::find(repeated_, &declaration) == repeated_.end();
 }
 
 void XmlWriter::close_element(const OpenElement& element) {
@@ -153,11 +189,11 @@ bool XmlWriter::bind_declarations(Element element) {
   return declares;
 }
 
-std::string_view XmlWriter::attribute_prefix(const Attr& attr) {
+std::string_view XmlWriter::attribute_prefix(const Attr& attr, std::size_t use) {
   const Prefix& written = attr.name.prefix();
   if (written.value().empty() || written == Prefix::XMLNS) return written.value();
   const std::string_view prefix = usable_prefix(written);
-  declare_if_needed(prefix, written.ns());
+  declare_if_needed(prefix, written.ns(), use);
   return prefix;
 }
 
@@ -191,16 +227,14 @@ std::string_view XmlWriter::usable_prefix(const Prefix& prefix) {
   return invented;
 }
 
-void XmlWriter::declare_if_needed(std::string_view prefix, const Namespace& ns) {
+void XmlWriter::declare_if_needed(std::string_view prefix, const Namespace& ns, std::size_t use) {
   const std::string_view bound = scope_.uri_of(prefix);
   if (same_uri(bound, ns.uri())) return;
   // SVG without `xmlns` is how it is inlined in HTML.
   if (prefix.empty() && bound.empty() && ns == Namespace::SVG) return;
   if (xml::binding_fault(prefix, ns.uri())) return;
   scope_.bind(prefix, ns.uri());
-  out_.append(prefix.empty() ? " xmlns" : " xmlns:").append(prefix).append("=\"").append(ns.uri());
-  escape_value_from(out_.size() - ns.uri().size());
-  out_ += '"';
+  added_.push_back({prefix, ns.uri(), use});
 }
 
 void XmlWriter::write_name(std::string_view prefix, std::string_view local) {

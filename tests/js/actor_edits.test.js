@@ -298,6 +298,24 @@ test('what is saved loads, and is saved again as it was', () => {
       ['<svg><style>[x]{</style><text xml:space="preserve">  t</text><text> a</text></svg>', steps,
         '<svg><style>[x]{</style><text xml:space="preserve">  t</text><text> a</text></svg>'],
     ]),
+    // A value edited where it is held, as a selector or CSS out of sight may test it, is written
+    // as it is once loaded.
+    ['<svg><style>[transform]{opacity:.5}</style><g/></svg>', [['select', 'g'], ['translate', 1], 'reload', ['translate', 2], 'forget'],
+      '<svg><style>[transform]{opacity:.5}</style><g transform="translate(1) translate(2)"/></svg>'],
+    ['<svg><style>@import url(x.css);</style><g/></svg>', [['select', 'g'], ['style', 'fill', 'red !important'], 'reload', ['style', 'stroke', 'blue'], ['class', 'b'], 'reload', ['class', 'a'], ['rotate', 9], 'reload', ['scale', 2], 'forget'],
+      '<svg><style>@import "x.css";</style><g style="stroke:#00f;fill:red!important" class="b a" transform="rotate(9)scale(2)"/></svg>'],
+    ['<svg><style type="text/less">[transform]{}</style><g/></svg>', [['select', 'g'], ['translate', 1], ['select', 'style'], ['attr', 'type', 'text/css'], 'reload', ['select', 'g'], ['translate', 2], 'forget'],
+      '<svg><style type="text/css">[transform]{}</style><g transform="translate(1) translate(2)"/></svg>'],
+    // A sheet that a type makes none is the text that it is saved as, and stays selected.
+    ['<svg><style>a{}</style></svg>', [['select', '2 3'], ['attr', 'type', 'text/less'], 'reload', 'duplicate'],
+      `<svg ${STATE}><style type="text/less">a{}a{}</style><style type="text/less">a{}</style>${stateOf([['Select', '2 3'], ['Attr', 'type', 'text/less'], ['Duplicate']], '4 3')}</svg>`],
+    ['<svg><style>@media print{}</style><g/></svg>', [['select', '2 3'], ['attr', 'type', 'text/less'], 'reload', ['selectMore', 'g'], 'copy', 'paste', 'forget'],
+      '<svg><style type="text/less">@media print{}<style type="text/less">@media print{}</style>@media print{}<g/></style><g><style type="text/less">@media print{}</style>@media print{}<g/></g></svg>'],
+    // A declaration that the writer adds stands where the tree, loaded, has it.
+    ['<svg><g xmlns:rdf="urn:rdf"><g xmlns:dc="urn:dc"><dc:type rdf:resource="r"/></g></g></svg>', [['select', '4'], 'stepOut', 'reload', 'stepOut', 'forget'],
+      '<svg><dc:type xmlns:dc="urn:dc" xmlns:rdf="urn:rdf" rdf:resource="r"/><g xmlns:rdf="urn:rdf"><g xmlns:dc="urn:dc"/></g></svg>'],
+    ['<svg><g xmlns:q="urn:q"><g xmlns:p="urn:p"><rect q:x="1" p:y="2"/></g></g></svg>', [['select', 'rect'], 'stepOut', 'reload', 'stepOut', 'forget'],
+      '<svg><rect xmlns:q="urn:q" xmlns:p="urn:p" q:x="1" p:y="2"/><g xmlns:q="urn:q"><g xmlns:p="urn:p"/></g></svg>'],
     // Texts that a type makes a sheet are read, and numbered, as one at once, as loading does.
     ['<svg><style type="text/less">a > b{}</style></svg>', [['select', 'style'], ['attr', 'type', 'text/css'], ['select', '3'], 'reload'],
       `<svg ${STATE}><style type="text/css">a&gt;b{}</style>${stateOf([['Select', 'style'], ['Attr', 'type', 'text/css'], ['Select', 3]], 3)}</svg>`],
@@ -418,6 +436,9 @@ test('after any calls, the saved text loads with the same history, selection and
  */
 const holdsWhatItWrites = (text) => !/>\s|\s<|\s\s|[\t\n\r]/.test(text);
 
+const RDF =
+  '<metadata><rdf:RDF xmlns:cc="http://web.resource.org/cc/" xmlns:dc="http://purl.org/dc/elements/1.1/" xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#"><cc:Work rdf:about=""><dc:type rdf:resource="http://purl.org/dc/dcmitype/StillImage"/></cc:Work></rdf:RDF></metadata>';
+
 /** Real drawings, as an editor saves them, and a few made to reach what they do not. */
 function twinSources() {
   const { corpusFiles, readSvg } = require('../../scripts/lib/corpus');
@@ -434,6 +455,11 @@ function twinSources() {
   return [
     `<?xml version="1.0"?><!--a--><svg xmlns="http://www.w3.org/2000/svg" xmlns:zuph="urn:mine"><g xmlns:p="urn:p"><p:q p:r="s"/>${SQUARES}</g><text style="a;b">c<tspan>d e</tspan>f</text><zuph:note zuph:x="1"/></svg><?e f?>`,
     '<svg><style>[fill="#ff0000"]{stroke:red}</style><rect fill="#ff0000" style="fill:tan;stroke:rgb(1,2,3"/><text>a<a>b</a>c</text></svg><!--z-->',
+    // Values held for a selector or for CSS out of sight, a sheet that a type may make none, and
+    // names whose declarations stand apart from them.
+    '<svg><style>[transform]{opacity:.5}</style><style type="text/less">a{fill:red}</style><g transform="translate(1)"><rect class="a" style="fill:tan"/></g></svg>',
+    `<svg><style>@import url(x.css);</style><style>[transform]{opacity:.5}</style><g/>${RDF}</svg>`,
+    `<svg>${RDF}<style>a{}</style><g><path d="M0 0h2"/></g></svg>`,
     // A state under other prefixes, as another editor may have saved it.
     `<svg xmlns="http://www.w3.org/2000/svg" xmlns:st="urn:zuph:state" xmlns:q="urn:zuph:state"><g><rect/>${SQUARES}</g><text>a</text><st:state><q:history><st:action q:id="Select"><st:arg>g</st:arg></st:action></q:history><q:selection st:ids="2"/></st:state></svg>`,
     ...drawings,
@@ -459,7 +485,8 @@ function textOf(actor) {
 
 test('an editor that reloads its text goes on as one that never does', () => {
   const words = `* svg g path text rect tspan style a 0 1 2 3 4 5 6 7 9 12 3,5 1 2 3 p:q xmlns
-    fill transform class style type text/less urn:p zuph:note xml:space "<&]]> {{{`.split(/\s+/);
+    fill transform class style type text/less text/css urn:p zuph:note xml:space :not(radialGradient)
+    "<&]]> {{{`.split(/\s+/);
   const others = ['', 0, 1.5, -90, 1e38, null, [1, 2], ' ', 'a  b', 'rgb(1,2,3', '#ff0000'];
   const methods = Object.keys(Actor.prototype).filter(
     (name) => !['document', 'deriveState'].includes(name),
