@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "ast/namespace_declaration.hpp"
 #include "collections/attribute/property_attr.hpp"
 #include "collections/element/content_model.hpp"
 #include "optimiser/utils/movable_attributes.hpp"
@@ -119,7 +120,7 @@ bool can_receive(Element group, Element child, ast::Context& context) {
 
 }  // namespace
 
-void HandDown::apply(Element group, Element child, AnimationTest is_animated) {
+void HandDown::apply(Element group, Element child, bool group_leaves, AnimationTest is_animated) {
   if (std::exchange(child_, child) != child) {
     if (!positions_.empty()) positions_ = decltype(positions_)();
     indexed_count_ = rounds_ = 0;
@@ -141,8 +142,15 @@ void HandDown::apply(Element group, Element child, AnimationTest is_animated) {
     if (!has_plain_transform(group, context_)) return;
     stop = std::ranges::find(attributes.begin(), stop, AttrId::Id, &Attr::id);
   }
-  const auto landing = static_cast<std::size_t>(stop - attributes.begin());
-  for (Attr& attr : group.take_attributes(0, landing)) land(std::move(attr), child);
+  // A declaration binds the group's own name and those that it keeps: it goes only with them all.
+  const auto first = stop == attributes.end() && group_leaves
+                         ? attributes.begin()
+                         : std::ranges::find_if_not(attributes.begin(), stop,
+                                                    ast::is_namespace_declaration);
+  const auto from = static_cast<std::size_t>(first - attributes.begin());
+  for (Attr& attr : group.take_attributes(from, static_cast<std::size_t>(stop - first))) {
+    land(std::move(attr), child);
+  }
 }
 
 Attr* HandDown::find(Element child, const AttrName& name) {

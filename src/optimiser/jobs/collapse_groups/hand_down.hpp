@@ -18,8 +18,9 @@ class HandDown {
   explicit HandDown(ast::Context& context) : context_(context) {}
 
   /// Moves attributes in their order, up to the first that cannot go. Moves none where the two
-  /// elements would then draw something else.
-  void apply(ast::Element group, ast::Element child, AnimationTest is_animated);
+  /// elements would then draw something else. Namespace declarations go only where all go and
+  /// the group leaves once it is empty, as what stays in it may need them.
+  void apply(ast::Element group, ast::Element child, bool group_leaves, AnimationTest is_animated);
 
  private:
   /// The child's attribute of this name, without a scan if it has very many.
