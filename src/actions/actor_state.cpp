@@ -142,8 +142,7 @@ Result<Ui> read_ui(Element element) {
 }
 
 Result<std::string> text_of(const ast::Document& document, ast::WriteReport* report = nullptr) {
-  auto text = ast::serialise(document.root(), document.source().size(),
-                             /*for_reloading=*/true, report);
+  auto text = ast::serialise(document.root(), document.source().size(), report);
   if (!text) return Failure(ActorError{std::string(message(text.error()))});
   return std::move(*text);
 }
