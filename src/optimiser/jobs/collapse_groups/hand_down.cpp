@@ -143,10 +143,10 @@ void HandDown::apply(Element group, Element child, bool group_leaves, AnimationT
     stop = std::ranges::find(attributes.begin(), stop, AttrId::Id, &Attr::id);
   }
   // A declaration binds the group's own name and those that it keeps: it goes only with them all.
-  const auto first = stop == attributes.end() && group_leaves
-                         ? attributes.begin()
-                         : std::ranges::find_if_not(attributes.begin(), stop,
-                                                    ast::is_namespace_declaration);
+  const auto first =
+      stop == attributes.end() && group_leaves
+          ? attributes.begin()
+          : std::ranges::find_if_not(attributes.begin(), stop, ast::is_namespace_declaration);
   const auto from = static_cast<std::size_t>(first - attributes.begin());
   for (Attr& attr : group.take_attributes(from, static_cast<std::size_t>(stop - first))) {
     land(std::move(attr), child);
