@@ -134,6 +134,8 @@ TEST(CollapseGroups, KeepsGroupsThatAffectThePicture) {
       // What a child takes by `inherit` is the group's, which is no longer what is around it.
       R"(<g opacity=".3"><g><rect opacity="inherit"/></g></g>)",
       R"(<g><rect style="transform:inherit"/></g><g><rect x="inherit"/></g>)",
+      // A shorthand takes its longhands from the group, as a declaration or an attribute.
+      R"x(<g marker-start="url(#m)"><path marker="inherit" d="M0 0L5 5"/></g><g marker-start="url(#m)"><path style="marker:inherit" d="M0 0L5 5"/></g>)x",
       R"(<g><rect style="opacity:INHERIT;{"/></g>)",
       R"(<style>rect{opacity:inherit}</style><g><rect/></g>)",
       R"(<g style="opacity:.5"><g><rect style="opacity:inherit"/></g></g>)",

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "ast/facts/inherits_from_parent.hpp"
 #include "ast/namespace_declaration.hpp"
 #include "collections/attribute/property_attr.hpp"
 #include "collections/element/content_model.hpp"
@@ -128,6 +129,7 @@ void HandDown::apply(Element group, Element child, bool group_leaves, AnimationT
   if (child.attributes().size() > kScanLimit && ++rounds_ > kRoundLimit) return;
   if (!can_receive(group, child, context_)) return;
   is_read_by_children_.reset();
+  inherits_.reset();
   const std::span<Attr> attributes = group.attributes();
   if (std::ranges::any_of(attributes, [&](auto& attr) { return clashes(attr, group, child); })) {
     return;
@@ -187,6 +189,19 @@ bool HandDown::clashes(const Attr& attr, Element group, Element child) {
     return own || style_may_set(child, property) || *is_read_by_children_;
   }
   if (own && may_be_relative(*own)) return true;
+  // One that the child takes from its parent under another name, as `marker="inherit"` takes
+  // `marker-start`, would come from elsewhere.
+  if (!inherits_) {
+    inherits_.emplace();
+    for (const Attr& held : child.attributes()) {
+      if (ast::inherits_from_parent(held, held.name.local_name())) inherits_->push_back(&held);
+    }
+  }
+  if (std::ranges::any_of(*inherits_, [&](const Attr* held) {
+        return held != own && ast::inherits_from_parent(*held, property);
+      })) {
+    return true;
+  }
 
   const auto styles = context_.styles(child);
   if (!styles) return style_may_set(child, property);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "ast/context.hpp"
 #include "parse/function_ref.hpp"
@@ -36,6 +37,8 @@ class HandDown {
   std::size_t rounds_ = 0;
   /// Whether a child of the child takes from it a property that is not inherited, by `inherit`.
   std::optional<bool> is_read_by_children_;
+  /// The child's attributes that take their value from its parent, found before any lands.
+  std::optional<std::vector<const ast::Attr*>> inherits_;
   /// That many of its attributes are in `positions_`, by namespace and local name.
   std::size_t indexed_count_ = 0;
   parse::TextMap<parse::TextMap<std::size_t>> positions_;
