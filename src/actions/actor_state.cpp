@@ -164,8 +164,7 @@ void hold_tested_values(ast::Document& document) {
 }
 
 Result<std::string> text_of(const ast::Document& document, ast::WriteReport* report = nullptr) {
-  auto text = ast::serialise(document.root(), document.source().size(),
-                             /*for_reloading=*/true, report);
+  auto text = ast::serialise(document.root(), document.source().size(), report);
   if (!text) return Failure(ActorError{std::string(message(text.error()))});
   return std::move(*text);
 }

@@ -95,7 +95,8 @@ class Element {
 
   // Every member below that adds, inserts or reorders attributes keeps the namespace declarations
   // before the others (`put_declarations_first`), where a reader puts them: the writer writes the
-  // tree's order, which must read back as it was written.
+  // tree's order, which must read back as it was written. `reorder_attributes_as_given` alone
+  // does not.
 
   /// Replaces, in its place, the attribute that `find_named` finds; adds it as
   /// `append_attribute` does when there is none.
@@ -120,6 +121,10 @@ class Element {
   /// others. `sources` is a permutation of the places, which this leaves as the identity. Inline,
   /// as sorting calls it for every element.
   inline void reorder_attributes(std::span<std::size_t> sources) const;
+  /// The same, but leaves the declarations where `sources` puts them: the one exception to their
+  /// standing first, for `sortAttrs` when asked to sort them among the other attributes. Reading
+  /// the text that is written puts them first again.
+  inline void reorder_attributes_as_given(std::span<std::size_t> sources) const;
 
   /// Removes in one pass every attribute that `doomed`, and tells how many those were.
   template <class Predicate>
@@ -161,6 +166,9 @@ class Element {
   Node::ElementData& data() const { return *std::get_if<Node::ElementData>(&node_->data_); }
   void note_edit() const;
   void put_declarations_first() const;
+  /// Moves the attributes as `reorder_attributes` says, and tells whether a declaration moved, if
+  /// any attribute did.
+  inline std::optional<bool> permute_attributes(std::span<std::size_t> sources) const;
 
   Node* node_;
 };
@@ -256,9 +264,20 @@ inline detail::Range<detail::DescendantStep> Node::descendants() const {
 }
 
 inline void Element::reorder_attributes(std::span<std::size_t> sources) const {
+  const std::optional<bool> moved_declaration = permute_attributes(sources);
+  if (!moved_declaration) return;
+  // The declarations stood first, and still do unless one of them has moved.
+  if (*moved_declaration) put_declarations_first();
+  note_edit();
+}
+
+inline void Element::reorder_attributes_as_given(std::span<std::size_t> sources) const {
+  if (permute_attributes(sources)) note_edit();
+}
+
+inline std::optional<bool> Element::permute_attributes(std::span<std::size_t> sources) const {
   Attributes& own = data().attributes;
   bool moved = false;
-  // The declarations stood first, and still do unless one of them has moved.
   bool moved_declaration = false;
   // Each cycle of the permutation moves each of its attributes once.
   for (std::size_t start = 0; start < sources.size(); ++start) {
@@ -275,9 +294,7 @@ inline void Element::reorder_attributes(std::span<std::size_t> sources) const {
     moved_declaration |= is_namespace_declaration(own[hole]);
     sources[hole] = hole;
   }
-  if (!moved) return;
-  if (moved_declaration) put_declarations_first();
-  note_edit();
+  return moved ? std::optional(moved_declaration) : std::nullopt;
 }
 
 inline detail::Range<detail::AncestorStep> Element::ancestors() const {

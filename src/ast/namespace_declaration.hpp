@@ -32,7 +32,8 @@ inline bool is_namespace_declaration(const Attr& attr) {
 /// Moves the namespace declarations of `attributes` before the others, each group in its order.
 /// An element's list always stands so, as a reader puts the declarations first: the tree keeps it
 /// that way through every change of the list, and the writer writes the tree's order, so that what
-/// it writes is read back in the order it was written.
+/// it writes is read back in the order it was written. The one exception is a sort that the user
+/// asks to put declarations among the others (`Element::reorder_attributes_as_given`).
 void put_declarations_first(Attributes& attributes);
 
 }  // namespace zuph::ast

@@ -18,8 +18,8 @@ bool is_text(const Node* node) { return node && node->is(NodeKind::Text); }
 
 class Serialiser {
  public:
-  Serialiser(const Node& root, std::string& out, bool for_reloading, WriteReport* report)
-      : root_(root), out_(out), writer_(out, for_reloading), links_(root), report_(report) {
+  Serialiser(const Node& root, std::string& out, WriteReport* report)
+      : root_(root), out_(out), writer_(out), links_(root), report_(report) {
     if (report_) writer_.mark(report_->marked);
   }
 
@@ -203,11 +203,11 @@ std::string_view message(WriterError error) {
 }
 
 tl::expected<std::string, WriterError> serialise(const Node& node, std::size_t expected_size,
-                                                 bool for_reloading, WriteReport* report) {
+                                                 WriteReport* report) {
   std::string out;
   out.reserve(expected_size);
   if (report) report->reloaded_ids.assign(node.document().node_count(), std::nullopt);
-  if (const auto error = Serialiser(node, out, for_reloading, report).run()) {
+  if (const auto error = Serialiser(node, out, report).run()) {
     return tl::unexpected(*error);
   }
   return out;

@@ -34,12 +34,10 @@ struct WriteReport {
 /// The subtree of `node` as minified XML. White space in text is collapsed where rendering
 /// ignores it, and a prefix that is used outside its declaration's scope is declared anew.
 ///
-/// `expected_size` saves regrowing the result; the size of the source is a good guess. With
-/// `for_reloading`, names are written as the import gives them back, so that the text reads back
-/// to a tree that is written the same. With `report`, of the whole document,
-/// it tells that too, at no more cost than writing.
+/// Names are written as the import gives them back, so that the text reads back to a tree that is
+/// written the same. `expected_size` saves regrowing the result; the size of the source is a good
+/// guess. With `report`, of the whole document, it tells that too, at no more cost than writing.
 tl::expected<std::string, WriterError> serialise(const Node& node, std::size_t expected_size = 0,
-                                                 bool for_reloading = false,
                                                  WriteReport* report = nullptr);
 
 }  // namespace zuph::ast

@@ -26,11 +26,9 @@ class XmlWriter {
   };
 
   /// Attributes are written in the tree's order, which has the declarations first but where
-  /// `sortAttrs` is asked otherwise. With `for_reloading`, an element whose namespace is the
-  /// default one is written with no prefix, as the import gives it back, so that the text loaded
-  /// again is written the same.
-  explicit XmlWriter(std::string& out, bool for_reloading = false)
-      : out_(out), for_reloading_(for_reloading) {}
+  /// `sortAttrs` is asked otherwise. An element whose namespace is the default one is written with
+  /// no prefix, as the import gives it back, so that the text loaded again is written the same.
+  explicit XmlWriter(std::string& out) : out_(out) {}
 
   /// Writes a start tag with its attributes. An element that gets no content ends with `/>`.
   OpenElement start_element(Element element);
@@ -77,7 +75,6 @@ class XmlWriter {
   void escape_from(std::size_t start, Predicate is_special);
 
   std::string& out_;
-  bool for_reloading_;
   bool in_start_tag_ = false;
   xml::Scope scope_;
   std::forward_list<std::string> invented_prefixes_;

@@ -246,7 +246,7 @@ TEST(Tree, ForeseesTheIdsAfterReloading) {
   document->get(5)->remove();
   const std::optional<NodeId> gone;
   WriteReport report;
-  const auto text = serialise(document->root(), 0, true, &report);
+  const auto text = serialise(document->root(), 0, &report);
   EXPECT_EQ(report.reloaded_ids,
             (std::vector<std::optional<NodeId>>{0, 1, gone, 2, 3, gone, 3, 4, gone, gone, 5, 6, 7,
                                                 gone, 8, 9, 10}));

@@ -205,6 +205,28 @@ test('what the Default preset writes is written again as it was', () => {
   }
 });
 
+test('names and declarations come back as they were meant', () => {
+  const SVG = 'http://www.w3.org/2000/svg';
+  const XLINK = 'http://www.w3.org/1999/xlink';
+  const sorted = { sortAttrs: { xmlnsOrder: { type: 'Napi' } } };
+  // prettier-ignore
+  const cases = [
+    // The kept group stays in its namespace, which its child would otherwise take from it.
+    [undefined, `<svg:svg xmlns:svg="${SVG}"><svg:g xmlns="${SVG}" class="a"><svg:rect class="b" width="9" height="9"/></svg:g></svg:svg>`,
+     `<svg:svg xmlns:svg="${SVG}"><g xmlns="${SVG}" class="a"><path d="M0 0h9v9H0Z" class="b"/></g></svg:svg>`],
+    [{ addAttributesToSVGElement: { attributes: { xmlns: SVG } } }, `<svg:svg xmlns:svg="${SVG}"><svg:rect/></svg:svg>`,
+     `<svg xmlns:svg="${SVG}" xmlns="${SVG}"><rect/></svg>`],
+    [sorted, `<svg fill="red" id="a" xmlns="${SVG}" xmlns:xlink="${XLINK}" xlink:href="#a" class="b"/>`,
+     `<svg xlink:href="#a" xmlns:xlink="${XLINK}" id="a" fill="red" class="b" xmlns="${SVG}"/>`],
+  ];
+  for (const [jobs, input, expected] of cases) {
+    const output = optimise(input, jobs);
+    assert.equal(output, expected);
+    // Reading puts declarations first, so a sorted output comes back only from the same sort.
+    assert.equal(optimise(output, jobs === sorted ? sorted : {}), output, input);
+  }
+});
+
 test('bad input', () => {
   // prettier-ignore
   const cases = [

@@ -18,6 +18,13 @@ TEST(AddAttributesToSVGElement, AddsWhatTheRootLacks) {
                     {{"width", "2"}, {"a:b", "c"}, {"xmlns:a", "u"}, {"xmlns:z", "w"}}},
                 R"(<svg xmlns:z="v" width="1"><svg/></svg>)"),
             R"(<svg xmlns:z="v" xmlns:a="u" width="1" a:b="c"><svg/></svg>)");
+  // Names in the namespace that the new `xmlns` makes the default one are written as reading
+  // gives them back: without their prefix.
+  EXPECT_EQ(
+      output_of(
+          AddAttributesToSVGElement{{{"xmlns", "http://www.w3.org/2000/svg"}}},
+          R"(<svg:svg xmlns:svg="http://www.w3.org/2000/svg"><svg:rect/><svg:g xmlns="urn:x"><svg:a/></svg:g></svg:svg>)"),
+      R"(<svg xmlns:svg="http://www.w3.org/2000/svg" xmlns="http://www.w3.org/2000/svg"><rect/><svg:g xmlns="urn:x"><svg:a/></svg:g></svg>)");
   expect_error(AddAttributesToSVGElement{{{"a b", ""}}}, "<svg/>", "Invalid attribute name `a b`");
   expect_error(AddAttributesToSVGElement{{{"a:b", ""}}}, "<svg/>", "Invalid attribute name `a:b`");
 }

@@ -88,6 +88,9 @@ TEST(CollapseGroups, HandsAttributesDownAndUnwraps) {
       {R"(<g fill="currentColor"><path/></g>)", R"(<path fill="currentColor"/>)"},
       // A declaration handed down stands before the child's own attributes, where reading puts it.
       {R"(<g xmlns:a="urn:a" fill="red"><rect a:b="1" width="1"/></g>)", R"(<rect xmlns:a="urn:a" a:b="1" width="1" fill="red"/>)"},
+      // A declaration that the group still needs stays with it: here for its own name.
+      {R"(<svg:svg xmlns:svg="http://www.w3.org/2000/svg"><svg:g xmlns="http://www.w3.org/2000/svg" fill="red"><svg:rect><svg:set attributeName="opacity"/></svg:rect></svg:g></svg:svg>)",
+       R"(<svg:svg xmlns:svg="http://www.w3.org/2000/svg"><svg:g xmlns="http://www.w3.org/2000/svg"><svg:rect fill="red"><svg:set attributeName="opacity"/></svg:rect></svg:g></svg:svg>)"},
       // Inherited properties, and custom ones, are inherited without the group too.
       {R"(<g><rect fill="inherit" style="--a:inherit"/></g>)", R"(<rect fill="inherit" style="--a:inherit"/>)"},
       {R"(<g><rect style="opacity:.5;{"/></g>)", R"(<rect style="opacity:.5;{"/>)"},
@@ -123,12 +126,16 @@ TEST(CollapseGroups, KeepsGroupsThatAffectThePicture) {
       R"(<style>svg>rect{fill:red}</style><g><rect/></g>)",
       R"(<style>.a{opacity:.5}</style><g opacity=".5"><rect class="a"/></g>)",
       R"(<g id="a"><rect/></g><clipPath><use href="#a"/></clipPath>)",
+      // A group that stays keeps the declaration of its own name.
+      R"(<svg:svg xmlns:svg="http://www.w3.org/2000/svg"><svg:g xmlns="http://www.w3.org/2000/svg" class="a"><svg:rect class="b"/></svg:g></svg:svg>)",
       R"(<g id="a"><rect opacity=".5"/></g><set href="#a" attributeName="opacity"/>)",
       // A child that sets its own colour resolves `currentColor` itself, to some renderers.
       R"(<g fill="currentColor"><path color="red"/></g><g style="stroke:currentColor"><path style="color:red"/></g>)",
       // What a child takes by `inherit` is the group's, which is no longer what is around it.
       R"(<g opacity=".3"><g><rect opacity="inherit"/></g></g>)",
       R"(<g><rect style="transform:inherit"/></g><g><rect x="inherit"/></g>)",
+      // A shorthand takes its longhands from the group, as a declaration or an attribute.
+      R"x(<g marker-start="url(#m)"><path marker="inherit" d="M0 0L5 5"/></g><g marker-start="url(#m)"><path style="marker:inherit" d="M0 0L5 5"/></g>)x",
       R"(<g><rect style="opacity:INHERIT;{"/></g>)",
       R"(<style>rect{opacity:inherit}</style><g><rect/></g>)",
       R"(<g style="opacity:.5"><g><rect style="opacity:inherit"/></g></g>)",

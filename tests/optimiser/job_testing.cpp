@@ -20,21 +20,28 @@ std::string document_of(std::string_view text, std::string_view input) {
 
 }  // namespace
 
-std::string outcome_of(Edit job, std::string_view input) {
-  const auto output = rewrite(document_of(input, input),
-                              [&](ast::Context& context) { return run_job(job, context); });
+FixedPoint fixed_point_of(const SortAttrs& record) {
+  return record.xmlns_order.value_or(XMLNSOrder::Front) == XMLNSOrder::Front ? FixedPoint::ReadBack
+                                                                             : FixedPoint::JobAgain;
+}
+
+std::string outcome_of(Edit job, std::string_view input, FixedPoint fixed_point) {
+  const auto run_it = [&](ast::Context& context) { return run_job(job, context); };
+  const auto output = rewrite(document_of(input, input), run_it);
   if (!output) return output.error().message;
-  // What a job writes is read and written again as it was.
-  const auto again = rewrite(*output, [](ast::Context&) { return JobResult(); });
+  const auto again = fixed_point == FixedPoint::ReadBack
+                         ? rewrite(*output, [](ast::Context&) { return JobResult(); })
+                         : rewrite(*output, run_it);
   EXPECT_EQ(again ? *again : again.error().message, *output) << "written again, from " << input;
   return *output;
 }
 
-void expect_rewrite(Edit job, const Rewrite& row) {
-  const auto expected =
-      rewrite(document_of(row.expected, row.input), [](ast::Context&) { return JobResult(); });
+void expect_rewrite(Edit job, const Rewrite& row, FixedPoint fixed_point) {
+  const auto expected = rewrite(document_of(row.expected, row.input), [&](ast::Context& context) {
+    return fixed_point == FixedPoint::ReadBack ? JobResult() : run_job(job, context);
+  });
   ASSERT_TRUE(expected) << expected.error().message << " in " << row.expected;
-  EXPECT_EQ(outcome_of(job, row.input), *expected) << "from " << row.input;
+  EXPECT_EQ(outcome_of(job, row.input, fixed_point), *expected) << "from " << row.input;
 }
 
 }  // namespace zuph::optimiser

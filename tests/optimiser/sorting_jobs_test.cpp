@@ -12,7 +12,19 @@ TEST(SortAttrs, OrdersByRankThenListThenName) {
   EXPECT_EQ(output_of(SortAttrs{}, kInput),
       R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" xlink:href="#a" id="a" fill="red" fill-rule="evenodd" stroke-width="2" d="" class="b" data-x=""/>)");
   EXPECT_EQ(output_of(SortAttrs{.order = std::vector<std::string>{"stroke", "d"}, .xmlns_order = XMLNSOrder::Alphabetical}, kInput),
-      R"(<svg xmlns:xlink="http://www.w3.org/1999/xlink" xmlns="http://www.w3.org/2000/svg" xlink:href="#a" stroke-width="2" d="" class="b" data-x="" fill="red" fill-rule="evenodd" id="a"/>)");
+      R"(<svg xlink:href="#a" xmlns:xlink="http://www.w3.org/1999/xlink" stroke-width="2" d="" class="b" data-x="" fill="red" fill-rule="evenodd" id="a" xmlns="http://www.w3.org/2000/svg"/>)");
+}
+
+// Out of front mode a declaration ranks as any attribute with its prefix, or without one, as the
+// user asked; the text then reads back with the declarations first, and sorts again as it was.
+TEST(SortAttrs, PutsDeclarationsAmongTheOthersOutOfFrontMode) {
+  constexpr std::string_view kInput =
+      R"(<svg fill="red" d="" id="a" stroke-width="2" xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" xlink:href="#a" class="b" data-x=""><svg:rect xmlns:svg="http://www.w3.org/2000/svg" svg:y="1" x="1" xlink:title="a"/></svg>)";
+  for (const XMLNSOrder order : {XMLNSOrder::Alphabetical, XMLNSOrder::Napi}) {
+    EXPECT_EQ(output_of(SortAttrs{.xmlns_order = order}, kInput),
+        R"(<svg xlink:href="#a" xmlns:xlink="http://www.w3.org/1999/xlink" id="a" fill="red" stroke-width="2" d="" class="b" data-x="" xmlns="http://www.w3.org/2000/svg">)"
+        R"(<rect xlink:title="a" xmlns:svg="http://www.w3.org/2000/svg" x="1" svg:y="1"/></svg>)");
+  }
 }
 
 TEST(SortAttrs, KeepsTheOrderOfAnElementWithAValueHeldAsWritten) {

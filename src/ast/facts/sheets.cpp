@@ -12,6 +12,7 @@
 #include <boost/unordered/unordered_flat_map.hpp>
 
 #include "ast/document.hpp"
+#include "ast/facts/inherits_from_parent.hpp"
 #include "ast/facts/stale_fact.hpp"
 #include "ast/selectors/matchable.hpp"
 #include "ast/selectors/matcher.hpp"
@@ -165,18 +166,6 @@ bool has_css_type(Element style) {
   const Attr* type = style.find_local("type");
   const std::string_view text = type && type->text() ? *type->text() : "";
   return text.empty() || parse::equals_ignoring_case(text, "text/css");
-}
-
-bool inherits_from_parent(const css::Declaration& declaration, std::string_view property) {
-  // `var(--a, inherit)`, `env(a, inherit)` and `attr(a, inherit)` fall back to the parent's
-  // value. A custom property that holds an `inherit` takes the parent's custom property instead.
-  const css::TokenList* tokens = declaration.tokens();
-  if (!tokens || declaration.is_custom() || !css::holds_ident(tokens->text(), "inherit")) {
-    return false;
-  }
-  if (!property.empty()) return css::properties_overlap(declaration.name, property);
-  return !has_flag(collections::from_property_id(declaration.id),
-                   collections::AttrFlags::Inheritable);
 }
 
 CssOutOfSight css_out_of_sight(const Node& node) {

@@ -37,13 +37,6 @@ inline bool holds_sheet(Element element) {
   return is_style_element(element) && has_css_type(element);
 }
 
-/// Whether the declaration may be an `inherit` of `property`, or of any property that is not
-/// inherited anyway when `property` is empty: an `inherit` anywhere in its value, such as the
-/// fallback of a `var()`, counts. It takes the value of the element's parent, which must then
-/// stay as it is: `<g><rect style="opacity:inherit"/></g>` is as opaque as the group, whatever is
-/// around it.
-bool inherits_from_parent(const css::Declaration& declaration, std::string_view property = {});
-
 /// Whether the node holds or links to rules, parsed or not: a sheet that holds a rule, an XHTML
 /// `<link>` or an `xml-stylesheet` instruction. A sheet whose text parses to no rule, as
 /// `@charset "utf-8";` or comments alone, holds none.

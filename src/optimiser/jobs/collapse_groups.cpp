@@ -96,7 +96,8 @@ class Collapser {
     if (is_read_by_children(group, {}, context_)) return false;
 
     if (!group.attributes().empty()) {
-      hand_down_.apply(group, *children.last, [&](std::string_view name) {
+      const bool leaves = animation_count_ == earlier_animations;
+      hand_down_.apply(group, *children.last, leaves, [&](std::string_view name) {
         const auto found = last_animation_of_.find(name);
         return found != last_animation_of_.end() && found->second > earlier_animations;
       });

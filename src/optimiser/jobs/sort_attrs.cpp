@@ -60,7 +60,13 @@ class Sorter {
     if (first_moved == keys_.size()) return;
     sources_.resize(keys_.size());
     std::ranges::transform(keys_, sources_.begin(), &Key::source);
-    element.reorder_attributes(sources_);
+    // Out of front mode the order puts declarations among the others, which reading then puts
+    // first again: what is written is not read back as it was, but sorted again it is.
+    if (declarations_first_) {
+      element.reorder_attributes(sources_);
+    } else {
+      element.reorder_attributes_as_given(sources_);
+    }
   }
 
  private:

@@ -9,12 +9,15 @@
 
 namespace zuph::optimiser {
 
-/// Where namespace declarations go. They stand before the other attributes in every order, as a
-/// reader puts them there.
+/// Where namespace declarations go.
 enum class XMLNSOrder {
-  Alphabetical,  ///< Ordered among themselves as the prefixed attributes are, `xmlns` last.
-  Front,         ///< `xmlns` first, then the other declarations in the order of the rest.
-  Napi,          ///< Acts as `Alphabetical`.
+  /// Among the other attributes: `xmlns:p` with the prefixed ones, `xmlns` with the plain ones. A
+  /// reader puts them first again, so the text read back is not written as it was, but sorted again
+  /// it is.
+  Alphabetical,
+  /// Before the others: `xmlns` first, then the other declarations in the order of the rest.
+  Front,
+  Napi,  ///< Acts as `Alphabetical`.
 };
 
 constexpr Enumeration<3> describe(XMLNSOrder) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "ast/facts/inherits_from_parent.hpp"
 #include "collections/element/content_model.hpp"
 #include "css/property_overlap.hpp"
 #include "css/token_list.hpp"
@@ -82,22 +83,6 @@ bool is_set_elsewhere(Element element, const ast::AttrName& name, ast::Context& 
 
 bool may_have(Element element, AttrId id, ast::Context& context) {
   return element.has_attribute(id) || is_set_elsewhere(element, id, context);
-}
-
-/// Whether the attribute may be an `inherit`, also one that its grammar does not take, such as
-/// `x="inherit"`, which some renderers read, and `opacity="var(--a, inherit)"`, whose fallback
-/// browsers read.
-bool is_written_inherit(const Attr& attr) {
-  if (attr.is_inherit()) return true;
-  return attr.is_unparsed() && css::holds_ident(*attr.text(), kInherit);
-}
-
-bool inherits_by_attribute(const Attr& attr, std::string_view property) {
-  if (!attr.name.prefix().ns_eq(collections::Namespace::SVG) || !is_written_inherit(attr)) {
-    return false;
-  }
-  if (!property.empty()) return attr.name.local_name() == property;
-  return attr.id() != AttrId::Unknown && !has_flag(attr.id(), collections::AttrFlags::Inheritable);
 }
 
 bool is_current(const css::Color& color) {
@@ -187,7 +172,7 @@ bool reads_parent(Element element, std::string_view property, ast::Context& cont
     return ast::inherits_from_parent(declaration, property);
   };
   const auto reads = [&](const Attr& attr) {
-    if (attr.id() != AttrId::Style) return inherits_by_attribute(attr, property);
+    if (attr.id() != AttrId::Style) return ast::inherits_from_parent(attr, property);
     if (const auto* block = attr.get<css::DeclarationBlock>()) {
       return std::ranges::any_of(block->normal, inherits) ||
              std::ranges::any_of(block->important, inherits);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <span>
 
+#include "ast/facts/inherits_from_parent.hpp"
+#include "ast/namespace_declaration.hpp"
 #include "collections/attribute/property_attr.hpp"
 #include "collections/element/content_model.hpp"
 #include "optimiser/utils/movable_attributes.hpp"
@@ -119,7 +121,7 @@ bool can_receive(Element group, Element child, ast::Context& context) {
 
 }  // namespace
 
-void HandDown::apply(Element group, Element child, AnimationTest is_animated) {
+void HandDown::apply(Element group, Element child, bool group_leaves, AnimationTest is_animated) {
   if (std::exchange(child_, child) != child) {
     if (!positions_.empty()) positions_ = decltype(positions_)();
     indexed_count_ = rounds_ = 0;
@@ -127,6 +129,7 @@ void HandDown::apply(Element group, Element child, AnimationTest is_animated) {
   if (child.attributes().size() > kScanLimit && ++rounds_ > kRoundLimit) return;
   if (!can_receive(group, child, context_)) return;
   is_read_by_children_.reset();
+  inherits_.reset();
   const std::span<Attr> attributes = group.attributes();
   if (std::ranges::any_of(attributes, [&](auto& attr) { return clashes(attr, group, child); })) {
     return;
@@ -141,8 +144,15 @@ void HandDown::apply(Element group, Element child, AnimationTest is_animated) {
     if (!has_plain_transform(group, context_)) return;
     stop = std::ranges::find(attributes.begin(), stop, AttrId::Id, &Attr::id);
   }
-  const auto landing = static_cast<std::size_t>(stop - attributes.begin());
-  for (Attr& attr : group.take_attributes(0, landing)) land(std::move(attr), child);
+  // A declaration binds the group's own name and those that it keeps: it goes only with them all.
+  const auto first =
+      stop == attributes.end() && group_leaves
+          ? attributes.begin()
+          : std::ranges::find_if_not(attributes.begin(), stop, ast::is_namespace_declaration);
+  const auto from = static_cast<std::size_t>(first - attributes.begin());
+  for (Attr& attr : group.take_attributes(from, static_cast<std::size_t>(stop - first))) {
+    land(std::move(attr), child);
+  }
 }
 
 Attr* HandDown::find(Element child, const AttrName& name) {
@@ -179,6 +189,19 @@ bool HandDown::clashes(const Attr& attr, Element group, Element child) {
     return own || style_may_set(child, property) || *is_read_by_children_;
   }
   if (own && may_be_relative(*own)) return true;
+  // One that the child takes from its parent under another name, as `marker="inherit"` takes
+  // `marker-start`, would come from elsewhere.
+  if (!inherits_) {
+    inherits_.emplace();
+    for (const Attr& held : child.attributes()) {
+      if (ast::inherits_from_parent(held, held.name.local_name())) inherits_->push_back(&held);
+    }
+  }
+  if (std::ranges::any_of(*inherits_, [&](const Attr* held) {
+        return held != own && ast::inherits_from_parent(*held, property);
+      })) {
+    return true;
+  }
 
   const auto styles = context_.styles(child);
   if (!styles) return style_may_set(child, property);
