@@ -109,5 +109,26 @@ TEST(RemoveScripts, LeavesNoWayToRunOne) {
       });
 }
 
+TEST(RemoveScripts, KeepsThePictureOfWhatSelectorsTest) {
+  expect_rewrites(
+      RemoveScripts{},
+      {
+          // An empty handler runs nothing, and is there for `[onclick]`, but not for its text.
+          {R"x(<style>[onclick]{fill:red}</style><rect onclick="x()" onload="y()"/>)x",
+           R"(<style>[onclick]{fill:red}</style><rect onclick=""/>)"},
+          {R"x(<style>[onclick="x()"]{fill:red}</style><rect onclick="x()"/>)x",
+           R"x(<style>[onclick="x()"]{fill:red}</style><rect onclick=""/>)x"},
+          {R"x(<style>[onclick]{fill:red}</style><foreignObject><p onclick="x()"/></foreignObject>)x",
+           R"(<style>[onclick]{fill:red}</style><foreignObject><p onclick=""/></foreignObject>)"},
+          // Where elements are counted, what ran a script stays in its place, doing nothing.
+          {R"(<style>rect+rect{fill:red}</style><rect/><script href="a.js">a()</script><rect/>)",
+           R"(<style>rect+rect{fill:red}</style><rect/><script/><rect/>)"},
+          {R"x(<style>rect+rect{fill:red}</style><rect/><set attributeName="onclick" to="a()"/><rect/>)x",
+           R"x(<style>rect+rect{fill:red}</style><rect/><set to="a()"/><rect/>)x"},
+          {R"x(<style>rect+rect{fill:red}</style><a href="javascript:a()"><rect/></a><rect/>)x",
+           R"(<style>rect+rect{fill:red}</style><a><rect/></a><rect/>)"},
+      });
+}
+
 }  // namespace
 }  // namespace zuph::optimiser
