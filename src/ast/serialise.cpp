@@ -19,7 +19,11 @@ bool is_text(const Node* node) { return node && node->is(NodeKind::Text); }
 class Serialiser {
  public:
   Serialiser(const Node& root, std::string& out, bool for_reloading, WriteReport* report)
-      : root_(root), out_(out), writer_(out, for_reloading), links_(root), report_(report) {
+      : root_(root),
+        out_(out),
+        writer_(out, for_reloading),
+        links_(root, LinkRoles::kText),
+        report_(report) {
     if (report_) writer_.mark(report_->marked);
   }
 
