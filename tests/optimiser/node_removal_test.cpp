@@ -109,7 +109,7 @@ TEST(RemoveScripts, LeavesNoWayToRunOne) {
       });
 }
 
-TEST(RemoveScripts, KeepsThePictureOfWhatSelectorsTest) {
+TEST(RemoveScripts, KeepsThePicture) {
   expect_rewrites(
       RemoveScripts{},
       {
@@ -127,6 +127,13 @@ TEST(RemoveScripts, KeepsThePictureOfWhatSelectorsTest) {
            R"x(<style>rect+rect{fill:red}</style><rect/><set to="a()"/><rect/>)x"},
           {R"x(<style>rect+rect{fill:red}</style><a href="javascript:a()"><rect/></a><rect/>)x",
            R"(<style>rect+rect{fill:red}</style><a><rect/></a><rect/>)"},
+          // A link to a script gives way to its children only where it passes nothing down.
+          {R"x(<style>a rect{fill:red}</style><a href="javascript:a()"><rect/></a>)x",
+           R"(<style>a rect{fill:red}</style><a><rect/></a>)"},
+          {R"x(<a href="javascript:a()" fill="red" transform="scale(2)"><rect/></a>)x",
+           R"x(<a fill="red" transform="scale(2)"><rect/></a>)x"},
+          {R"x(<a xlink:href="javascript:a()" xlink:title="a" target="_top"><rect/></a>)x",
+           "<rect/>"},
       });
 }
 

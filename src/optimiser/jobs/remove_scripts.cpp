@@ -1,7 +1,11 @@
 #include "optimiser/jobs/remove_scripts.hpp"
 
+#include <algorithm>
+#include <string_view>
+
 #include "ast/facts/scripts.hpp"
 #include "ast/facts/sheets.hpp"
+#include "ast/namespace_declaration.hpp"
 #include "ast/visitor.hpp"
 #include "optimiser/utils/side_effects.hpp"
 #include "optimiser/utils/switch_choices.hpp"
@@ -30,10 +34,25 @@ void disarm(Element element) {
   }
 }
 
+/// What a link says of where it leads, which its children can do without.
+bool only_leads(const Attr& attr) {
+  const std::string_view name = attr.name.local_name();
+  return name == "href" || (attr.name.prefix().value().empty() && name == "target") ||
+         attr.name.prefix().ns_eq(collections::Namespace::XLink) ||
+         ast::is_namespace_declaration(attr);
+}
+
+/// Whether the link's children may take its place. A document needs its one root, a `<switch>`
+/// the children among which it chooses, and the children what the link passes down to them
+/// (`fill`, `transform`, a class); no sheet may tell them from their parent's children either
+/// (`a rect`, `.k > *`, `rect+rect`).
+bool may_unwrap_link(Element link, ast::Context& context) {
+  return may_unwrap(link) && !context.sheets().any() &&
+         std::ranges::all_of(link.attributes(), only_leads);
+}
+
 void unwrap_link(Element link, ast::Context& context) {
-  // A document needs its one root, a `<switch>` the children among which it chooses, and a
-  // selector that counts elements the link among them.
-  if (!may_unwrap(link) || are_siblings_counted(context)) {
+  if (!may_unwrap_link(link, context)) {
     link.remove_attributes_if(is_link);
     return;
   }
