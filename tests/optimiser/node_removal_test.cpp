@@ -123,6 +123,8 @@ TEST(RemoveScripts, KeepsThePicture) {
           // Where elements are counted, what ran a script stays in its place, doing nothing.
           {R"(<style>rect+rect{fill:red}</style><rect/><script href="a.js">a()</script><rect/>)",
            R"(<style>rect+rect{fill:red}</style><rect/><script/><rect/>)"},
+          {R"(<style>rect+rect{fill:red}</style><rect/><h:script xmlns:h="http://www.w3.org/1999/xhtml" src="a.js"/><rect/>)",
+           R"(<style>rect+rect{fill:red}</style><rect/><h:script xmlns:h="http://www.w3.org/1999/xhtml"/><rect/>)"},
           {R"x(<style>rect+rect{fill:red}</style><rect/><set attributeName="onclick" to="a()"/><rect/>)x",
            R"x(<style>rect+rect{fill:red}</style><rect/><set to="a()"/><rect/>)x"},
           {R"x(<style>rect+rect{fill:red}</style><a href="javascript:a()"><rect/></a><rect/>)x",

@@ -27,7 +27,9 @@ bool is_link(const Attr& attr) { return attr.name.local_name() == "href"; }
 void disarm(Element element) {
   if (ast::is_script_element(element)) {
     element.node().remove_children();
-    element.remove_attributes_if(is_link);
+    // SVG's links to its source, XHTML's names it.
+    element.remove_attributes_if(
+        [](const Attr& attr) { return is_link(attr) || attr.name.local_name() == "src"; });
   } else {
     element.remove_attributes_if(
         [](const Attr& attr) { return attr.name.local_name() == "attributeName"; });
