@@ -19,7 +19,7 @@ bool is_text(const Node* node) { return node && node->is(NodeKind::Text); }
 class Serialiser {
  public:
   Serialiser(const Node& root, std::string& out, WriteReport* report)
-      : root_(root), out_(out), writer_(out), links_(root), report_(report) {
+      : root_(root), out_(out), writer_(out), links_(root, LinkRoles::kText), report_(report) {
     if (report_) writer_.mark(report_->marked);
   }
 

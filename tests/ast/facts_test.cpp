@@ -40,8 +40,6 @@ TEST(References, AreFoundEverywhereAndRawOnesPin) {
       {R"(<style>#a.k{fill:red}}</style>)", "a", true},
       {R"(<g e:link="#a.1"/>)", "a.1", true},
       {R"(<use href=" #a"/>)", "a", true},
-      // Renderers differ on which holder of a shared id a link finds.
-      {R"(<g id="a"/><g><g id="a"/></g>)", "a", true},
   };
   for (const auto& [content, id, pinned] : cases) {
     Loaded loaded(content);
@@ -54,7 +52,9 @@ TEST(References, AreFoundEverywhereAndRawOnesPin) {
 TEST(References, TellWhichIdsMoreThanOneElementHolds) {
   Loaded loaded(R"x(<g id="a"/><g><text id="a"/></g><g id="b"/><animate values="url(#c)"/>)x");
   const References& references = loaded.context.references();
+  // Renderers differ on which holder of a shared id a link finds, but nothing links to it here.
   EXPECT_TRUE(references.is_held_twice("a") && references.is_pinned("a"));
+  EXPECT_FALSE(references.is_referenced("a") || references.is_referenced(loaded.by_id("a")));
   EXPECT_TRUE(references.is_held("b"));
   EXPECT_FALSE(references.is_held_twice("b") || references.is_pinned("b"));
   // Pinned by raw text, which no element holds.
@@ -78,7 +78,7 @@ TEST(References, TellWhatALinkMakesOfItsTarget) {
   for (const char* id : {"p", "s", "f"}) EXPECT_FALSE(references.is_outline_target(id)) << id;
   EXPECT_TRUE(references.is_pattern_template("p"));
   EXPECT_FALSE(references.is_pattern_template("t") || references.is_pattern_template("f"));
-  EXPECT_TRUE(LinkRoles(loaded.document->root()).is_outline_target("c"));
+  EXPECT_TRUE(LinkRoles(loaded.document->root(), LinkRoles::kOutline).is_outline_target("c"));
 
   const auto ids_of = [&](std::string_view target) {
     std::string ids;
@@ -95,7 +95,7 @@ TEST(References, TellWhatALinkMakesOfItsTarget) {
 TEST(LinkRoles, TellWhichTextATRefDraws) {
   Loaded loaded(R"(<text id="a"/><text id="b"/><text id="c"/><textPath href="#c"/>)"
                 R"(<text><tref href="#a"/><tref xlink:href="#missing"/></text>)");
-  const LinkRoles links(loaded.document->root());
+  const LinkRoles links(loaded.document->root(), LinkRoles::kText);
   EXPECT_TRUE(links.is_tref_source(loaded.by_id("a")));
   EXPECT_FALSE(links.is_tref_source(loaded.by_id("b")) || links.is_tref_source(loaded.by_id("c")));
 }

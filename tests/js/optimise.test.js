@@ -121,6 +121,23 @@ test('the Default preset keeps the choices of a switch, and what it cannot read,
   for (const [input, output] of cases) assert.equal(optimise(svg(input)), svg(output));
 });
 
+test('the Default preset keeps what a sheet counts, or what brings one, beside CSS out of sight', () => {
+  const link =
+    '<link xmlns="http://www.w3.org/1999/xhtml" href="data:text/css,rect%7Bfill:green%7D" rel="stylesheet"/>';
+  const square = '<rect width="90" height="90" fill="red"/>';
+  // prettier-ignore
+  const cases = [
+    [`<style>@import url(x.css);defs+rect{fill:green}</style><defs/>${square}`,
+     `<style>@import "x.css";defs+rect{fill:green}</style><defs/>${square}`],
+    [`<style>@import url(x.css);rect:last-child{fill:green}</style>${square}<desc>Created with A</desc>`,
+     `<style>@import "x.css";rect:last-child{fill:green}</style>${square}<desc>Created with A</desc>`],
+    [`<defs>${link}</defs>${square}`, `<defs>${link}</defs>${square}`],
+    [`<metadata>${link}</metadata>${square}`, `<metadata>${link}</metadata>${square}`],
+    [`${link}${square}`, `${link}${square}`],
+  ];
+  for (const [input, output] of cases) assert.equal(optimise(svg(input)), svg(output));
+});
+
 test('the Default preset keeps what renderers read otherwise than each other as written', () => {
   // prettier-ignore
   const kept = [

@@ -109,5 +109,35 @@ TEST(RemoveScripts, LeavesNoWayToRunOne) {
       });
 }
 
+TEST(RemoveScripts, KeepsThePicture) {
+  expect_rewrites(
+      RemoveScripts{},
+      {
+          // An empty handler runs nothing, and is there for `[onclick]`, but not for its text.
+          {R"x(<style>[onclick]{fill:red}</style><rect onclick="x()" onload="y()"/>)x",
+           R"(<style>[onclick]{fill:red}</style><rect onclick=""/>)"},
+          {R"x(<style>[onclick="x()"]{fill:red}</style><rect onclick="x()"/>)x",
+           R"x(<style>[onclick="x()"]{fill:red}</style><rect onclick=""/>)x"},
+          {R"x(<style>[onclick]{fill:red}</style><foreignObject><p onclick="x()"/></foreignObject>)x",
+           R"(<style>[onclick]{fill:red}</style><foreignObject><p onclick=""/></foreignObject>)"},
+          // Where elements are counted, what ran a script stays in its place, doing nothing.
+          {R"(<style>rect+rect{fill:red}</style><rect/><script href="a.js">a()</script><rect/>)",
+           R"(<style>rect+rect{fill:red}</style><rect/><script/><rect/>)"},
+          {R"(<style>rect+rect{fill:red}</style><rect/><h:script xmlns:h="http://www.w3.org/1999/xhtml" src="a.js"/><rect/>)",
+           R"(<style>rect+rect{fill:red}</style><rect/><h:script xmlns:h="http://www.w3.org/1999/xhtml"/><rect/>)"},
+          {R"x(<style>rect+rect{fill:red}</style><rect/><set attributeName="onclick" to="a()"/><rect/>)x",
+           R"x(<style>rect+rect{fill:red}</style><rect/><set to="a()"/><rect/>)x"},
+          {R"x(<style>rect+rect{fill:red}</style><a href="javascript:a()"><rect/></a><rect/>)x",
+           R"(<style>rect+rect{fill:red}</style><a><rect/></a><rect/>)"},
+          // A link to a script gives way to its children only where it passes nothing down.
+          {R"x(<style>a rect{fill:red}</style><a href="javascript:a()"><rect/></a>)x",
+           R"(<style>a rect{fill:red}</style><a><rect/></a>)"},
+          {R"x(<a href="javascript:a()" fill="red" transform="scale(2)"><rect/></a>)x",
+           R"x(<a fill="red" transform="scale(2)"><rect/></a>)x"},
+          {R"x(<a xlink:href="javascript:a()" xlink:title="a" target="_top"><rect/></a>)x",
+           "<rect/>"},
+      });
+}
+
 }  // namespace
 }  // namespace zuph::optimiser

@@ -10,16 +10,22 @@
 namespace zuph::ast {
 
 /// What a link takes of the element that it names, where that is more than a reference: the
-/// outline of a shape, the template of a pattern or the text of an element. `References` gathers
-/// it with the rest; the writer, which has no `References`, gathers it alone.
+/// outline of a shape, the template of a pattern or the text of an element. Each holder gathers
+/// only the roles that it is asked about: `References` the outlines and templates with the rest,
+/// the writer, which has no `References`, the texts alone.
 class LinkRoles {
  public:
-  LinkRoles() = default;
-  /// Those of every link under `root`.
-  explicit LinkRoles(const Node& root);
+  using Roles = std::uint8_t;
+  static constexpr Roles kOutline = 1;
+  static constexpr Roles kTemplate = 2;
+  static constexpr Roles kText = 4;
 
-  /// Notes the link of `element` if it takes one of these from its target. Inline, as it is asked
-  /// of every element and passes over nearly all.
+  explicit LinkRoles(Roles gathered) : gathered_(gathered) {}
+  /// Those of every link under `root`.
+  LinkRoles(const Node& root, Roles gathered);
+
+  /// Notes the link of `element` if it takes one of the gathered roles from its target. Inline,
+  /// as it is asked of every element and passes over nearly all.
   void read(Element element, parse::Arena& arena) {
     switch (element.id()) {
       case ElementId::Pattern: note(element, kTemplate, arena); break;
@@ -27,7 +33,9 @@ class LinkRoles {
       case ElementId::MPath: note(element, kOutline, arena); break;
       // Its children are read here, so that no element needs to ask for its parent.
       case ElementId::ClipPath:
-        for (const Element child : element.child_elements()) note(child, kOutline, arena);
+        if (gathers(kOutline)) {
+          for (const Element child : element.child_elements()) note(child, kOutline, arena);
+        }
         break;
       case ElementId::TRef: note(element, kText, arena); break;
       default: break;
@@ -42,16 +50,16 @@ class LinkRoles {
   bool is_tref_source(Element element) const;
 
  private:
-  using Roles = std::uint8_t;
-  static constexpr Roles kOutline = 1;
-  static constexpr Roles kTemplate = 2;
-  static constexpr Roles kText = 4;
-
-  void note(Element element, Roles roles, parse::Arena& arena);
-  bool has(std::string_view id, Roles roles) const;
+  bool gathers(Roles role) const { return (gathered_ & role) != 0; }
+  void note(Element element, Roles role, parse::Arena& arena) {
+    if (gathers(role)) note_link(element, role, arena);
+  }
+  void note_link(Element element, Roles role, parse::Arena& arena);
+  /// Asked only of a role that is gathered.
+  bool has(std::string_view id, Roles role) const;
 
   parse::TextMap<Roles> roles_;
-  bool has_text_ = false;
+  Roles gathered_;
 };
 
 }  // namespace zuph::ast

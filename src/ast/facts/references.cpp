@@ -83,6 +83,10 @@ class References::Index {
   }
 
   bool is_held(std::string_view id) const { return holders_.contains(id); }
+  bool is_held_twice(std::string_view id) const { return held_twice_.contains(id); }
+  bool is_pinned(std::string_view id) const {
+    return (places_of(id) & kInRawText) != 0 || is_held_twice(id);
+  }
 
   bool is_reused(const Node* node) const {
     if (!has_use_) return false;
@@ -95,11 +99,11 @@ class References::Index {
     if (const auto element = node.element()) {
       // Animating the link of a `<use>` makes a target of whatever the values name.
       if (element->is(ElementId::Use)) read_use(*element);
-      if (is_animation(*element) && animated_name(*element) == "href") use_places_ |= kPinned;
+      if (is_animation(*element) && animated_name(*element) == "href") animates_link_ = true;
       for (const Attr& attr : element->attributes()) read(*element, attr);
       link_roles_.read(*element, arena_);
       const auto id = element->text_of(AttrId::Id);
-      if (id && !holders_.insert(*id).second) places_[*id] |= kHeldTwice;
+      if (id && !holders_.insert(*id).second) held_twice_.insert(*id);
     } else if (const css::StyleSheet* sheet = node.style_sheet()) {
       css::read_urls(sheet->rules, arena_, [this](const css::Url& url) { add(url, kInSheet); });
     } else if (node.is(NodeKind::ProcessingInstruction) ||
@@ -146,12 +150,18 @@ class References::Index {
     read_raw_references(text, arena_, [this](std::string_view id) { places_[id] |= kInRawText; });
   }
 
+  /// Whether a `<use>` may draw the id's element: one names it, or one's animated link may name
+  /// any id that cannot be told apart.
+  bool may_be_used(std::string_view id) const {
+    return (places_of(id) & kByUse) != 0 || (animates_link_ && is_pinned(id));
+  }
+
   void mark_reused(const Document& document) {
     reused_.resize(document.node_count());
     for (const Element element : document.root().descendants()) {
       const auto id = element.text_of(AttrId::Id);
       reused_[element.node().id()] =
-          reused_[element.node().parent()->id()] || (id && (places_of(*id) & use_places_) != 0);
+          reused_[element.node().parent()->id()] || (id && may_be_used(*id));
     }
   }
 
@@ -159,11 +169,14 @@ class References::Index {
   parse::TextMap<Places> places_;
   /// The ids of the elements read so far.
   parse::TextSet holders_;
-  LinkRoles link_roles_;
+  /// The ids that more than one element holds.
+  parse::TextSet held_twice_;
+  LinkRoles link_roles_{LinkRoles::kOutline | LinkRoles::kTemplate};
   /// The `<use>` elements that link to each id, in document order.
   parse::TextMap<boost::container::small_vector<Element, 1>> uses_;
   bool has_use_ = false;
-  Places use_places_ = kByUse;
+  /// Whether an animation sets a link, which may make a `<use>` of any id.
+  bool animates_link_ = false;
   /// By node id.
   std::vector<bool> reused_;
 };
@@ -180,6 +193,10 @@ bool References::is_referenced(Element element) const {
 bool References::is_reused(Element element) const { return index_->is_reused(&element.node()); }
 
 bool References::is_held(std::string_view id) const { return index_->is_held(id); }
+
+bool References::is_held_twice(std::string_view id) const { return index_->is_held_twice(id); }
+
+bool References::is_pinned(std::string_view id) const { return index_->is_pinned(id); }
 
 std::span<const Element> References::uses_of(std::string_view id) const {
   return index_->uses_of(id);

@@ -22,19 +22,19 @@ class References {
   explicit References(Document& document);
   ~References();
 
-  /// Whether anything may refer to the id; an id that more than one element holds counts.
+  /// Whether anything may refer to the id: a typed value, a sheet, a `<use>` or raw text.
   bool is_referenced(std::string_view id) const { return has(id, kAnywhere); }
   /// Whether the element has an id, and that is referenced.
   bool is_referenced(Element element) const;
 
   /// Whether raw text may name the id, or more than one element holds it. Such a reference cannot
   /// be rewritten, nor such an id told apart, so no job may remove or rename the id.
-  bool is_pinned(std::string_view id) const { return has(id, kPinned); }
+  bool is_pinned(std::string_view id) const;
   /// Whether an element holds the id.
   bool is_held(std::string_view id) const;
   /// Whether more than one element holds the id. Renderers differ on which of them a link finds:
   /// the first or the last.
-  bool is_held_twice(std::string_view id) const { return has(id, kHeldTwice); }
+  bool is_held_twice(std::string_view id) const;
   /// Whether a `<use>` names the id.
   bool is_use_target(std::string_view id) const { return has(id, kByUse); }
 
@@ -59,10 +59,7 @@ class References {
   static constexpr Places kInRawText = 2;
   static constexpr Places kInSheet = 4;
   static constexpr Places kByUse = 8;
-  /// Not a place: more than one element holds the id.
-  static constexpr Places kHeldTwice = 16;
-  static constexpr Places kPinned = kInRawText | kHeldTwice;
-  static constexpr Places kAnywhere = 31;
+  static constexpr Places kAnywhere = kInValue | kInRawText | kInSheet | kByUse;
 
   class Index;
 

@@ -382,6 +382,7 @@ Sheets::~Sheets() = default;
 bool Sheets::is_opaque() const { return any() && index_->is_opaque; }
 bool Sheets::has_keyframes() const { return is_opaque() || (any() && !index_->keyframes.empty()); }
 bool Sheets::tests_siblings() const { return is_opaque() || (any() && index_->tests_siblings); }
+bool Sheets::tests_siblings_in_sight() const { return any() && index_->tests_siblings; }
 bool Sheets::tests_parents() const { return is_opaque() || (any() && index_->tests_parents); }
 
 const SelectorError* Sheets::selector_error() const {

@@ -128,6 +128,9 @@ class Sheets {
   }
   /// Whether a selector depends on siblings or children: `+`, `~`, `:nth-child()`, `:empty`, ...
   bool tests_siblings() const;
+  /// The same of the CSS that has been read alone, whatever CSS out of sight may do. Whether
+  /// elements are counted is asked of this (`are_siblings_counted`).
+  bool tests_siblings_in_sight() const;
   /// Whether a selector has a `>`, which taking a group away may make or break.
   bool tests_parents() const;
 

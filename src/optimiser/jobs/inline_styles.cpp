@@ -112,7 +112,9 @@ void remove_spent_names(const Styled& styled, ast::Context& context) {
     if (classes->empty()) element.remove_attribute(AttrId::Class);
   }
   const auto id = element.text_of(AttrId::Id);
-  if (styled.by_id && id && !sheets.mentions_id(*id) && !context.references().is_referenced(*id)) {
+  const ast::References& references = context.references();
+  if (styled.by_id && id && !sheets.mentions_id(*id) && !references.is_referenced(*id) &&
+      !references.is_pinned(*id)) {
     element.remove_attribute(AttrId::Id);
   }
 }

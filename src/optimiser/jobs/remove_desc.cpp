@@ -23,7 +23,7 @@ struct DescRemover : ast::Visitor {
   void element(ast::Element element, ast::Context& context) const {
     if (!element.is(ast::ElementId::Desc)) return;
     if (!options.remove_any && !says_nothing(element)) return;
-    if (options.remove_any || is_dispensable(element, context)) remove_element(element);
+    if (is_dispensable(element, context)) remove_element(element);
     context.flags.skip_children = true;
   }
 };

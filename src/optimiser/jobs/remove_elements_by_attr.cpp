@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ast/visitor.hpp"
+#include "optimiser/utils/side_effects.hpp"
 #include "optimiser/utils/switch_choices.hpp"
 #include "parse/text_map.hpp"
 
@@ -15,8 +16,10 @@ class ListedRemover : public ast::Visitor {
       : ids_(options.ids.begin(), options.ids.end()),
         classes_(options.classes.begin(), options.classes.end()) {}
 
-  void element(ast::Element element, ast::Context& /*context*/) const {
-    if (has_listed_id(element) || has_listed_class(element)) remove_element(element);
+  void element(ast::Element element, ast::Context& context) const {
+    if ((has_listed_id(element) || has_listed_class(element)) && !are_siblings_counted(context)) {
+      remove_element(element);
+    }
   }
 
  private:

@@ -1,6 +1,7 @@
 #include "optimiser/jobs/remove_raster_images.hpp"
 
 #include "ast/visitor.hpp"
+#include "optimiser/utils/side_effects.hpp"
 #include "optimiser/utils/switch_choices.hpp"
 #include "parse/characters.hpp"
 
@@ -24,8 +25,8 @@ std::string_view format_of(std::string_view url) {
 }
 
 struct RasterRemover : ast::Visitor {
-  static void element(ast::Element element, ast::Context& /*context*/) {
-    if (!element.is(ast::ElementId::Image)) return;
+  static void element(ast::Element element, ast::Context& context) {
+    if (!element.is(ast::ElementId::Image) || are_siblings_counted(context)) return;
     const std::string_view url =
         element.text_of(AttrId::Href).value_or(element.text_of(AttrId::XLinkHref).value_or(""));
     const std::string_view format = format_of(parse::trim_ascii(url));

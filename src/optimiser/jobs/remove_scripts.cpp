@@ -1,8 +1,18 @@
 #include "optimiser/jobs/remove_scripts.hpp"
 
+#include <algorithm>
+#include <string_view>
+
 #include "ast/facts/scripts.hpp"
+#include "ast/facts/sheets.hpp"
+#include "ast/namespace_declaration.hpp"
 #include "ast/visitor.hpp"
+#include "optimiser/utils/side_effects.hpp"
 #include "optimiser/utils/switch_choices.hpp"
+
+// What runs a script goes, and the picture stays: where a selector counts elements, a script
+// stays in its place emptied, and an animation that would set a script names no attribute; where
+// one tests that a handler is there, the handler stays empty, which runs nothing.
 
 namespace zuph::optimiser {
 namespace {
@@ -11,10 +21,41 @@ using ast::Attr;
 using ast::Element;
 using ast::ElementId;
 
-void unwrap_link(Element link) {
-  // A document needs its one root, and a `<switch>` the children among which it chooses.
-  if (!may_unwrap(link)) {
-    link.remove_attributes_if([](const Attr& attr) { return attr.name.local_name() == "href"; });
+bool is_link(const Attr& attr) { return attr.name.local_name() == "href"; }
+
+/// Where elements are counted, leaves the element in its place, doing nothing.
+void disarm(Element element) {
+  if (ast::is_script_element(element)) {
+    element.node().remove_children();
+    // SVG's links to its source, XHTML's names it.
+    element.remove_attributes_if(
+        [](const Attr& attr) { return is_link(attr) || attr.name.local_name() == "src"; });
+  } else {
+    element.remove_attributes_if(
+        [](const Attr& attr) { return attr.name.local_name() == "attributeName"; });
+  }
+}
+
+/// What a link says of where it leads, which its children can do without.
+bool only_leads(const Attr& attr) {
+  const std::string_view name = attr.name.local_name();
+  return name == "href" || (attr.name.prefix().value().empty() && name == "target") ||
+         attr.name.prefix().ns_eq(collections::Namespace::XLink) ||
+         ast::is_namespace_declaration(attr);
+}
+
+/// Whether the link's children may take its place. A document needs its one root, a `<switch>`
+/// the children among which it chooses, and the children what the link passes down to them
+/// (`fill`, `transform`, a class); no sheet may tell them from their parent's children either
+/// (`a rect`, `.k > *`, `rect+rect`).
+bool may_unwrap_link(Element link, ast::Context& context) {
+  return may_unwrap(link) && !context.sheets().any() &&
+         std::ranges::all_of(link.attributes(), only_leads);
+}
+
+void unwrap_link(Element link, ast::Context& context) {
+  if (!may_unwrap_link(link, context)) {
+    link.remove_attributes_if(is_link);
     return;
   }
   if (!link.ancestor(ElementId::Text)) {
@@ -25,23 +66,39 @@ void unwrap_link(Element link) {
   link.replace_with_children();
 }
 
+bool is_handler(const Attr& attr, bool in_foreign_object) {
+  return ast::is_event_handler(attr) ||
+         (in_foreign_object && attr.name.local_name().starts_with("on"));
+}
+
 struct ScriptRemover : ast::Visitor {
   static void element(Element element, ast::Context& context) {
     if (ast::is_script_element(element) || ast::is_script_animation(element)) {
-      remove_or_stand_in(element, context.document());
+      if (are_siblings_counted(context)) {
+        disarm(element);
+      } else {
+        remove_or_stand_in(element, context.document());
+      }
       context.flags.skip_children = true;
       return;
     }
     const bool in_foreign_object = context.flags.in_foreign_object;
     const bool is_foreign = in_foreign_object || element.is(ElementId::Unknown);
+    const ast::Sheets& sheets = context.sheets();
+    for (Attr& attr : element.attributes()) {
+      if (is_handler(attr, in_foreign_object) && sheets.mentions_attribute(attr) &&
+          !attr.is_empty()) {
+        attr = Attr::parse(attr.name, "", context.arena());
+      }
+    }
     element.remove_attributes_if([&](const Attr& attr) {
-      return ast::is_event_handler(attr) || (is_foreign && ast::is_foreign_script_source(attr)) ||
-             (in_foreign_object && attr.name.local_name().starts_with("on"));
+      return (is_handler(attr, in_foreign_object) && !sheets.mentions_attribute(attr)) ||
+             (is_foreign && ast::is_foreign_script_source(attr));
     });
   }
 
-  static void exit_element(Element element, ast::Context& /*context*/) {
-    if (ast::is_script_link(element)) unwrap_link(element);
+  static void exit_element(Element element, ast::Context& context) {
+    if (ast::is_script_link(element)) unwrap_link(element, context);
   }
 };
 

@@ -112,7 +112,7 @@ class UnknownsAndDefaults : public ast::Visitor {
 
   /// A `<meshgradient>` is unknown here, but paints in the editor that wrote it.
   static bool may_remove(Element element, ast::Context& context) {
-    if (!element.parent_element() || ast::is_style_element(element)) return false;
+    if (!element.parent_element()) return false;
     const auto id = element.text_of(AttrId::Id);
     return !(id && context.references().is_referenced(*id)) && is_dispensable(element, context);
   }

@@ -20,7 +20,8 @@ bool has_link(ast::Element element) {
 bool works_without_id(ast::Element element) {
   if (ast::is_animation(element)) return has_link(element);
   return element.is(ElementId::ColorProfile, ElementId::Font, ElementId::FontFace) ||
-         ast::is_style_element(element) || ast::is_script_element(element);
+         ast::is_style_element(element) || ast::brings_css(element) ||
+         ast::is_script_element(element);
 }
 
 bool holds_a_place(ast::Element element) {

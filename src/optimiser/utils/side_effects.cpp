@@ -7,14 +7,24 @@ namespace zuph::optimiser {
 
 using ast::ElementId;
 
+namespace {
+
+/// Whether the element acts on the document from wherever it stands, drawn or not.
+bool acts_anywhere(ast::Element element) {
+  return ast::is_style_element(element) || ast::brings_css(element) ||
+         ast::is_script_element(element);
+}
+
+}  // namespace
+
 bool are_siblings_counted(ast::Context& context) {
-  const ast::Sheets& sheets = context.sheets();
-  return !sheets.is_opaque() && sheets.tests_siblings();
+  return context.sheets().tests_siblings_in_sight();
 }
 
 bool is_dispensable(ast::Element element, ast::Context& context) {
+  if (acts_anywhere(element)) return false;
   for (const ast::Element inner : element.descendants()) {
-    if (ast::is_style_element(inner) || ast::is_script_element(inner)) return false;
+    if (acts_anywhere(inner)) return false;
     if (!inner.is(ElementId::Unknown) && inner.has_attribute(ast::AttrId::Id) &&
         context.references().is_referenced(inner)) {
       return false;

@@ -3,17 +3,19 @@
 #include "ast/context.hpp"
 
 // Markup that draws nothing can still matter to what does. Whether elements are counted is asked
-// only of CSS that has been read: one `@import` is no reason to keep every element that an editor
-// has left behind. Attributes are another matter, which `Sheets::mentions_attribute` answers: CSS
-// out of sight may test any of them, so under it their names and spellings stay.
+// only of CSS that has been read, whatever else is there: one `@import` is no reason to keep every
+// element that an editor has left behind, and no reason either to forget the `defs+rect` beside
+// it. Attributes are another matter, which `Sheets::mentions_attribute` answers: CSS out of sight
+// may test any of them, so under it their names and spellings stay.
 
 namespace zuph::optimiser {
 
-/// Whether a selector is known to count elements, so that one more or less may restyle others.
+/// Whether a selector that has been read counts elements, so that one more or less may restyle
+/// others. Every job that removes an element, or leaves one in place only emptied, asks this.
 bool are_siblings_counted(ast::Context& context);
 
 /// Whether an element that is never drawn can go with its subtree: no selector counts it, and it
-/// holds no sheet, no script and no SVG element that is referenced.
+/// holds no sheet, no link to one, no script and no SVG element that is referenced.
 bool is_dispensable(ast::Element element, ast::Context& context);
 
 }  // namespace zuph::optimiser

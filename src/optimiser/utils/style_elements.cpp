@@ -1,6 +1,7 @@
 #include "optimiser/utils/style_elements.hpp"
 
 #include "css/style_sheet.hpp"
+#include "optimiser/utils/side_effects.hpp"
 #include "optimiser/utils/switch_choices.hpp"
 
 namespace zuph::optimiser {
@@ -20,8 +21,7 @@ void remove_spent_styles(std::span<const ast::Element> styles, ast::Context& con
   for (const ast::Element style : styles) style.node().remove_children();
   context.forget_facts();
   if (styles.empty()) return;
-  const ast::Sheets& sheets = context.sheets();
-  if (!sheets.is_opaque() && sheets.tests_siblings()) return;
+  if (are_siblings_counted(context)) return;
   for (const ast::Element style : styles) {
     if (style.parent_element()) remove_element(style);
   }
