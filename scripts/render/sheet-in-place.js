@@ -9,10 +9,11 @@
 //   const sheet = sheetBeside(file);               // { href: 'NAME.css', text } or undefined
 //   const drawn = withSheetInPlace(svg, sheet);    // svg where the sheet is not imported
 //
-// An `@import` statement gives way to the text, under `@media` where it names media. A link gives
-// way to a <style> at its own place. An instruction, which stands outside the root element, gives
-// way to a <style> first in the root element; only a selector that counts the root's children
-// from the front sees it there. Either <style> is in the SVG namespace, which all three read.
+// An `@import` statement gives way to the text, under `@media` where it names media, unless it
+// follows other rules, where CSS ignores it and so does the drawing. A link gives way to a <style>
+// at its own place. An instruction, which stands outside the root element, gives way to a <style>
+// first in the root element; only a selector that counts the root's children from the front sees
+// it there. Either <style> is in the SVG namespace, which all three read.
 
 const fs = require('node:fs');
 const path = require('node:path');
@@ -43,6 +44,14 @@ function inCdata(content, offset) {
   return before.lastIndexOf('<![CDATA[') > before.lastIndexOf(']]>');
 }
 
+/** Whether an `@import` after `before` counts: CSS ignores one that follows other rules. */
+function importCounts(before) {
+  const statement = /^(?:\s+|<!\[CDATA\[|\]\]>|\/\*[^]*?\*\/|@(?:charset|import|layer)\b[^;{}]*;)/i;
+  let rest = before;
+  for (let match; (match = statement.exec(rest));) rest = rest.slice(match[0].length);
+  return rest === '';
+}
+
 /** The content of each <style> with the `@import` statements of `href` replaced by `text`. */
 function replaceImports(svg, { href, text }) {
   const name = escapeRegExp(href);
@@ -53,7 +62,8 @@ function replaceImports(svg, { href, text }) {
   const style = /(<(?:[\w.-]+:)?style\b[^>]*>)([^]*?)(<\/(?:[\w.-]+:)?style\s*>)/g;
   return svg.replace(style, (_, start, content, end) => {
     const replaced = content.replace(statement, (...match) => {
-      const [, , , media, offset] = match;
+      const [whole, , , media, offset] = match;
+      if (!importCounts(content.slice(0, offset))) return whole;
       const sheet = media.trim() ? `@media ${media.trim()}{${text}}` : text;
       return inCdata(content, offset) ? sheet : escapeText(sheet);
     });

@@ -22,6 +22,10 @@ test('each import of the sheet gives way to its text, where the renderers read i
     ],
     ["<svg><s:style>@import 'a.css'</s:style></svg>", '<svg><s:style>.x{fill:red}</s:style></svg>'],
     [
+      '<svg><style>/* a */@charset "x";@layer a, b;@import url(b.css);@import "a.css";</style></svg>',
+      '<svg><style>/* a */@charset "x";@layer a, b;@import url(b.css);.x{fill:red}</style></svg>',
+    ],
+    [
       '<svg><style>@import "a.css" print;</style></svg>',
       '<svg><style>@media print{.x{fill:red}}</style></svg>',
     ],
@@ -44,6 +48,8 @@ test('each import of the sheet gives way to its text, where the renderers read i
 test('what imports another sheet, or none, is drawn as written', () => {
   for (const svg of [
     '<svg><style>@import url(b.css);@import "xa.css";</style><text>@import "a.css";</text></svg>',
+    // After other rules, CSS ignores it.
+    '<svg><style>.y{}@import "a.css";</style><style>@layer a{}@import "a.css";</style></svg>',
     '<?xml-stylesheet href="b.css"?><svg/>',
     `<svg><link ${XHTML} rel="icon" href="a.css"/><link ${XHTML} rel="stylesheet" href="b.css"/></svg>`,
   ])
@@ -66,8 +72,8 @@ test('the text of the sheet is written as the text where it goes', () => {
       '<svg><style><![CDATA[g{&>rect{fill:red}}]]></style></svg>',
     ],
     [
-      '<svg><style><![CDATA[a{}]]>@import "a.css";</style></svg>',
-      '<svg><style><![CDATA[a{}]]>g{&amp;>rect{fill:red}}</style></svg>',
+      '<svg><style><![CDATA[/* a */]]>@import "a.css";</style></svg>',
+      '<svg><style><![CDATA[/* a */]]>g{&amp;>rect{fill:red}}</style></svg>',
     ],
     [
       '<?xml-stylesheet href="a.css"?><svg/>',
