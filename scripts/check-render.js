@@ -56,6 +56,7 @@ const { KnownDifferences } = require('./render/known');
 const { Optimiser } = require('./render/optimiser');
 const { Painter, launchBrowser, painterVersion } = require('./render/painter');
 const { openRenderers } = require('./render/renderers');
+const { sheetBeside, withSheetInPlace } = require('./render/sheet-in-place');
 const { StillPainter } = require('./render/still-painter');
 
 function chosenJobs() {
@@ -75,63 +76,74 @@ function nameOf(file) {
   return base ? path.relative(base, file) : file;
 }
 
-/** Makes a fresh folder for a broken file, with those of `documents` that exist. */
-function writeDocuments(name, documents) {
+/** Makes a fresh folder for a broken file, with those of `documents` that exist, and its sheet. */
+function writeDocuments(name, documents, sheet) {
   const folder = path.join(options.out, `${name.replaceAll(path.sep, '_')}.broken`);
   fs.rmSync(folder, { recursive: true, force: true });
   fs.mkdirSync(folder, { recursive: true });
   for (const [stem, svg] of Object.entries(documents))
     if (svg !== undefined) fs.writeFileSync(path.join(folder, `${stem}.svg`), svg);
+  if (sheet) fs.writeFileSync(path.join(folder, sheet.href), sheet.text);
   return folder;
 }
 
-/** Optimises one document, once for each configuration. */
-function outputsOf(optimiser, svg) {
+/**
+ * Optimises one document, once for each configuration, into `{ output, drawn }` or `{ error }`:
+ * `drawn` is the output as the renderers draw it, with the sheet that it imports in place.
+ */
+function outputsOf(optimiser, svg, sheet) {
   const outputs = new Map();
+  const withDrawn = ({ output, error }) =>
+    error !== undefined ? { error } : { output, drawn: withSheetInPlace(output, sheet) };
   return (jobs) => {
     const key = JSON.stringify(jobs);
-    if (!outputs.has(key)) outputs.set(key, optimiser.optimise(svg, jobs));
+    if (!outputs.has(key)) outputs.set(key, optimiser.optimise(svg, jobs).then(withDrawn));
     return outputs.get(key);
   };
 }
 
-/** How one renderer sees the file: its outcome, and for a break the first breaking job. */
-async function judge(checker, svg, moments, outputOf, jobs) {
+/** How one renderer sees the file, drawn as `drawn`: its outcome, and the first breaking job. */
+async function judge(checker, drawn, moments, outputOf, jobs) {
   const breaks = async (config) => {
-    const { output, error } = await outputOf(config);
-    return error !== undefined || (await checker.fault(svg, output, moments)) !== undefined;
+    const output = await outputOf(config);
+    return (
+      output.error !== undefined ||
+      (await checker.fault(drawn, output.drawn, moments)) !== undefined
+    );
   };
-  const { output, error } = await outputOf(jobs);
+  const { output, drawn: drawnOutput, error } = await outputOf(jobs);
   if (error !== undefined) {
     const { job, before } = await firstBreakingJob(jobs, breaks);
     return { job, before, reason: `optimise failed: ${error}` };
   }
-  const fault = await checker.fault(svg, output, moments);
+  const fault = await checker.fault(drawn, drawnOutput, moments);
   if (!fault) return undefined;
   const { job, before } = await firstBreakingJob(jobs, breaks);
-  return { job, before, output, ...fault };
+  return { job, before, output, drawnOutput, ...fault };
 }
 
 /** Reports on one file in each renderer, and counts the outcomes. */
 async function check(checkers, optimiser, file, jobs, { counts, known }) {
   const name = nameOf(file);
   const svg = readSvg(file);
+  const sheet = sheetBeside(file);
+  const drawn = withSheetInPlace(svg, sheet);
   const animated = path.basename(path.dirname(file)) === 'animated';
-  const outputOf = outputsOf(optimiser, svg);
+  const outputOf = outputsOf(optimiser, svg, sheet);
   const documents = { before: svg };
   const evidence = [];
 
   for (const checker of checkers) {
     const { renderer } = checker;
     const moments = animated && renderer === 'Chromium' ? PAUSES : [undefined];
-    if (!(await checker.loads(svg, moments[0]))) {
+    if (!(await checker.loads(drawn, moments[0]))) {
       if (renderer === 'Chromium' && !file.startsWith(corpusFolder))
         throw new Error('Chromium does not load it');
       counts[renderer].skipped++;
       continue;
     }
     known.judged(name, renderer, Object.keys(jobs));
-    const fault = await judge(checker, svg, moments, outputOf, jobs);
+    const fault = await judge(checker, drawn, moments, outputOf, jobs);
     if (!fault) counts[renderer].same++;
     else if (known.listed(name, renderer, fault.job)) counts[renderer].listed++;
     else {
@@ -143,9 +155,9 @@ async function check(checkers, optimiser, file, jobs, { counts, known }) {
     }
   }
   if (evidence.length === 0) return;
-  const folder = writeDocuments(name, documents);
-  for (const [checker, { output, moment }] of evidence)
-    if (output !== undefined) await checker.writePictures(folder, svg, output, moment);
+  const folder = writeDocuments(name, documents, sheet);
+  for (const [checker, { drawnOutput, moment }] of evidence)
+    if (drawnOutput !== undefined) await checker.writePictures(folder, drawn, drawnOutput, moment);
 }
 
 /** A painter for each renderer, and a cache of its results. */

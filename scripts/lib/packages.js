@@ -21,6 +21,7 @@ const DEBIAN_PACKAGES = {
   render: ['chromium', 'fonts-dejavu-core', 'librsvg2-bin'],
   fuzz: ['clang-19', 'libclang-rt-19-dev', 'libexpat1-dev'],
   bench: ['libpugixml-dev', 'minify', 'scour', 'time'],
+  instructions: ['valgrind'],
   format: ['clang-format-19'],
   lint: ['clang-tidy-19'],
 };
