@@ -44,7 +44,7 @@ XmlWriter::OpenElement XmlWriter::start_element(Element element) {
   const bool declares = bind_declarations(element);
   const ElementName& name = element.name();
   std::string_view prefix = usable_prefix(name.prefix());
-  if (same_uri(scope_.uri_of({}), name.prefix().ns().uri())) prefix = {};
+  if (!prefix.empty() && same_uri(scope_.uri_of({}), name.prefix().ns().uri())) prefix = {};
 
   out_ += '<';
   const std::size_t name_at = out_.size();

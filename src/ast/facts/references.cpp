@@ -83,7 +83,10 @@ class References::Index {
   }
 
   bool is_held(std::string_view id) const { return holders_.contains(id); }
-  bool is_held_twice(std::string_view id) const { return held_twice_.contains(id); }
+  // Few documents repeat an id, and the question is asked of every id that a job may remove.
+  bool is_held_twice(std::string_view id) const {
+    return !held_twice_.empty() && held_twice_.contains(id);
+  }
   bool is_pinned(std::string_view id) const {
     return (places_of(id) & kInRawText) != 0 || is_held_twice(id);
   }

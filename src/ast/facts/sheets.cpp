@@ -168,7 +168,7 @@ bool has_css_type(Element style) {
   return text.empty() || parse::equals_ignoring_case(text, "text/css");
 }
 
-CssOutOfSight css_out_of_sight(const Node& node) {
+CssOutOfSight css_out_of_sight_of_candidate(const Node& node) {
   const auto element = node.element();
   if (!element || !holds_sheet(*element)) {
     return is_linked_sheet(node) ? CssOutOfSight::Selects : CssOutOfSight::None;

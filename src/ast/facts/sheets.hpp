@@ -66,11 +66,18 @@ enum class CssOutOfSight : std::uint8_t {
   TestsAttributes,
 };
 
-/// What CSS out of sight the node brings. `Sheets` adds up the answers of every node; the import
-/// and the writer ask it of one node at a time.
-CssOutOfSight css_out_of_sight(const Node& node);
+/// What CSS out of sight the node brings, which only SVG's `<style>`, XHTML's elements and
+/// instructions can. `Sheets` adds up the answers of every node; the import and the writer ask it
+/// of one node at a time. Inline, as they ask it of every node.
+CssOutOfSight css_out_of_sight_of_candidate(const Node& node);
 inline CssOutOfSight css_out_of_sight(Element element) {
-  return may_bring_css(element) ? css_out_of_sight(element.node()) : CssOutOfSight::None;
+  return may_bring_css(element) ? css_out_of_sight_of_candidate(element.node())
+                                : CssOutOfSight::None;
+}
+inline CssOutOfSight css_out_of_sight(const Node& node) {
+  if (const auto element = node.element()) return css_out_of_sight(*element);
+  return node.is(NodeKind::ProcessingInstruction) ? css_out_of_sight_of_candidate(node)
+                                                  : CssOutOfSight::None;
 }
 
 /// Whether the selectors of a sheet with this text, parsed or held as written, may test an
