@@ -18,7 +18,7 @@ const DEBIAN_PACKAGES = {
     'libre2-dev',
   ],
   test: ['libgtest-dev'],
-  render: ['chromium', 'fonts-dejavu-core', 'librsvg2-bin'],
+  render: ['chromium', 'fonts-dejavu-core', 'fonts-dejavu-extra', 'librsvg2-bin'],
   fuzz: ['clang-19', 'libclang-rt-19-dev', 'libexpat1-dev'],
   bench: ['libpugixml-dev', 'minify', 'scour', 'time'],
   instructions: ['valgrind'],
