@@ -10,11 +10,9 @@
 #include "actions/history.hpp"
 #include "actions/tree_rules.hpp"
 #include "actions/vocabulary.hpp"
-#include "ast/facts/sheets.hpp"
 #include "ast/namespace_declaration.hpp"
 #include "ast/serialise.hpp"
 #include "ast/tested_spellings.hpp"
-#include "css/printer.hpp"
 #include "parse/integer_list.hpp"
 #include "parse/number_text.hpp"
 
@@ -141,26 +139,6 @@ Result<Ui> read_ui(Element element) {
       return Ui{Ui::Dialog{heading, body}};
     });
   });
-}
-
-/// Holds as written each typed value that a sheet of the tree may test, with the text that it is
-/// written as, as loading that text holds it: an edit that sets `transform` under `[transform]`
-/// then appends to the text, as it does once the text is loaded.
-void hold_tested_values(ast::Document& document) {
-  const ast::Sheets sheets(document.root());
-  if (!sheets.any()) return;
-  std::string text;
-  for (const Element element : document.root().descendants()) {
-    for (ast::Attr& attr : element.attributes()) {
-      if (attr.is_unparsed() || !sheets.mentions_attribute(attr)) continue;
-      text.clear();
-      css::Printer printer(text, /*minify=*/true);
-      attr.write_value(printer);
-      if (ast::is_held_as_written(attr, text)) {
-        attr.value = collections::Unparsed{document.alloc_str(text)};
-      }
-    }
-  }
 }
 
 Result<std::string> text_of(const ast::Document& document, ast::WriteReport* report = nullptr) {
@@ -375,7 +353,7 @@ void ActorState::read_values_again() {
   // The history holds nothing but texts, and grows with every action.
   const Aside history(history_ ? &history_->node() : nullptr);
   ast::read_held_values_again(document_->root(), document_->arena());
-  hold_tested_values(*document_);
+  ast::hold_tested_values(document_->root(), document_->arena());
 }
 
 // Indentation is not written, and the state is numbered last once loaded, so the nodes after

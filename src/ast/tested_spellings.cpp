@@ -17,6 +17,11 @@ bool is_written_as(const Attr& attr, std::string_view text) {
   return written == text;
 }
 
+/// Whether a selector may test the attribute, which `text` then holds as it was written.
+bool is_tested_as_written(const Sheets& sheets, const Attr& typed, std::string_view text) {
+  return sheets.mentions_attribute(typed) && is_held_as_written(typed, text);
+}
+
 }  // namespace
 
 // A typed value is held even where it would be written the same, so that no job drops it as
@@ -39,7 +44,7 @@ void read_held_values_again(Node& root, parse::Arena& arena) {
       Attr read = Attr::parse(held.name, text, arena);
       if (read.is_unparsed()) continue;
       if (!sheets) sheets = std::make_unique<const Sheets>(root);
-      if (sheets->mentions_attribute(held) && is_held_as_written(read, text)) continue;
+      if (is_tested_as_written(*sheets, read, text)) continue;
       element.find(held.name)->value = std::move(read.value);
     }
   }
@@ -50,13 +55,28 @@ bool keep_tested_spellings(const Node& root, std::span<const WrittenValue> value
   const Sheets sheets(root);
   bool holds = false;
   for (const auto& [attr, text] : values) {
-    if (!sheets.mentions_attribute(*attr)) continue;
-    if (is_held_as_written(*attr, text)) {
+    if (is_tested_as_written(sheets, *attr, text)) {
       attr->value = collections::Unparsed{text};
       holds = true;
     }
   }
   return holds;
+}
+
+void hold_tested_values(Node& root, parse::Arena& arena) {
+  const Sheets sheets(root);
+  if (!sheets.any()) return;
+  std::string text;
+  for (const Element element : root.descendants()) {
+    for (Attr& attr : element.attributes()) {
+      // Only the values that a selector may test are written.
+      if (attr.is_unparsed() || !sheets.mentions_attribute(attr)) continue;
+      text.clear();
+      css::Printer printer(text, /*minify=*/true);
+      attr.write_value(printer);
+      if (is_held_as_written(attr, text)) attr.value = collections::Unparsed{arena.keep(text)};
+    }
+  }
 }
 
 }  // namespace zuph::ast

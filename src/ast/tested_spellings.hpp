@@ -31,4 +31,9 @@ bool keep_tested_spellings(const Node& root, std::span<const WrittenValue> value
 /// text that is imported, and written, as the same.
 void read_held_values_again(Node& root, parse::Arena& arena);
 
+/// Holds as written each typed value below `root` that a selector may test, in the text that it is
+/// written as, as importing that text would hold it: an edit that set `transform` under
+/// `[transform]` then appends to that text, as it does once the text is loaded.
+void hold_tested_values(Node& root, parse::Arena& arena);
+
 }  // namespace zuph::ast

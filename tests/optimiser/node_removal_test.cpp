@@ -136,6 +136,8 @@ TEST(RemoveScripts, KeepsThePicture) {
            R"x(<a fill="red" transform="scale(2)"><rect/></a>)x"},
           {R"x(<a xlink:href="javascript:a()" xlink:title="a" target="_top"><rect/></a>)x",
            "<rect/>"},
+          {R"x(<style>.b{fill:red}</style><a href="javascript:a()"><rect/></a>)x",
+           R"(<style>.b{fill:red}</style><rect/>)"},
       });
 }
 

@@ -4,17 +4,16 @@
 #include <optional>
 #include <vector>
 
-#include "ast/class_list.hpp"
 #include "ast/context.hpp"
 #include "optimiser/jobs/collapse_groups/hand_down.hpp"
 #include "optimiser/utils/movable_attributes.hpp"
+#include "optimiser/utils/side_effects.hpp"
 #include "optimiser/utils/switch_choices.hpp"
 #include "parse/text_map.hpp"
 
 namespace zuph::optimiser {
 namespace {
 
-using ast::Attr;
 using ast::AttrId;
 using ast::Element;
 using ast::ElementId;
@@ -40,19 +39,6 @@ struct Children {
   std::optional<Element> last;
   bool has_description = false;
 };
-
-bool is_seen_by_selectors(Element group, ast::Sheets& sheets) {
-  if (!sheets.any()) return false;
-  if (sheets.tests_parents() || sheets.tests_siblings() || sheets.mentions_element("g"))
-    return true;
-  const auto id = group.text_of(AttrId::Id);
-  return (id && sheets.mentions_id(*id)) || sheets.may_match(group) ||
-         std::ranges::any_of(ast::ClassList(group).tokens(),
-                             [&](std::string_view name) { return sheets.mentions_class(name); }) ||
-         std::ranges::any_of(group.attributes(), [&](const Attr& attr) {
-           return sheets.mentions_attribute(attr.name.local_name());
-         });
-}
 
 class Collapser {
  public:

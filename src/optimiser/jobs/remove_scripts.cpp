@@ -46,11 +46,11 @@ bool only_leads(const Attr& attr) {
 
 /// Whether the link's children may take its place. A document needs its one root, a `<switch>`
 /// the children among which it chooses, and the children what the link passes down to them
-/// (`fill`, `transform`, a class); no sheet may tell them from their parent's children either
+/// (`fill`, `transform`, a class); no selector may tell them from their parent's children either
 /// (`a rect`, `.k > *`, `rect+rect`).
 bool may_unwrap_link(Element link, ast::Context& context) {
-  return may_unwrap(link) && !context.sheets().any() &&
-         std::ranges::all_of(link.attributes(), only_leads);
+  return may_unwrap(link) && std::ranges::all_of(link.attributes(), only_leads) &&
+         !is_seen_by_selectors(link, context.sheets());
 }
 
 void unwrap_link(Element link, ast::Context& context) {

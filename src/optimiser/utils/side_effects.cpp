@@ -1,5 +1,9 @@
 #include "optimiser/utils/side_effects.hpp"
 
+#include <algorithm>
+#include <string_view>
+
+#include "ast/class_list.hpp"
 #include "ast/facts/scripts.hpp"
 #include "ast/facts/sheets.hpp"
 
@@ -31,6 +35,21 @@ bool is_dispensable(ast::Element element, ast::Context& context) {
     }
   }
   return !are_siblings_counted(context);
+}
+
+bool is_seen_by_selectors(ast::Element wrapper, ast::Sheets& sheets) {
+  if (!sheets.any()) return false;
+  if (sheets.tests_parents() || sheets.tests_siblings() ||
+      sheets.mentions_element(wrapper.name().local_name())) {
+    return true;
+  }
+  const auto id = wrapper.text_of(ast::AttrId::Id);
+  return (id && sheets.mentions_id(*id)) || sheets.may_match(wrapper) ||
+         std::ranges::any_of(ast::ClassList(wrapper).tokens(),
+                             [&](std::string_view name) { return sheets.mentions_class(name); }) ||
+         std::ranges::any_of(wrapper.attributes(), [&](const ast::Attr& attr) {
+           return sheets.mentions_attribute(attr.name.local_name());
+         });
 }
 
 }  // namespace zuph::optimiser
