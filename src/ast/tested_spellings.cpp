@@ -48,7 +48,8 @@ bool should_hold_as_written(const Attr& typed, std::string_view text) {
 
 Attr readable(const Attr& attr, parse::Arena& arena) {
   std::optional<Attr> read = read_held(attr, arena);
-  return read ? std::move(*read) : attr;
+  if (read) return std::move(*read);
+  return attr;
 }
 
 std::string readable_value(const Attr& attr) {
