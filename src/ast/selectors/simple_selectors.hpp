@@ -29,8 +29,9 @@ void visit_selectable_classes(Element element, parse::FunctionRef<void(std::stri
 /// Whether a name in a selector, as written or in lower case, is `name`.
 bool selects_name(std::string_view written, std::string_view name);
 
-/// Compares the readable form of the typed value, or the text of a value held as written as
-/// `origin` sees it. A named prefix is taken as any prefix.
+/// Compares the readable form of a typed value. A value held as written is compared as its text
+/// for a document's sheets, and in its readable form for a caller's. A named prefix is taken as
+/// any prefix.
 bool match_attribute_selector(Element element, const css::AttributeSelector& selector,
                               SelectorOrigin origin);
 
