@@ -198,7 +198,10 @@ export interface RemoveAttributesBySelector {
 
 /** The attributes to remove from the elements that one selector matches. */
 export interface Selector {
-  /** A CSS selector list. */
+  /**
+   * A CSS selector list. It sees each value in its readable form, whatever sheets the document
+   * holds, as `Actor.select` does.
+   */
   selector: string;
   /** Attribute names, prefixed ones as `prefix:name`. */
   attributes: string[];
@@ -208,7 +211,8 @@ export interface Selector {
 export interface RemoveAttrs {
   /**
    * Patterns of the form `attribute` or `element:attribute:value`; each part is `*` or a regular
-   * expression in RE2 syntax for the whole text.
+   * expression in RE2 syntax for the whole text. A value is matched in its readable form, as
+   * `Actor.select` sees it.
    */
   attrs: string[];
   /** What separates the parts of a pattern. */
@@ -221,7 +225,7 @@ export interface RemoveAttrs {
 export interface RemoveElementsByAttr {
   /** Remove the elements with one of these ids. */
   id: string[];
-  /** Remove the elements with one of these classes. */
+  /** Remove the elements with one of these classes, found as `.name` finds them. */
   class: string[];
 }
 
@@ -494,7 +498,10 @@ export type XMLNSOrder =
 
 /** The options of `removeDesc`. */
 export interface RemoveDesc {
-  /** Remove every `<desc>`. */
+  /**
+   * Also remove a `<desc>` that says something, unless a selector counts elements, or it holds a
+   * sheet, a link to one, a script or a referenced element.
+   */
   removeAny: boolean;
 }
 
@@ -567,8 +574,11 @@ export class Actor {
 
   /**
    * Selects by CSS selectors or, if `query` begins with a digit, by a list of node ids. A selector
-   * sees each value in its readable form, as `deriveState` shows it: `[fill='url("#g")']` and
-   * `[fill=red]` match `fill="url(#g)"` and `fill="#FF0000"`.
+   * sees each value in its readable form, whatever sheets the document holds: `[fill='url("#g")']`,
+   * `[fill=red]` and `[style="fill: red"]` match `fill="url(#g)"`, `fill="#FF0000"` and
+   * `style="fill:#FF0000"`, even where a sheet of the document tests the attribute and so sees its
+   * text as written, as `deriveState` then shows it. A value that does not parse is seen as
+   * written.
    */
   select(query: string): void;
   /** Adds to the selection. */

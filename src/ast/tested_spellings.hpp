@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "ast/document.hpp"
@@ -13,9 +14,19 @@ struct WrittenValue {
   std::string_view text;
 };
 
-/// Whether a typed value that a selector tests, read from `text`, is held as that text: the
+/// Whether a typed value that a selector tests, read from `text`, should be held as that text: the
 /// import and the editor ask this one question of every value that a sheet may test.
-bool is_held_as_written(const Attr& typed, std::string_view text);
+bool should_hold_as_written(const Attr& typed, std::string_view text);
+
+/// The attribute as a selector or a pattern that a caller gives sees it, whatever sheets the
+/// document holds: a value held as written reads as importing its text would read it where no
+/// selector tests it, and one that its grammar refuses as that text. `fill="#FF0000"` is `red`
+/// under `[fill]` as without it; the document's own sheets see the text as written instead. A copy
+/// that borrows from `attr` and `arena`.
+Attr readable(const Attr& attr, parse::Arena& arena);
+
+/// The readable form (`Attr::to_value_string`) of `readable`'s value.
+std::string readable_value(const Attr& attr);
 
 /// Holds as `Unparsed` each typed attribute that a selector may test
 /// (`Sheets::mentions_attribute`), but a text that is written as it was read: `[fill="#ff0000"]`

@@ -204,7 +204,7 @@ class Matcher::Test {
 
   bool test(const css::AttributeSelector& attribute, Element element) const {
     return (attribute.prefix.kind != PrefixKind::Named || undecided()) &&
-           match_attribute_selector(element, attribute);
+           match_attribute_selector(element, attribute, matcher_.origin_);
   }
 
   bool test(const css::PseudoSelector& pseudo, Element element) {
@@ -274,7 +274,7 @@ class Matcher::Test {
   bool is_inner_;
 };
 
-Matcher::Matcher(const Node* scope) : scope_(scope) {}
+Matcher::Matcher(const Node* scope, SelectorOrigin origin) : scope_(scope), origin_(origin) {}
 Matcher::~Matcher() = default;
 Matcher::Matcher(Matcher&&) noexcept = default;
 Matcher& Matcher::operator=(Matcher&&) noexcept = default;

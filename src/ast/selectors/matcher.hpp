@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ast/element.hpp"
+#include "ast/selectors/simple_selectors.hpp"
 #include "css/selector/selector.hpp"
 
 namespace zuph::ast {
@@ -12,8 +13,9 @@ namespace zuph::ast {
 /// only while the tree keeps its shape and the selectors that it has seen stay at their addresses.
 class Matcher {
  public:
-  /// `scope` is what `:scope` matches; without one, that is the root element.
-  explicit Matcher(const Node* scope = nullptr);
+  /// `scope` is what `:scope` matches; without one, that is the root element. `origin` tells whose
+  /// selectors it tests, which decides what they see of a value held as written.
+  explicit Matcher(const Node* scope = nullptr, SelectorOrigin origin = SelectorOrigin::Document);
   ~Matcher();
   Matcher(Matcher&&) noexcept;
   Matcher& operator=(Matcher&&) noexcept;
@@ -33,6 +35,7 @@ class Matcher {
   Memory& memory();
 
   const Node* scope_;
+  SelectorOrigin origin_;
   /// Made on first need; most selectors have none.
   std::unique_ptr<Memory> memory_;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ast/class_list.hpp"
+#include "ast/tested_spellings.hpp"
 #include "parse/characters.hpp"
 
 namespace zuph::ast {
@@ -87,12 +88,14 @@ void with_compared_value(const Attr& attr, Visit&& visit) {
   visit(attr.to_value_string());
 }
 
-bool value_matches(const AttributeSelector& selector, const Attr& attr) {
+bool value_matches(const AttributeSelector& selector, const Attr& attr, SelectorOrigin origin) {
   if (selector.op == AttributeSelector::Operator::Exists) return true;
+  const bool reads_held = origin == SelectorOrigin::Caller && attr.is_unparsed();
   if (ignores_case(selector, attr)) {
-    return satisfies(lower_case(attr.to_value_string()), selector.op,
-                     lower_case(std::string(selector.value)));
+    return satisfies(lower_case(reads_held ? readable_value(attr) : attr.to_value_string()),
+                     selector.op, lower_case(std::string(selector.value)));
   }
+  if (reads_held) return satisfies(readable_value(attr), selector.op, selector.value);
   bool found = false;
   with_compared_value(
       attr, [&](std::string_view text) { found = satisfies(text, selector.op, selector.value); });
@@ -135,13 +138,15 @@ bool selects_name(std::string_view written, std::string_view name) {
                                        [](char a, char b) { return parse::to_lower(a) == b; });
 }
 
-bool match_attribute_selector(Element element, const AttributeSelector& selector) {
+bool match_attribute_selector(Element element, const AttributeSelector& selector,
+                              SelectorOrigin origin) {
   using enum css::NamespacePrefix::Kind;
   const bool allows_prefix = selector.prefix.kind == Any || selector.prefix.kind == Named;
   const std::span<const Attr> attributes = element.attributes();
   return std::any_of(attributes.begin(), attributes.end(), [&](const Attr& attr) {
     return selects_name(selector.name, attr.name.local_name()) &&
-           (allows_prefix || attr.name.prefix().value().empty()) && value_matches(selector, attr);
+           (allows_prefix || attr.name.prefix().value().empty()) &&
+           value_matches(selector, attr, origin);
   });
 }
 

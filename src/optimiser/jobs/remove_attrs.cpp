@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ast/context.hpp"
+#include "ast/tested_spellings.hpp"
 #include "optimiser/utils/regex_memo.hpp"
 
 namespace zuph::optimiser {
@@ -45,7 +46,7 @@ bool paints_current_color(const Attr& attr) {
 
 bool matches(const Pattern& pattern, const Attr& attr) {
   return (!pattern.attribute || pattern.attribute->search(attr.name.to_string())) &&
-         (!pattern.value || pattern.value->search(attr.to_value_string()));
+         (!pattern.value || pattern.value->search(ast::readable_value(attr)));
 }
 
 }  // namespace

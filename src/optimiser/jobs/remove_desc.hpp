@@ -10,7 +10,7 @@ namespace zuph::optimiser {
 struct RemoveDesc {
   static constexpr std::string_view kName = "RemoveDesc";
 
-  /// Remove every `<desc>`.
+  /// Also remove a `<desc>` that says something, where nothing else keeps it.
   bool remove_any = false;
 
   static void describe(auto& record, auto&& member) { member("removeAny", record.remove_any); }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "ast/tested_spellings.hpp"
 #include "ast/visitor.hpp"
 #include "optimiser/utils/side_effects.hpp"
 #include "optimiser/utils/switch_choices.hpp"
+#include "parse/arena.hpp"
 #include "parse/text_map.hpp"
 
 namespace zuph::optimiser {
@@ -28,8 +30,13 @@ class ListedRemover : public ast::Visitor {
     return id != nullptr && ids_.contains(id->text);
   }
 
+  /// A `class` that a sheet may test is held as written, and read as a caller's `.name` reads it.
   bool has_listed_class(ast::Element element) const {
-    const auto* tokens = element.get<collections::TextList>(ast::AttrId::Class);
+    const ast::Attr* attr = element.find(ast::AttrId::Class);
+    if (attr == nullptr) return false;
+    parse::Arena scratch;
+    const ast::Attr read = ast::readable(*attr, scratch);
+    const auto* tokens = read.get<collections::TextList>();
     return tokens != nullptr && std::any_of(tokens->begin(), tokens->end(),
                                             [&](auto token) { return classes_.contains(token); });
   }

@@ -14,7 +14,7 @@ struct RemoveElementsByAttr {
 
   /// Remove the elements with one of these ids.
   std::vector<std::string> ids;
-  /// Remove the elements with one of these classes.
+  /// Remove the elements with one of these classes, found as `.name` finds them.
   std::vector<std::string> classes;
 
   static void describe(auto& record, auto&& member) {
