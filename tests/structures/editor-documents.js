@@ -113,7 +113,14 @@ function shape(random, layout, ids) {
     ],
     path: () => [['d', `M${at(random)} ${at(random)}h9v8h-9z`]],
   }[kind]();
-  return element(layout.n(kind), [...geometry, ...paint(random, ids)]);
+  const attrs = [...geometry, ...paint(random, ids)];
+  // An attribute in the SVG namespace under a prefix is one of its own, which nothing draws.
+  if (layout.kind !== 'plain' && random.chance(0.15))
+    attrs.push([
+      random.pick(['svg:fill', 'svg:x', 'svg:class', 'svg:transform']),
+      random.pick(['red', '1', 'a', 'scale(2)']),
+    ]);
+  return element(layout.n(kind), attrs);
 }
 
 function text(random, layout) {
@@ -125,7 +132,9 @@ function text(random, layout) {
   ];
   if (random.chance(0.4)) attrs.push(['xml:space', random.pick(['preserve', 'default'])]);
   if (random.chance(0.3)) attrs.push(['fill', random.pick(COLOURS)]);
-  const children = [random.chance(0.3) ? ` ${words}  ` : words];
+  // White space at the edge of a text, which only a preserving text needs.
+  const preserving = attrs.some(([name, value]) => name === 'xml:space' && value === 'preserve');
+  const children = [random.chance(preserving ? 0.5 : 0.05) ? ` ${words}  ` : words];
   if (random.chance(0.4)) children.push(element(layout.n('tspan'), [['fill', 'red']], ['t']));
   if (random.chance(0.2)) children.push(' z');
   return element(layout.n('text'), attrs, children);

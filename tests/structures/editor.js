@@ -14,6 +14,10 @@ const { editSteps, selectionSteps, take, show } = require('./editor-steps');
 
 /** The share of runs that only select, and give a pair to draw. */
 const SELECTION_SHARE = 0.25;
+/** The node ids that an edit sequence selects one by one at its end. */
+const PROBED = 16;
+/** The share of edit sequences that end with that probe, which costs as much as the rest. */
+const PROBE_SHARE = 0.25;
 /** The runs of the sequence and of the document that a shrink may try, for each fault. */
 const SHRINK_TRIES = 600;
 /** Faults of one family and cause beyond these are shrunk with fewer tries. */
@@ -65,7 +69,14 @@ const unspaced = (text) => text.replace(/\s+/g, '');
  * them, and for the ids of the selection, which name only the nodes that a saved text holds.
  */
 function stateOf(actor) {
-  const { history, selection, info, ui } = actor.deriveState();
+  let derived;
+  try {
+    derived = actor.deriveState();
+  } catch (error) {
+    // A state that the document held but could not read, which both must refuse alike.
+    return { history: `refused: ${error.message}`, selected: 0, info: 'null' };
+  }
+  const { history, selection, info, ui } = derived;
   const declares = ({ type, field0 }) => type === 'XMLNS' || field0?.prefix?.type === 'XMLNS';
   const values = info?.attributes.values.filter(([name]) => !declares(name));
   const shown = info && { ...info, attributes: { ...info.attributes, values } };
@@ -79,7 +90,9 @@ function stateOf(actor) {
 
 /** Why the derived states of the editor and its twin differ, or null. */
 function stateDifference(kept, twin) {
-  if (kept.history !== twin.history || kept.ui !== twin.ui) return 'history';
+  if (kept.history !== twin.history) return 'history';
+  // A notice alone does not bring the state into the saved text.
+  if (kept.ui !== twin.ui && twin.history !== '[]') return 'the notice';
   if (kept.selected !== twin.selected || kept.info === twin.info) return null;
   if (unspaced(kept.info) === unspaced(twin.info)) return WHITE_SPACE;
   const unprefixed = (info) =>
@@ -124,7 +137,7 @@ function differenceOf(kept, reloaded) {
  * `{ cause, at, detail }`, `at` the index of the step (-1 for the document, `steps.length` for
  * the end).
  */
-function runTwins(source, steps) {
+function runTwins(source, steps, probing = false) {
   let kept;
   try {
     kept = new Actor(source);
@@ -182,6 +195,9 @@ function runTwins(source, steps) {
         twin: twinState,
       });
   }
+  const probed = probing ? probe(kept, twin) : null;
+  if (probed)
+    return fault(`the derived state differs at the end: ${probed.how}`, steps.length, probed);
   const saved = kept.document();
   try {
     const again = new Actor(saved).document();
@@ -191,6 +207,23 @@ function runTwins(source, steps) {
     return fault('the saved text does not load', steps.length, { saved, error: error.message });
   }
   return { output: saved };
+}
+
+/**
+ * Selects each node alone in both editors, so that their derived states tell what each holds.
+ * Returns the first difference, or null; the editors are left with the last selection.
+ */
+function probe(kept, twin) {
+  for (let id = 1; id <= PROBED; id++) {
+    const step = { member: 'select', args: [String(id)] };
+    const [keptError, twinError] = [attempt(kept, step), attempt(twin, step)];
+    if (keptError !== twinError)
+      return { how: 'select throws otherwise', step, kept: keptError, twin: twinError };
+    const [keptState, twinState] = [stateOf(kept), stateOf(twin)];
+    const how = stateDifference(keptState, twinState);
+    if (how) return { how, step, kept: keptState, twin: twinState };
+  }
+  return null;
 }
 
 /** Copies of the nodes with one piece taken out: a node, the wrapping of an element, an attribute. */
@@ -223,10 +256,10 @@ function* smaller(nodes, top = true) {
 }
 
 /** Shrinks the steps, then the document, while the same fault persists, within `tries` runs. */
-function shrink(nodes, steps, cause, tries) {
+function shrink(nodes, steps, cause, tries, probing) {
   const same = (candidateNodes, candidateSteps) => {
     if (tries-- <= 0) return false;
-    const result = runTwins(writeDocument(candidateNodes), candidateSteps);
+    const result = runTwins(writeDocument(candidateNodes), candidateSteps, probing);
     return result.cause === cause;
   };
   let progress = true;
@@ -256,8 +289,9 @@ function generate(seed, family, index) {
   const random = new Random(`${seed}/${family}/${index}`);
   const nodes = documentOf(family, random.fork('document'));
   const selecting = random.chance(SELECTION_SHARE);
+  const probing = !selecting && random.chance(PROBE_SHARE);
   const steps = (selecting ? selectionSteps : editSteps)(random.fork('steps'), nodes, family);
-  return { nodes, steps, selecting };
+  return { nodes, steps, selecting, probing };
 }
 
 /**
@@ -277,24 +311,31 @@ function judgeEditing({ seed = 1, count = 1000, only } = {}) {
   for (let run = 0; run < count && names.length; run++) {
     const family = names[run % names.length];
     const index = Math.floor(run / names.length);
-    const { nodes, steps, selecting } = generate(seed, family, index);
+    const { nodes, steps, selecting, probing } = generate(seed, family, index);
     const source = writeDocument(nodes);
-    const result = runTwins(source, steps);
+    const result = runTwins(source, steps, probing);
     if (result.unusable) throw new Error(`${family} made a document that does not load: ${source}`);
     runs++;
     families[family]++;
     if (result.cause) {
       const key = `${family}\n${result.cause}`;
       seen.set(key, (seen.get(key) ?? 0) + 1);
-      const tries = seen.get(key) <= FULLY_SHRUNK ? SHRINK_TRIES : SHRINK_TRIES_AFTER;
-      const small = shrink(nodes, steps, result.cause, tries);
+      const isKnown = result.cause.endsWith(WHITE_SPACE);
+      const full = seen.get(key) <= FULLY_SHRUNK && !isKnown;
+      const small = shrink(
+        nodes,
+        steps,
+        result.cause,
+        full ? SHRINK_TRIES : SHRINK_TRIES_AFTER,
+        probing,
+      );
       const document = writeDocument(small.nodes);
-      const shrunk = runTwins(document, small.steps);
-      (result.cause.endsWith(WHITE_SPACE) ? known : faults).push({
+      const shrunk = runTwins(document, small.steps, probing);
+      (isKnown ? known : faults).push({
         family,
         cause: result.cause,
         document,
-        steps: small.steps,
+        steps: shrunk.detail?.step ? [...small.steps, shrunk.detail.step] : small.steps,
         detail: shrunk.detail ?? result.detail,
         run: index,
       });
