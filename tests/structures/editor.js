@@ -336,7 +336,8 @@ function judgeEditing({ seed = 1, count = 1000, only } = {}) {
         cause: result.cause,
         document,
         steps: shrunk.detail?.step ? [...small.steps, shrunk.detail.step] : small.steps,
-        detail: shrunk.detail ?? result.detail,
+        // The ids that `clone` draws are numbered in order, so that a seed gives the same report.
+        detail: JSON.parse(textOf(JSON.stringify(shrunk.detail ?? result.detail))),
         run: index,
       });
     } else if (selecting) {
