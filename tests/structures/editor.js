@@ -299,6 +299,8 @@ function generate(seed, family, index) {
  * RegExp or undefined). Returns { runs, families: { [name]: runs }, faults: [{ family, cause,
  * document, steps, detail }], pairs: [{ family, input, output, steps }] }. `faults` are text
  * faults (twins differ, a save that does not load again, no fixed point), already shrunk.
+ * `known` holds, in the same form, the differences of white space that a saved text leaves out by
+ * design, shrunk with fewer tries.
  */
 function judgeEditing({ seed = 1, count = 1000, only } = {}) {
   const names = familiesOf(only);
