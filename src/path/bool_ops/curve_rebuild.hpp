@@ -37,7 +37,17 @@ class SegmentIndex {
   static Segment to_segment(const Run& run);
   std::optional<Run> match(Point a, Point b);
 
+  /// A few steps of one polyline, under one box of the index. Whole polylines would give every
+  /// edge inside a ring of long curves (concentric circles) each of them to scan.
+  struct Piece {
+    std::size_t entry;
+    std::size_t first;
+    std::size_t last;
+  };
+  static constexpr std::size_t kStepsPerBox = 8;
+
   std::vector<SegmentEntry> entries_;
+  std::vector<Piece> pieces_;
   BoxIndex boxes_;
 };
 
