@@ -1,5 +1,7 @@
 #include "path/bool_ops/bool_ops.hpp"
 
+#include <algorithm>
+#include <cstdint>
 #include <span>
 #include <utility>
 #include <vector>
@@ -55,74 +57,57 @@ class IntegerFrame {
   double scale_;
 };
 
-using Region = clipper::Paths;
+/// Rings of integer points, and the rule by which they fill.
+struct Layer {
+  clipper::Paths rings;
+  clipper::PolyFillType fill = clipper::pftNonZero;
 
-/// Clipper takes having nothing to do for a failure.
-std::optional<Region> execute(clipper::Clipper& overlay, bool has_area, clipper::ClipType type,
-                              clipper::PolyFillType fill) {
-  Region rings;
-  if (has_area && !overlay.Execute(type, rings, fill, fill)) return std::nullopt;
-  return rings;
-}
-
-/// An operand's region under its own fill rule, as rings that do not overlap. Outer rings wind
-/// once around what they hold and holes once back, so that where such regions are laid together,
-/// the winding number of a point counts the operands that cover it.
-std::optional<Region> normalised(const std::vector<Contour>& contours, bool even_odd,
-                                 const IntegerFrame& frame) {
-  clipper::Clipper overlay;
-  bool has_area = false;
-  for (const Contour& contour : contours) {
-    has_area |= overlay.AddPath(frame.to_integers(contour), clipper::ptSubject, true);
+  Layer& operator+=(const Layer& other) {
+    rings.insert(rings.end(), other.rings.begin(), other.rings.end());
+    return *this;
   }
-  return execute(overlay, has_area, clipper::ctUnion,
-                 even_odd ? clipper::pftEvenOdd : clipper::pftNonZero);
-}
+};
 
-/// One overlay of regions normalised as above: the subjects less the clips, or the area that
-/// covers the fill rule asks of the subjects' count (any for a union, an odd number for an
-/// exclusive or), or the area common to one subject and one clip.
-std::optional<Region> meet(std::span<const Region> subjects, std::span<const Region> clips,
-                           clipper::ClipType type, clipper::PolyFillType fill) {
+/// One overlay: the area of the subject, the clip or both that the operation keeps, as rings that
+/// do not overlap. Outer rings wind once around what they hold and holes once back, so that where
+/// such results are laid together, the winding number of a point counts those that cover it.
+std::optional<Layer> meet(const Layer& subject, const Layer& clip, clipper::ClipType type) {
   clipper::Clipper overlay;
-  bool has_area = false;
-  for (const auto& [regions, role] : {std::pair{subjects, clipper::ptSubject}, {clips, clipper::ptClip}}) {
-    for (const Region& region : regions) {
-      for (const clipper::Path& ring : region) has_area |= overlay.AddPath(ring, role, true);
-    }
+  const bool has_area = overlay.AddPaths(subject.rings, clipper::ptSubject, true) |
+                        overlay.AddPaths(clip.rings, clipper::ptClip, true);
+  Layer result;
+  // Clipper takes having nothing to do for a failure.
+  if (has_area && !overlay.Execute(type, result.rings, subject.fill, clip.fill)) {
+    return std::nullopt;
   }
-  auto rings = execute(overlay, has_area, type, fill);
   // Crossings are rounded to integers, so a result does not quite follow the edges it was cut
   // from. Where another operand runs along the same edges, every rounded vertex would leave a
   // sliver a unit wide. Vertices within a unit or so of their neighbours' line go first.
-  if (rings) clipper::CleanPolygons(*rings);
-  return rings;
+  clipper::CleanPolygons(result.rings);
+  return result;
 }
 
-/// Counting cannot ask that all operands cover: that would take a ring around everything, wound
-/// backwards, for each operand but one, and each of those edges is met at every step of Clipper's
-/// sweep. Pairs meet instead, each result with its neighbour's, halving the regions at each round.
-std::optional<Region> intersection(std::vector<Region> regions) {
-  while (regions.size() > 1) {
-    std::vector<Region> next;
-    for (std::size_t index = 0; index < regions.size(); index += 2) {
-      if (index + 1 == regions.size()) {
-        next.push_back(std::move(regions[index]));
-        continue;
-      }
-      auto common = meet({&regions[index], 1}, {&regions[index + 1], 1}, clipper::ctIntersection,
-                         clipper::pftNonZero);
-      if (!common) return std::nullopt;
-      next.push_back(std::move(*common));
+/// Operands as one clip: as written where there is one, or else laid together under a rule that
+/// counts them (`pftNonZero`: any, `pftEvenOdd`: an odd number). An operand counts once only where
+/// its rule is that rule's own parity, or once it is resolved under its own rule.
+std::optional<Layer> together(std::span<const Layer> operands, clipper::PolyFillType count) {
+  if (operands.size() == 1) return operands.front();
+  Layer layer{{}, count};
+  for (const Layer& operand : operands) {
+    if (operand.fill == clipper::pftEvenOdd && count == clipper::pftEvenOdd) {
+      layer += operand;
+      continue;
     }
-    regions = std::move(next);
+    const auto resolved = meet(operand, {}, clipper::ctUnion);
+    if (!resolved) return std::nullopt;
+    layer += *resolved;
   }
-  return std::move(regions.front());
+  return layer;
 }
 
-clipper::IntRect bounds(const Region& region) {
+clipper::IntRect bounds(const Layer& layer) {
   clipper::IntRect box{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
-  for (const clipper::Path& ring : region) {
+  for (const clipper::Path& ring : layer.rings) {
     for (const clipper::IntPoint point : ring) {
       box = {std::min(box.left, point.X), std::min(box.top, point.Y), std::max(box.right, point.X),
              std::max(box.bottom, point.Y)};
@@ -131,30 +116,65 @@ clipper::IntRect bounds(const Region& region) {
   return box;
 }
 
-/// The first region less the others, of which only those that reach it take part.
-std::optional<Region> difference(std::vector<Region> regions) {
-  const clipper::IntRect box = bounds(regions.front());
-  const auto reaches = [&](const Region& region) {
-    const clipper::IntRect other = bounds(region);
-    return other.left <= box.right && box.left <= other.right && other.top <= box.bottom &&
-           box.top <= other.bottom;
-  };
-  std::vector<Region> clips;
-  for (Region& region : std::span(regions).subspan(1)) {
-    if (reaches(region)) clips.push_back(std::move(region));
-  }
-  return meet({regions.data(), 1}, clips, clipper::ctDifference, clipper::pftNonZero);
+bool overlaps(const clipper::IntRect& a, const clipper::IntRect& b) {
+  return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
-/// All operands meet at once where the operation is a count of the operands that cover a point. A
-/// fold would lay each operand over the whole result so far, whose edges grow with every operand.
-std::optional<Region> combined(std::vector<Region> regions, BoolOp op) {
-  const std::span<const Region> all = regions;
+/// The first less the others, of which only those that reach it take part.
+std::optional<Layer> difference(std::span<const Layer> operands) {
+  const clipper::IntRect box = bounds(operands.front());
+  std::vector<Layer> reaching;
+  for (const Layer& operand : operands.subspan(1)) {
+    if (overlaps(bounds(operand), box)) reaching.push_back(operand);
+  }
+  const auto clip = together(reaching, clipper::pftNonZero);
+  if (!clip) return std::nullopt;
+  return meet(operands.front(), *clip, clipper::ctDifference);
+}
+
+/// A count cannot tell where all operands cover: it would take, for each operand but one, a ring
+/// around everything wound backwards, whose edges Clipper's sweep would pass at every step. Pairs
+/// meet instead, and their results in pairs again, which halves the layers at each round.
+std::optional<Layer> intersection(std::span<const Layer> operands) {
+  if (operands.size() == 1) return meet(operands.front(), {}, clipper::ctUnion);
+  std::vector<Layer> layers(operands.begin(), operands.end());
+  while (layers.size() > 1) {
+    std::vector<Layer> next;
+    for (std::size_t index = 0; index + 1 < layers.size(); index += 2) {
+      auto common = meet(layers[index], layers[index + 1], clipper::ctIntersection);
+      if (!common) return std::nullopt;
+      next.push_back(std::move(*common));
+    }
+    if (layers.size() % 2 == 1) next.push_back(std::move(layers.back()));
+    layers = std::move(next);
+  }
+  return std::move(layers.front());
+}
+
+/// The largest operand as the subject, and the others as one clip. A fold would lay each operand
+/// over the whole result so far, whose edges grow with every operand.
+std::optional<Layer> union_or_xor(std::span<const Layer> operands, BoolOp op) {
+  const auto size = [](const Layer& layer) {
+    std::size_t points = 0;
+    for (const clipper::Path& ring : layer.rings) points += ring.size();
+    return points;
+  };
+  const auto largest = static_cast<std::size_t>(
+      std::ranges::max_element(operands, {}, size) - operands.begin());
+  std::vector<Layer> others(operands.begin(), operands.end());
+  others.erase(others.begin() + static_cast<std::ptrdiff_t>(largest));
+  const bool is_xor = op == BoolOp::Xor;
+  const auto clip = together(others, is_xor ? clipper::pftEvenOdd : clipper::pftNonZero);
+  if (!clip) return std::nullopt;
+  return meet(operands[largest], *clip, is_xor ? clipper::ctXor : clipper::ctUnion);
+}
+
+std::optional<Layer> combined(std::span<const Layer> operands, BoolOp op) {
   switch (op) {
-    case BoolOp::Intersect: return intersection(std::move(regions));
-    case BoolOp::Union: return meet(all, {}, clipper::ctUnion, clipper::pftNonZero);
-    case BoolOp::Subtract: return difference(std::move(regions));
-    case BoolOp::Xor: return meet(all, {}, clipper::ctUnion, clipper::pftEvenOdd);
+    case BoolOp::Intersect: return intersection(operands);
+    case BoolOp::Subtract: return difference(operands);
+    case BoolOp::Union:
+    case BoolOp::Xor: return union_or_xor(operands, op);
   }
   return std::nullopt;
 }
@@ -175,19 +195,19 @@ std::optional<FilledPath> combine(std::span<const FilledPath> operands, BoolOp o
 
   // The operands meet as polygons, and the curves are rebuilt once at the end. A result rebuilt and
   // flattened again would not meet another operand's flattening of the same curve exactly.
-  std::vector<Region> regions;
+  std::vector<Layer> layers;
   for (std::size_t index = 0; index < operands.size(); ++index) {
-    auto region = normalised(contours[index], operands[index].even_odd, *frame);
-    if (!region) return std::nullopt;
-    regions.push_back(std::move(*region));
+    Layer& layer = layers.emplace_back();
+    for (const Contour& contour : contours[index]) layer.rings.push_back(frame->to_integers(contour));
+    if (operands[index].even_odd) layer.fill = clipper::pftEvenOdd;
   }
-  const auto rings = combined(std::move(regions), op);
-  if (!rings) return std::nullopt;
+  const auto result = combined(layers, op);
+  if (!result) return std::nullopt;
 
-  FilledPath result{.even_odd = true};
+  FilledPath path{.even_odd = true};
   SegmentIndex index(std::move(entries));
-  for (const clipper::Path& ring : *rings) index.rebuild(frame->to_points(ring), result.path);
-  return result;
+  for (const clipper::Path& ring : result->rings) index.rebuild(frame->to_points(ring), path.path);
+  return path;
 }
 
 }  // namespace zuph::path
