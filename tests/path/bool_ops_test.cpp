@@ -166,8 +166,10 @@ TEST(BoolOps, ManyOperandsCoverWhatTheirCountsSay) {
       {"disjoint", {"M-9-9h4v4h-4z", "M5 5h4v4h-4z", "M-9 5h4v4h-4z"}},
       {"holes", {square + inner, square + inner_backwards, "M-6-1h12v2h-12z", inner}},
       {"identical", {"M-5 0a5 3 30 1 1 9 0z", "M-5 0a5 3 30 1 1 9 0z", "M-5 0a5 3 30 1 1 9 0z"}},
-      {"subpaths overlapping", {joined(circles(3, {2, 2}, 4, 0)), joined(circles(2, {-3, 0}, 3, 1))}},
-      {"curves crossing themselves", {"M-9 0C9 9 9-9-9 0Z", "M9 0C-9 9-9-9 9 0Z", "M0-9L5 9-8-2h16L-5 9Z"}},
+      {"subpaths overlapping",
+       {joined(circles(3, {2, 2}, 4, 0)), joined(circles(2, {-3, 0}, 3, 1))}},
+      {"curves crossing themselves",
+       {"M-9 0C9 9 9-9-9 0Z", "M9 0C-9 9-9-9 9 0Z", "M0-9L5 9-8-2h16L-5 9Z"}},
   };
   // The point of each pair of rings between the nested circles, which random points might miss.
   std::vector<Point> points;
@@ -187,8 +189,9 @@ TEST(BoolOps, ManyOperandsCoverWhatTheirCountsSay) {
 }
 
 TEST(BoolOps, CopiesOfAPathCancelExactly) {
-  for (const std::string_view text : {"M0 0C5 9 9-3 10 4S3 8 0 0Z", "M1 1a4 3 20 1 1 6 2a4 3 20 1 1-6-2Z",
-                                      "M0 0h9v9H0ZM2 2v5h5V2Z", "M0 0 9 9V0L0 9Z"}) {
+  for (const std::string_view text :
+       {"M0 0C5 9 9-3 10 4S3 8 0 0Z", "M1 1a4 3 20 1 1 6 2a4 3 20 1 1-6-2Z",
+        "M0 0h9v9H0ZM2 2v5h5V2Z", "M0 0 9 9V0L0 9Z"}) {
     for (const bool even_odd : {false, true}) {
       for (const std::size_t count : {2U, 4U}) {
         const std::vector<FilledPath> copies(count, {segments_of(text), even_odd});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <utility>
 #include <vector>
@@ -62,9 +63,9 @@ struct Layer {
   clipper::Paths rings;
   clipper::PolyFillType fill = clipper::pftNonZero;
 
-  Layer& operator+=(const Layer& other) {
-    rings.insert(rings.end(), other.rings.begin(), other.rings.end());
-    return *this;
+  void take(Layer&& other) {
+    rings.insert(rings.end(), std::make_move_iterator(other.rings.begin()),
+                 std::make_move_iterator(other.rings.end()));
   }
 };
 
@@ -73,8 +74,8 @@ struct Layer {
 /// such results are laid together, the winding number of a point counts those that cover it.
 std::optional<Layer> meet(const Layer& subject, const Layer& clip, clipper::ClipType type) {
   clipper::Clipper overlay;
-  const bool has_area = overlay.AddPaths(subject.rings, clipper::ptSubject, true) |
-                        overlay.AddPaths(clip.rings, clipper::ptClip, true);
+  bool has_area = overlay.AddPaths(subject.rings, clipper::ptSubject, true);
+  has_area |= overlay.AddPaths(clip.rings, clipper::ptClip, true);
   Layer result;
   // Clipper takes having nothing to do for a failure.
   if (has_area && !overlay.Execute(type, result.rings, subject.fill, clip.fill)) {
@@ -88,19 +89,19 @@ std::optional<Layer> meet(const Layer& subject, const Layer& clip, clipper::Clip
 }
 
 /// Operands as one clip: as written where there is one, or else laid together under a rule that
-/// counts them (`pftNonZero`: any, `pftEvenOdd`: an odd number). An operand counts once only where
-/// its rule is that rule's own parity, or once it is resolved under its own rule.
-std::optional<Layer> together(std::span<const Layer> operands, clipper::PolyFillType count) {
-  if (operands.size() == 1) return operands.front();
+/// counts them (`pftNonZero`: any, `pftEvenOdd`: an odd number). An operand counts once where its
+/// own rule is that parity, or else once it is resolved under its own rule.
+std::optional<Layer> together(std::vector<Layer> operands, clipper::PolyFillType count) {
+  if (operands.size() == 1) return std::move(operands.front());
   Layer layer{{}, count};
-  for (const Layer& operand : operands) {
+  for (Layer& operand : operands) {
     if (operand.fill == clipper::pftEvenOdd && count == clipper::pftEvenOdd) {
-      layer += operand;
+      layer.take(std::move(operand));
       continue;
     }
-    const auto resolved = meet(operand, {}, clipper::ctUnion);
+    auto resolved = meet(operand, {}, clipper::ctUnion);
     if (!resolved) return std::nullopt;
-    layer += *resolved;
+    layer.take(std::move(*resolved));
   }
   return layer;
 }
@@ -121,13 +122,13 @@ bool overlaps(const clipper::IntRect& a, const clipper::IntRect& b) {
 }
 
 /// The first less the others, of which only those that reach it take part.
-std::optional<Layer> difference(std::span<const Layer> operands) {
+std::optional<Layer> difference(std::vector<Layer> operands) {
   const clipper::IntRect box = bounds(operands.front());
   std::vector<Layer> reaching;
-  for (const Layer& operand : operands.subspan(1)) {
-    if (overlaps(bounds(operand), box)) reaching.push_back(operand);
+  for (Layer& operand : std::span(operands).subspan(1)) {
+    if (overlaps(bounds(operand), box)) reaching.push_back(std::move(operand));
   }
-  const auto clip = together(reaching, clipper::pftNonZero);
+  const auto clip = together(std::move(reaching), clipper::pftNonZero);
   if (!clip) return std::nullopt;
   return meet(operands.front(), *clip, clipper::ctDifference);
 }
@@ -135,9 +136,8 @@ std::optional<Layer> difference(std::span<const Layer> operands) {
 /// A count cannot tell where all operands cover: it would take, for each operand but one, a ring
 /// around everything wound backwards, whose edges Clipper's sweep would pass at every step. Pairs
 /// meet instead, and their results in pairs again, which halves the layers at each round.
-std::optional<Layer> intersection(std::span<const Layer> operands) {
-  if (operands.size() == 1) return meet(operands.front(), {}, clipper::ctUnion);
-  std::vector<Layer> layers(operands.begin(), operands.end());
+std::optional<Layer> intersection(std::vector<Layer> layers) {
+  if (layers.size() == 1) return meet(layers.front(), {}, clipper::ctUnion);
   while (layers.size() > 1) {
     std::vector<Layer> next;
     for (std::size_t index = 0; index + 1 < layers.size(); index += 2) {
@@ -151,30 +151,31 @@ std::optional<Layer> intersection(std::span<const Layer> operands) {
   return std::move(layers.front());
 }
 
-/// The largest operand as the subject, and the others as one clip. A fold would lay each operand
-/// over the whole result so far, whose edges grow with every operand.
-std::optional<Layer> union_or_xor(std::span<const Layer> operands, BoolOp op) {
-  const auto size = [](const Layer& layer) {
-    std::size_t points = 0;
-    for (const clipper::Path& ring : layer.rings) points += ring.size();
-    return points;
-  };
-  const auto largest = static_cast<std::size_t>(
-      std::ranges::max_element(operands, {}, size) - operands.begin());
-  std::vector<Layer> others(operands.begin(), operands.end());
-  others.erase(others.begin() + static_cast<std::ptrdiff_t>(largest));
-  const bool is_xor = op == BoolOp::Xor;
-  const auto clip = together(others, is_xor ? clipper::pftEvenOdd : clipper::pftNonZero);
-  if (!clip) return std::nullopt;
-  return meet(operands[largest], *clip, is_xor ? clipper::ctXor : clipper::ctUnion);
+std::size_t point_count(const Layer& layer) {
+  std::size_t count = 0;
+  for (const clipper::Path& ring : layer.rings) count += ring.size();
+  return count;
 }
 
-std::optional<Layer> combined(std::span<const Layer> operands, BoolOp op) {
+/// The largest operand as the subject, and the others as one clip. A fold would lay each operand
+/// over the whole result so far, whose edges grow with every operand.
+std::optional<Layer> union_or_xor(std::vector<Layer> operands, BoolOp op) {
+  std::swap(operands.front(), *std::ranges::max_element(operands, {}, point_count));
+  const Layer subject = std::move(operands.front());
+  operands.erase(operands.begin());
+  const bool is_xor = op == BoolOp::Xor;
+  const auto clip =
+      together(std::move(operands), is_xor ? clipper::pftEvenOdd : clipper::pftNonZero);
+  if (!clip) return std::nullopt;
+  return meet(subject, *clip, is_xor ? clipper::ctXor : clipper::ctUnion);
+}
+
+std::optional<Layer> combined(std::vector<Layer> operands, BoolOp op) {
   switch (op) {
-    case BoolOp::Intersect: return intersection(operands);
-    case BoolOp::Subtract: return difference(operands);
+    case BoolOp::Intersect: return intersection(std::move(operands));
+    case BoolOp::Subtract: return difference(std::move(operands));
     case BoolOp::Union:
-    case BoolOp::Xor: return union_or_xor(operands, op);
+    case BoolOp::Xor: return union_or_xor(std::move(operands), op);
   }
   return std::nullopt;
 }
@@ -198,10 +199,11 @@ std::optional<FilledPath> combine(std::span<const FilledPath> operands, BoolOp o
   std::vector<Layer> layers;
   for (std::size_t index = 0; index < operands.size(); ++index) {
     Layer& layer = layers.emplace_back();
-    for (const Contour& contour : contours[index]) layer.rings.push_back(frame->to_integers(contour));
+    for (const Contour& contour : contours[index])
+      layer.rings.push_back(frame->to_integers(contour));
     if (operands[index].even_odd) layer.fill = clipper::pftEvenOdd;
   }
-  const auto result = combined(layers, op);
+  const auto result = combined(std::move(layers), op);
   if (!result) return std::nullopt;
 
   FilledPath path{.even_odd = true};
