@@ -37,8 +37,9 @@ class SegmentIndex {
   static Segment to_segment(const Run& run);
   std::optional<Run> match(Point a, Point b);
 
-  /// A few steps of one polyline, under one box of the index. Whole polylines would give every
-  /// edge inside a ring of long curves (concentric circles) each of them to scan.
+  /// A few steps of one polyline, under one box of the index. A box around a whole curve would hold
+  /// the edges of all that it encloses, such as smaller concentric circles, and each of those would
+  /// scan every curve around it.
   struct Piece {
     std::size_t entry;
     std::size_t first;
