@@ -9,6 +9,7 @@
 //   --shapes   how the time grows with the input, on eleven shapes of document
 //   --memory   peak memory on a 50 MB document
 //   --saving   the cost of saving an edited document, with a selection and without
+//   --paths    the editor's path operations over many paths (also bench/path_operations.js)
 //
 // Without a section, all are run. --every=N takes every Nth file of the corpus.
 
@@ -31,6 +32,7 @@ const SECTIONS = {
   shapes: growth,
   memory: peakMemory,
   saving: savingCost,
+  paths: () => require('./path_operations').pathOperations(),
 };
 
 const { values: flags } = parseArgs({

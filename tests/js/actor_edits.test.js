@@ -113,6 +113,12 @@ test('boolean path operations', () => expectEdits([
   [SQUARES, 'path', ['pathXor'], combined('M1 2H0V0h1ZM2 0h1v2H2Z')],
   // The curve of the first half disc, once rebuilt, must cancel the third's exactly.
   ['<path d="M5 0a4 4 0 1 1 0 8Z"/><path d="M0 0h9v9Z"/><path id="b" d="M5 0a4 4 0 1 1 0 8Z"/>', 'path', ['pathXor'], combined('M9 0v9L0 0Z')],
+  // Each operand fills by its own rule, and all meet at once.
+  ['<path d="M0 0h6v6H0z"/><path d="M1 1h4v4H1z" fill-rule="evenodd"/><path id="b" d="M2 2h2v2H2z"/>', 'path', ['pathXor'], combined('M6 6H0V0h6ZM1 1v4h4V1ZM4 4H2V2h2Z')],
+  ['<path d="M0 0h6v6H0zM1 1v4h4V1z"/><path d="M2 2h2v2H2z"/><path id="b" d="M5 0h3v3H5z"/>', 'path', ['pathUnion'], combined('M8 3H6v3H0V0h8ZM1 1v4h4V1ZM4 4H2V2h2Z')],
+  ['<path d="M0 0h6v6H0z"/><path d="M1 1h4v4H1zM2 2h2v2H2z" fill-rule="evenodd"/><path id="b" d="M5 5h3v3H5z"/>', 'path', ['pathSubtract'], combined('M6 5H5v1H0V0h6ZM1 1v4h4V1ZM4 4H2V2h2Z')],
+  ['<path d="M0 0h6v6H0z"/><path d="M1 1h6v6H1z"/><path id="b" d="M2 2h6v6H2z"/>', 'path', ['pathIntersect'], combined('M6 6H2V2h4Z')],
+  [`${'<path d="M0 0C5 9 9-3 10 4S3 8 0 0Z"/>'.repeat(3)}<path id="b" d="M0 0C5 9 9-3 10 4S3 8 0 0Z"/>`, 'path', ['pathXor'], combined('')],
   ['<path d="M0 0h2v2Z"/>', 'path', ['pathUnion']],
   ['<g fill-rule="evenodd"><path d="M0 0h2v2Z"/></g>', 'path', ['pathXor'], '<g fill-rule="evenodd"><path d="M0 0h2v2Z" fill-rule="evenodd"/></g>'],
 ]));

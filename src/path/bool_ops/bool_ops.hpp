@@ -21,7 +21,9 @@ struct FilledPath {
 /// made of pieces of those. Nothing if a coordinate is too large to compute with.
 std::optional<FilledPath> combine(const FilledPath& first, const FilledPath& second, BoolOp op);
 
-/// Combines the first region with the second, that result with the third, and so on. At least two.
+/// What combining the first region with the second, that result with the third and so on gives:
+/// the area that any of them fills, that all fill, that the first fills and none of the others, or
+/// that an odd number of them fill. At least one.
 std::optional<FilledPath> combine(std::span<const FilledPath> operands, BoolOp op);
 
 }  // namespace zuph::path

@@ -30,10 +30,15 @@ double nearest_cubic_parameter(const Cubic& cubic, Point start, Point point, dou
 }  // namespace
 
 SegmentIndex::SegmentIndex(std::vector<SegmentEntry> entries) : entries_(std::move(entries)) {
-  for (const SegmentEntry& entry : entries_) {
-    BoundingBox box;
-    for (const Point point : entry.polyline) box.include(point);
-    boxes_.add(box);
+  for (std::size_t number = 0; number < entries_.size(); ++number) {
+    const std::vector<Point>& polyline = entries_[number].polyline;
+    for (std::size_t step = 0; step + 1 < polyline.size(); step += kStepsPerBox) {
+      BoundingBox box;
+      const std::size_t last = std::min(step + kStepsPerBox, polyline.size() - 1);
+      for (std::size_t i = step; i <= last; ++i) box.include(polyline[i]);
+      boxes_.add(box);
+      pieces_.push_back({number, step, last});
+    }
   }
 }
 
@@ -63,14 +68,15 @@ std::optional<SegmentIndex::Run> SegmentIndex::match(Point a, Point b) {
   std::optional<Run> best;
   double best_score = BoundingBox::kInfinity;
   boxes_.any_meeting(area.grown(kDefaultTolerance), [&](std::size_t number) {
-    const std::vector<Point>& polyline = entries_[number].polyline;
-    for (std::size_t step = 0; step + 1 < polyline.size(); ++step) {
+    const Piece piece = pieces_[number];
+    const std::vector<Point>& polyline = entries_[piece.entry].polyline;
+    for (std::size_t step = piece.first; step < piece.last; ++step) {
       const double to_a = point_segment_distance(a, polyline[step], polyline[step + 1]);
       if (!(to_a < kDefaultTolerance)) continue;
       const double to_b = point_segment_distance(b, polyline[step], polyline[step + 1]);
       if (!(to_b < kDefaultTolerance && to_a + to_b < best_score)) continue;
       best_score = to_a + to_b;
-      best = along(entries_[number], step, a, b);
+      best = along(entries_[piece.entry], step, a, b);
     }
     return false;
   });

@@ -37,7 +37,18 @@ class SegmentIndex {
   static Segment to_segment(const Run& run);
   std::optional<Run> match(Point a, Point b);
 
+  /// A few steps of one polyline, under one box of the index. A box around a whole curve would hold
+  /// the edges of all that it encloses, such as smaller concentric circles, and each of those would
+  /// scan every curve around it.
+  struct Piece {
+    std::size_t entry;
+    std::size_t first;
+    std::size_t last;
+  };
+  static constexpr std::size_t kStepsPerBox = 8;
+
   std::vector<SegmentEntry> entries_;
+  std::vector<Piece> pieces_;
   BoxIndex boxes_;
 };
 
