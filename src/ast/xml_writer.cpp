@@ -45,6 +45,10 @@ XmlWriter::OpenElement XmlWriter::start_element(Element element) {
   const ElementName& name = element.name();
   std::string_view prefix = usable_prefix(name.prefix());
   if (!prefix.empty() && same_uri(scope_.uri_of({}), name.prefix().ns().uri())) prefix = {};
+  if (!svg_by_default_) {
+    svg_by_default_ = prefix.empty() && scope_.uri_of({}).empty() &&
+                      name.prefix().ns() == Namespace::SVG;
+  }
 
   out_ += '<';
   const std::size_t name_at = out_.size();
@@ -230,8 +234,9 @@ std::string_view XmlWriter::usable_prefix(const Prefix& prefix) {
 void XmlWriter::declare_if_needed(std::string_view prefix, const Namespace& ns, std::size_t use) {
   const std::string_view bound = scope_.uri_of(prefix);
   if (same_uri(bound, ns.uri())) return;
-  // SVG without `xmlns` is how it is inlined in HTML.
-  if (prefix.empty() && bound.empty() && ns == Namespace::SVG) return;
+  // SVG without `xmlns` is how it is inlined in HTML, and the import reads it so in a document
+  // whose root is written so. In any other, such a name would be in no namespace.
+  if (prefix.empty() && bound.empty() && ns == Namespace::SVG && *svg_by_default_) return;
   if (xml::binding_fault(prefix, ns.uri())) return;
   scope_.bind(prefix, ns.uri());
   added_.push_back({prefix, ns.uri(), use});

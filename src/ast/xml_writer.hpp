@@ -77,6 +77,9 @@ class XmlWriter {
   std::string& out_;
   bool in_start_tag_ = false;
   xml::Scope scope_;
+  /// Whether an unprefixed name outside every default namespace is SVG's, as it is where the root
+  /// element is written with no prefix and no default namespace. Known from the root element on.
+  std::optional<bool> svg_by_default_;
   std::forward_list<std::string> invented_prefixes_;
   std::size_t invented_count_ = 0;
   /// The declarations of the element being started that repeat one in scope, and are not written.

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -179,6 +180,30 @@ TEST(Serialise, DeclaresPrefixesThatLeftTheirScope) {
   EXPECT_EQ(text_of(svg), R"(<svg xmlns="http://www.w3.org/2000/svg"><g xmlns:q="c" id="to">)"
                           R"(<p:e xmlns:p="a" xmlns:ns1="b" id="e" ns1:x="1" p:y="2"><p:f/></p:e>)"
                           R"(<i xmlns="d"/></g></svg>)");
+}
+
+// Each name that a wrapper held in the default namespace stays in it once the wrapper is gone. Only
+// a document whose root has no prefix and declares no default namespace reads such names as SVG.
+TEST(Serialise, KeepsNamesInTheDefaultNamespaceThatTheyLeave) {
+  constexpr std::string_view kSvg = R"(xmlns="http://www.w3.org/2000/svg")";
+  for (const auto& [source, expected] : std::vector<std::pair<std::string, std::string>>{
+           {R"(<s:svg xmlns:s="http://www.w3.org/2000/svg"><s:g id="w" xmlns="http://www.w3.org/2000/svg"><rect/><g><rect/></g></s:g></s:svg>)",
+            R"(<s:svg xmlns:s="http://www.w3.org/2000/svg"><rect )" + std::string(kSvg) +
+                R"(/><g )" + std::string(kSvg) + R"(><rect/></g></s:svg>)"},
+           {R"(<s:svg xmlns:s="http://www.w3.org/2000/svg"><s:a id="w" xmlns="http://www.w3.org/2000/svg"><s:rect/><rect/></s:a></s:svg>)",
+            R"(<s:svg xmlns:s="http://www.w3.org/2000/svg"><rect )" + std::string(kSvg) +
+                R"(/><rect )" + std::string(kSvg) + R"(/></s:svg>)"},
+           {R"(<x:doc xmlns:x="urn:x"><x:w id="w" xmlns="http://www.w3.org/2000/svg"><svg/></x:w></x:doc>)",
+            R"(<x:doc xmlns:x="urn:x"><svg )" + std::string(kSvg) + R"(/></x:doc>)"},
+           {R"(<svg><g id="w" xmlns="http://www.w3.org/2000/svg"><rect/></g></svg>)",
+            "<svg><rect/></svg>"},
+       }) {
+    const auto document = load(source);
+    by_id(*document, "w").node().replace_with_children();
+    const std::string text = text_of(document->root());
+    EXPECT_EQ(text, expected);
+    EXPECT_EQ(test::round_trip(text), text);
+  }
 }
 
 TEST(Serialise, SurvivesEditedDeclarations) {
