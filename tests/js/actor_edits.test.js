@@ -55,6 +55,18 @@ test('structural actions', () => expectEdits([
 ]));
 
 // prettier-ignore
+test('what an action takes out of a default namespace stays in it', () => {
+  const SVG = 'http://www.w3.org/2000/svg';
+  const inSvg = `xmlns="${SVG}"`;
+  expectEdits([
+    [`<svg:g ${inSvg}><g><rect/></g></svg:g>`, 'g', ['flatten'], `<rect ${inSvg}/>`],
+    [`<svg:g ${inSvg}><rect/></svg:g>`, 'rect', ['stepOut'], `<rect ${inSvg}/><g ${inSvg}/>`],
+    [`<svg:g ${inSvg}><rect/></svg:g><svg:g class="t"/>`, 'rect', ['copy', ['select', '.t'], 'paste'],
+     `<g ${inSvg}><rect/></g><svg:g class="t"><rect ${inSvg}/></svg:g>`],
+  ], (content) => `<svg:svg xmlns:svg="${SVG}">${content}</svg:svg>`);
+});
+
+// prettier-ignore
 test('a document keeps one root element, and its declaration first', () => expectEdits([
   ...['duplicate', 'flatten', 'clone', 'front'].map((step) => ['<?xml version="1.0"?><svg/>', '0 1 2', [step]]),
   ['<svg/><!--c-->', '0 1 2', ['delete'], '<svg/>'],
