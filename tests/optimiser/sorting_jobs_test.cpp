@@ -27,6 +27,13 @@ TEST(SortAttrs, PutsDeclarationsAmongTheOthersOutOfFrontMode) {
   }
 }
 
+TEST(SortAttrs, RanksDeclarationsByPrefixOutOfFrontMode) {
+  expect_rewrites(SortAttrs{.xmlns_order = XMLNSOrder::Alphabetical}, {
+      {R"(<g xmlns:p="urn:p" p:x="1" fill="red" xmlns:a="urn:a" a:y="2"/>)",
+       R"(<svg xmlns="http://www.w3.org/2000/svg"><g fill="red" a:y="2" xmlns:a="urn:a" p:x="1" xmlns:p="urn:p"/></svg>)"},
+  });
+}
+
 TEST(SortAttrs, KeepsTheOrderOfAnElementWithAValueHeldAsWritten) {
   expect_unchanged(SortAttrs{}, {
       R"(<radialGradient fy=".4" fx=""/>)",
