@@ -133,8 +133,10 @@ class Importer {
       }
       attributes.push_back(NamespaceDeclaration{prefix, uri}.to_attr(document_.arena()));
     }
-    // The writer reads the root element so too (`XmlWriter::start_element`).
-    if (open_.size() == 1) scope.no_namespace = !parser_.name().prefix.empty() && scope.default_uri.empty();
+    // The writer reads the root element so too (`TagNamespaces::start`).
+    if (open_.size() == 1) {
+      scope.no_namespace = !parser_.name().prefix.empty() && scope.default_uri.empty();
+    }
     const ElementName name = element_name(scope);
     for (const xml::Attribute& attribute : parser_.attributes()) {
       attributes.push_back(
