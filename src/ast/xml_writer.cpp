@@ -1,6 +1,5 @@
 #include "ast/xml_writer.hpp"
 
-#include <algorithm>
 #include <utility>
 
 #include "css/printer.hpp"
