@@ -485,13 +485,18 @@ export interface SortAttrs {
 }
 
 /**
- * Where namespace declarations go. They stand before the other attributes in every order, as a
- * reader puts them there.
+ * Where namespace declarations go. An attribute with a prefix goes before every other, but for
+ * one in SVG's namespace, and `xmlns:p` counts as one of the name `p`. Only `Front` keeps them where a reader
+ * puts them: an output of the others, read again, has its declarations first, and the same sort
+ * writes it again as it was.
  */
 export type XMLNSOrder =
-  /** Ordered among themselves as the prefixed attributes are, `xmlns` last. */
+  /**
+   * Among the other attributes: each `xmlns:p` among the prefixed ones, and `xmlns` among the
+   * unprefixed ones as the name `xmlns`.
+   */
   | { type: 'Alphabetical' }
-  /** `xmlns` first, then the other declarations in the order of the rest. */
+  /** Before the other attributes: `xmlns`, then the others in the order of prefixed attributes. */
   | { type: 'Front' }
   /** Acts as `Alphabetical`. */
   | { type: 'Napi' };

@@ -12,6 +12,7 @@
 #include "actions/vocabulary.hpp"
 #include "ast/namespace_declaration.hpp"
 #include "ast/serialise.hpp"
+#include "ast/tag_namespaces.hpp"
 #include "ast/tested_spellings.hpp"
 #include "parse/integer_list.hpp"
 #include "parse/number_text.hpp"
@@ -354,6 +355,10 @@ void ActorState::read_values_again() {
   const Aside history(history_ ? &history_->node() : nullptr);
   ast::read_held_values_again(document_->root(), document_->arena());
   ast::hold_tested_values(document_->root(), document_->arena());
+  // A declaration that a copy carries into the scope of the same one, or that a name needs where
+  // it has left its scope, would be gone or made once loaded, and the next edit would write it
+  // elsewhere.
+  ast::declare_as_written(document_->root(), document_->arena());
 }
 
 // Indentation is not written, and the state is numbered last once loaded, so the nodes after

@@ -102,8 +102,10 @@ class Importer {
   struct Open {
     Node* node;
     std::string_view default_uri;
-    /// Whether `xmlns=""` has taken unprefixed names out of a default namespace. A document that
-    /// declares none is read as SVG, as it is when inlined in HTML.
+    /// Whether unprefixed names outside every default namespace are in none, as XML reads them.
+    /// They are SVG's where the root element has no prefix and declares no default namespace, as
+    /// SVG is inlined in HTML; in every other document they are in none, where nothing draws them,
+    /// and `xmlns=""` takes them out of a default namespace in any.
     bool no_namespace = false;
     /// How many written values there were once the element's own were kept.
     std::size_t written_end = 0;
@@ -130,6 +132,10 @@ class Importer {
         if (uri.empty()) continue;
       }
       attributes.push_back(NamespaceDeclaration{prefix, uri}.to_attr(document_.arena()));
+    }
+    // The writer reads the root element so too (`TagNamespaces::start`).
+    if (open_.size() == 1) {
+      scope.no_namespace = !parser_.name().prefix.empty() && scope.default_uri.empty();
     }
     const ElementName name = element_name(scope);
     for (const xml::Attribute& attribute : parser_.attributes()) {

@@ -1,6 +1,8 @@
 #include "ast/import.hpp"
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -45,7 +47,7 @@ std::vector<ElementId> element_ids(const Document& document) {
 TEST(Import, ResolvesNamesByNamespace) {
   const auto document = load(
       R"(<s:svg xmlns:s="http://www.w3.org/2000/svg" xmlns:l="http://www.w3.org/1999/xlink">)"
-      R"(<use l:href="#a" xml:space="default" href="#b" xmlns:o="o" o:href=""/><g xmlns="o"/></s:svg>)");
+      R"(<s:use l:href="#a" xml:space="default" href="#b" xmlns:o="o" o:href=""/><g xmlns="o"/></s:svg>)");
   EXPECT_EQ(element_ids(*document),
             (std::vector{ElementId::Svg, ElementId::Use, ElementId::Unknown}));
   // Nothing outside the SVG namespace is drawn, so `xmlns=""` must not be lost.
@@ -69,6 +71,15 @@ TEST(Import, KeepsContentInNoNamespaceOutOfSvg) {
   for (const Element element : document->root().descendants()) elements.push_back(element.id());
   EXPECT_EQ(elements, (std::vector{ElementId::Svg, ElementId::Unknown, ElementId::Unknown,
                                    ElementId::Rect, ElementId::G}));
+  // Unprefixed names outside every default namespace are SVG's only where the root element is
+  // one of them, as SVG is inlined in HTML: XML puts them in none, and so does every renderer.
+  for (const auto& [source, ids] : std::vector<std::pair<std::string_view, std::vector<ElementId>>>{
+           {"<svg><rect/></svg>", {ElementId::Svg, ElementId::Rect}},
+           {R"(<s:svg xmlns:s="http://www.w3.org/2000/svg"><rect/><s:g><rect/></s:g></s:svg>)",
+            {ElementId::Svg, ElementId::Unknown, ElementId::G, ElementId::Unknown}},
+       }) {
+    EXPECT_EQ(element_ids(*load(source)), ids) << source;
+  }
   EXPECT_EQ(
       test::round_trip(R"(<svg xmlns="http://www.w3.org/2000/svg"><g xmlns=""><rect/></g></svg>)"),
       R"(<svg xmlns="http://www.w3.org/2000/svg"><g xmlns=""><rect/></g></svg>)");

@@ -3,10 +3,12 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ast/support.hpp"
+#include "ast/tag_namespaces.hpp"
 #include "ast/tested_spellings.hpp"
 
 namespace zuph::ast {
@@ -181,6 +183,29 @@ TEST(Serialise, DeclaresPrefixesThatLeftTheirScope) {
                           R"(<i xmlns="d"/></g></svg>)");
 }
 
+// Each name that a wrapper held in the default namespace stays in it once the wrapper is gone. Only
+// a document whose root has no prefix and declares no default namespace reads such names as SVG.
+TEST(Serialise, KeepsNamesInTheDefaultNamespaceThatTheyLeave) {
+  const std::string svg = R"(xmlns="http://www.w3.org/2000/svg")";
+  const std::string prefixed = R"(<s:svg xmlns:s="http://www.w3.org/2000/svg">)";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {prefixed + "<s:g id='w' " + svg + "><rect/><g><rect/></g></s:g></s:svg>",
+       prefixed + "<rect " + svg + "/><g " + svg + "><rect/></g></s:svg>"},
+      {prefixed + "<s:a id='w' " + svg + "><s:rect/><rect/></s:a></s:svg>",
+       prefixed + "<rect " + svg + "/><rect " + svg + "/></s:svg>"},
+      {R"(<x:doc xmlns:x="urn:x"><x:w id="w" )" + svg + "><svg/></x:w></x:doc>",
+       R"(<x:doc xmlns:x="urn:x"><svg )" + svg + "/></x:doc>"},
+      {"<svg><g id='w' " + svg + "><rect/></g></svg>", "<svg><rect/></svg>"},
+  };
+  for (const auto& [source, expected] : cases) {
+    const auto document = load(source);
+    by_id(*document, "w").node().replace_with_children();
+    const std::string text = text_of(document->root());
+    EXPECT_EQ(text, expected) << source;
+    EXPECT_EQ(test::round_trip(text), text);
+  }
+}
+
 TEST(Serialise, SurvivesEditedDeclarations) {
   const auto document =
       load(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:p="a"><g p:x=""/></svg>)");
@@ -212,6 +237,28 @@ TEST(Serialise, LeavesOutDeclarationsThatRepeatTheScope) {
   EXPECT_EQ(text, R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:p="a"><g p:x=""/>)"
                   R"(<h xmlns:p="b"/></svg>)");
   EXPECT_EQ(test::round_trip(text), text);
+}
+
+// The tree is given the declarations that its text would be loaded with, so that the next move
+// writes the same whether it was loaded in between or not.
+TEST(Serialise, GivesTheTreeTheDeclarationsThatItsTextHolds) {
+  const auto document =
+      load(R"(<svg><g id="m" xmlns:q="urn:q"><q:c/></g><g id="t" xmlns:q="urn:q"/></svg>)");
+  Node& moved = by_id(*document, "m").node();
+  Node& target = by_id(*document, "t").node();
+  const auto declare = [&] {
+    const std::string text = text_of(document->root());
+    declare_as_written(document->root(), document->arena());
+    EXPECT_EQ(text_of(document->root()), text);
+  };
+  target.append_child(moved);
+  declare();
+  EXPECT_EQ(moved.element()->attributes().size(), 1U);
+  target.insert_before(moved);
+  EXPECT_EQ(text_of(document->root()),
+            R"(<svg><g id="m"><q:c xmlns:q="urn:q"/></g><g xmlns:q="urn:q" id="t"/></svg>)");
+  declare();
+  EXPECT_EQ(moved.first_child()->element()->attributes().size(), 1U);
 }
 
 TEST(Serialise, RefusesWhatXmlCannotHold) {

@@ -55,6 +55,18 @@ test('structural actions', () => expectEdits([
 ]));
 
 // prettier-ignore
+test('what an action takes out of a default namespace stays in it', () => {
+  const SVG = 'http://www.w3.org/2000/svg';
+  const inSvg = `xmlns="${SVG}"`;
+  expectEdits([
+    [`<svg:g ${inSvg}><g><rect/></g></svg:g>`, 'g', ['flatten'], `<rect ${inSvg}/>`],
+    [`<svg:g ${inSvg}><rect/></svg:g>`, 'rect', ['stepOut'], `<rect ${inSvg}/><g ${inSvg}/>`],
+    [`<svg:g ${inSvg}><rect/></svg:g><svg:g class="t"/>`, 'rect', ['copy', ['select', '.t'], 'paste'],
+     `<g ${inSvg}><rect/></g><svg:g class="t"><rect ${inSvg}/></svg:g>`],
+  ], (content) => `<svg:svg xmlns:svg="${SVG}">${content}</svg:svg>`);
+});
+
+// prettier-ignore
 test('a document keeps one root element, and its declaration first', () => expectEdits([
   ...['duplicate', 'flatten', 'clone', 'front'].map((step) => ['<?xml version="1.0"?><svg/>', '0 1 2', [step]]),
   ['<svg/><!--c-->', '0 1 2', ['delete'], '<svg/>'],
@@ -520,4 +532,30 @@ test('an editor that reloads its text goes on as one that never does', () => {
       }
     }
   }
+});
+
+// prettier-ignore
+test('a declaration stands where it would once loaded, whatever a copy carries or leaves', () => {
+  const cases = [
+    // Pasted where the same declarations are in scope, a copy holds none of them once loaded.
+    [`<svg>${RDF}</svg>`, [['select', 'metadata *'], 'copy', 'paste', 'clone']],
+    [`<svg>${RDF}<g/></svg>`, [['select', 'metadata *'], 'copy', ['select', 'g'], 'paste', 'duplicate']],
+    ['<svg><g class="m" xmlns:q="urn:p"><q:c/></g><g xmlns:q="urn:p"/></svg>', [['select', '.m'], 'stepIn', 'stepOut'],
+     '<svg><g class="m"><q:c xmlns:q="urn:p"/></g><g xmlns:q="urn:p"/></svg>'],
+  ];
+  for (const [source, steps, expected] of cases) {
+    let still = new Actor(source);
+    let reloading = new Actor(source);
+    for (const step of steps) {
+      call(still, step);
+      call(reloading, step);
+      reloading = reloaded(reloading);
+      assert.equal(textOf(reloading), textOf(still), JSON.stringify([source, step]));
+    }
+    still.forget();
+    if (expected) assert.equal(still.document(), expected);
+  }
+  const copies = new Actor(`<svg>${RDF}</svg>`);
+  for (const step of cases[0][1]) call(copies, step);
+  assert.match(copies.document(), /<symbol id="clone\d+"><rdf:RDF xmlns:rdf="[^"]*"><cc:Work xmlns:cc=/);
 });

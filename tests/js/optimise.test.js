@@ -9,6 +9,7 @@ const { Worker } = require('node:worker_threads');
 
 const { extend, optimise } = require('../..');
 
+const on = { field0: true };
 const svg = (content) => `<svg xmlns="http://www.w3.org/2000/svg">${content}</svg>`;
 const nested = (depth) => svg('<g>'.repeat(depth) + '<path d="M0 0h9v9z"/>' + '</g>'.repeat(depth));
 const filtered = (primitives) =>
@@ -233,6 +234,15 @@ test('names and declarations come back as they were meant', () => {
      `<svg:svg xmlns:svg="${SVG}"><g xmlns="${SVG}" class="a"><path d="M0 0h9v9H0Z" class="b"/></g></svg:svg>`],
     [{ addAttributesToSVGElement: { attributes: { xmlns: SVG } } }, `<svg:svg xmlns:svg="${SVG}"><svg:rect/></svg:svg>`,
      `<svg xmlns:svg="${SVG}" xmlns="${SVG}"><rect/></svg>`],
+    // What a job takes out of a wrapper that declares the default namespace stays in it.
+    [{ removeUselessDefs: on }, `<svg:svg xmlns:svg="${SVG}"><svg:defs><svg:g xmlns="${SVG}"><style>rect{fill:green}</style></svg:g></svg:defs><svg:rect width="9" height="9" fill="red"/></svg:svg>`,
+     `<svg:svg xmlns:svg="${SVG}"><svg:defs><style xmlns="${SVG}">rect{fill:green}</style></svg:defs><svg:rect width="9" height="9" fill="red"/></svg:svg>`],
+    [{ removeScripts: on }, `<svg:svg xmlns:svg="${SVG}"><svg:a xmlns="${SVG}" href="javascript:x()"><rect width="9" height="9"/></svg:a></svg:svg>`,
+     `<svg:svg xmlns:svg="${SVG}"><rect xmlns="${SVG}" width="9" height="9"/></svg:svg>`],
+    // An unprefixed name outside every default namespace is in none, and so not drawn, unless
+    // the root element is written so, as SVG is inlined in HTML.
+    [undefined, `<svg:svg xmlns:svg="${SVG}"><rect width="9" height="9"/></svg:svg>`, `<svg:svg xmlns:svg="${SVG}"/>`],
+    [undefined, '<svg><rect width="9" height="9"/></svg>', '<svg><path d="M0 0h9v9H0Z"/></svg>'],
     [sorted, `<svg fill="red" id="a" xmlns="${SVG}" xmlns:xlink="${XLINK}" xlink:href="#a" class="b"/>`,
      `<svg xlink:href="#a" xmlns:xlink="${XLINK}" id="a" fill="red" class="b" xmlns="${SVG}"/>`],
   ];

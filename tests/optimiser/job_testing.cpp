@@ -37,11 +37,14 @@ std::string outcome_of(Edit job, std::string_view input, FixedPoint fixed_point)
 }
 
 void expect_rewrite(Edit job, const Rewrite& row, FixedPoint fixed_point) {
-  const auto expected = rewrite(document_of(row.expected, row.input), [&](ast::Context& context) {
-    return fixed_point == FixedPoint::ReadBack ? JobResult() : run_job(job, context);
-  });
-  ASSERT_TRUE(expected) << expected.error().message << " in " << row.expected;
-  EXPECT_EQ(outcome_of(job, row.input, fixed_point), *expected) << "from " << row.input;
+  std::string expected = document_of(row.expected, row.input);
+  // Read, a text would have its declarations first, which is not what such a job may be asked.
+  if (fixed_point == FixedPoint::ReadBack) {
+    const auto read = rewrite(expected, [](ast::Context&) { return JobResult(); });
+    ASSERT_TRUE(read) << read.error().message << " in " << row.expected;
+    expected = *read;
+  }
+  EXPECT_EQ(outcome_of(job, row.input, fixed_point), expected) << "from " << row.input;
 }
 
 }  // namespace zuph::optimiser

@@ -12,9 +12,10 @@
 /// Tables of cases for one job. Each text is a fragment, which is put inside an `<svg>` root that
 /// declares the SVG namespace (and `xlink`, if the input uses it), unless it is a whole document:
 /// one that, after any comments, begins with `<svg` or `<?`. An expected text is parsed and written
-/// before it is compared, so it may be spelt in any way that reads the same. Every output must also
-/// be written again as it was once it is read with no job, or, for a job whose order reading does
-/// not keep, once the job runs over it again.
+/// before it is compared, so it may be spelt in any way that reads the same, but for a job whose
+/// order reading does not keep: its expected text is compared as written. Every output must also
+/// be written again as it was once it is read with no job, or, for such a job, once the job runs
+/// over it again.
 namespace zuph::optimiser {
 
 struct Rewrite {
@@ -26,7 +27,7 @@ struct Rewrite {
 enum class FixedPoint {
   ReadBack,  ///< Reading and writing it with no job.
   /// Running the job over it again: `sortAttrs` may be asked to put a declaration behind another
-  /// attribute, where reading puts it first. An expected text is then run through the job too.
+  /// attribute, where reading puts it first. An expected text is then compared as written.
   JobAgain,
 };
 

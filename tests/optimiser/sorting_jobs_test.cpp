@@ -27,6 +27,14 @@ TEST(SortAttrs, PutsDeclarationsAmongTheOthersOutOfFrontMode) {
   }
 }
 
+// `xmlns:a` is sorted as a prefixed attribute of the name `a`.
+TEST(SortAttrs, RanksDeclarationsAsPrefixedNamesOutOfFrontMode) {
+  expect_rewrites(SortAttrs{.xmlns_order = XMLNSOrder::Alphabetical}, {
+      {R"(<g xmlns:p="urn:p" p:x="1" fill="red" xmlns:a="urn:a" a:y="2"/>)",
+       R"(<svg xmlns="http://www.w3.org/2000/svg"><g p:x="1" a:y="2" xmlns:a="urn:a" xmlns:p="urn:p" fill="red"/></svg>)"},
+  });
+}
+
 TEST(SortAttrs, KeepsTheOrderOfAnElementWithAValueHeldAsWritten) {
   expect_unchanged(SortAttrs{}, {
       R"(<radialGradient fy=".4" fx=""/>)",
