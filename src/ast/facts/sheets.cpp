@@ -250,7 +250,7 @@ Counting may_count(std::string_view sheet_text) {
   return found;
 }
 
-std::optional<css::StyleSheet> read_sheet(Element style, parse::Arena& arena) {
+std::optional<ReadSheet> read_sheet(Element style, parse::Arena& arena) {
   std::string_view text;
   const Node* first = style.node().first_child();
   if (first && !first->next_sibling() && first->is(NodeKind::Text)) {
@@ -264,7 +264,7 @@ std::optional<css::StyleSheet> read_sheet(Element style, parse::Arena& arena) {
   }
   auto sheet = css::parse_css<css::StyleSheet>(text, arena);
   if (!sheet || sheet->rules.empty()) return std::nullopt;
-  return std::move(*sheet);
+  return ReadSheet{std::move(*sheet), text};
 }
 
 struct Sheets::Index {
@@ -560,13 +560,8 @@ bool Sheets::may_set(Element element, std::string_view property) {
 bool Sheets::may_inherit(Element element, std::string_view property) {
   if (!any()) return false;
   if (is_opaque()) return true;
-  const auto inherits = [property](const css::Declaration& declaration) {
-    return inherits_from_parent(declaration, property);
-  };
-  return std::ranges::any_of(rules_for(element), [&](const SheetRule* rule) {
-    const css::DeclarationBlock& block = rule->rule->declarations;
-    return std::ranges::any_of(block.normal, inherits) ||
-           std::ranges::any_of(block.important, inherits);
+  return std::ranges::any_of(rules_for(element), [property](const SheetRule* rule) {
+    return inherits_from_parent(rule->rule->declarations, property);
   });
 }
 

@@ -102,10 +102,17 @@ enum class Counting : std::uint8_t {
 /// rule.
 Counting may_count(std::string_view sheet_text);
 
-/// The sheet that renderers read in the texts of a `<style>`, joined as one, as a comment may split
-/// a rule: none if they do not parse, or parse to no rule, as `@charset "utf-8";` alone. Such a
-/// text stays as written. The import and the editor read a sheet through it.
-std::optional<css::StyleSheet> read_sheet(Element style, parse::Arena& arena);
+/// A sheet read from the text of a `<style>`.
+struct ReadSheet {
+  css::StyleSheet sheet;
+  /// The element's texts as one, as a comment may split a rule.
+  std::string_view text;
+};
+
+/// The sheet that renderers read in the texts of a `<style>`: none if they do not parse, or parse
+/// to no rule, as `@charset "utf-8";` alone. Such a text stays as written. The import and the
+/// editor read a sheet through it.
+std::optional<ReadSheet> read_sheet(Element style, parse::Arena& arena);
 
 /// One selector of a style rule.
 struct SheetRule {
