@@ -1,4 +1,6 @@
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -179,6 +181,82 @@ TEST(Sheets, TellWhatCssOutOfSightMayTest) {
     const Element g = loaded.by_id("g");
     EXPECT_EQ(g.find(AttrId::Fill)->is_unparsed(), tests_fill) << sheet;
     EXPECT_EQ(g.find(AttrId::Class)->is_unparsed(), tests_class) << sheet;
+  }
+}
+
+// A held text is read token by token, as a browser reads it, for every form that counts.
+TEST(Sheets, ReadWhatAHeldTextCounts) {
+  using enum Counting;
+  const std::pair<std::string_view, Counting> cases[] = {
+      {"defs+rect{", Elements},
+      {"a ~ b{", Elements},
+      {"a/**/+b{", Elements},
+      {"a:first-child{", Elements},
+      {"a:LAST-CHILD{", Elements},
+      {":only-child{", Elements},
+      {":first-of-type{", Elements},
+      {":last-of-type{", Elements},
+      {":only-of-type{", Elements},
+      {":nth-child(2){", Elements},
+      {":nth-last-child(2){", Elements},
+      {":nth-of-type(2){", Elements},
+      {":nth-last-of-type(2){", Elements},
+      {":nth-ch\\69ld(2){", Elements},
+      {"svg:has(defs){", Elements},
+      {":empty{", Texts},
+      {"a+b,:\\65mpty{", Texts},
+      {":is(:empty){", Texts},
+      {":/**/empty{", Texts},
+      // Nothing here counts.
+      {"a>b{", None},
+      {R"(a{content:"+ ~ :empty"})", None},
+      {"/* a+b :first-child */", None},
+      {".a\\2b b{", None},
+      {"a::first-letter{", None},
+      {"first-child{", None},
+      {":not(.a){", None},
+  };
+  for (const auto& [text, counting] : cases) EXPECT_EQ(may_count(text), counting) << text;
+}
+
+// What zuph reads counts siblings beside removed elements, and may test `:empty`; an `@import`
+// or a link does neither. Moving drawn elements allows for any CSS out of sight.
+TEST(Sheets, TellWhatCountsAndWhatEmptyTests) {
+  const struct {
+    const char* sheet;
+    bool counts;
+    bool tests;
+    const char* empty;  // of `g`, `rect` and `text`
+  } cases[] = {
+      {"<style>defs+rect{fill:red}</style>", true, true, "nnn"},
+      {"<style>a{fill:red}</style>", false, false, "nnn"},
+      {"<style>@import url(x.css);</style>", false, true, "nnn"},
+      {R"(<?xml-stylesheet href="x.css"?>)", false, true, "nnn"},
+      {R"(<h:link rel="stylesheet" href="x.css"/>)", false, true, "nnn"},
+      {"<style>a{fill:red}}}{{</style>", false, true, "nnn"},
+      {"<style>defs+rect{fill:red}}}{{</style>", true, true, "nnn"},
+      {"<h:style>rect:last-child{fill:red}</h:style>", true, true, "nnn"},
+      {"<style type='text/css'>:\\65mpty+rect{fill:red}}}{{</style>", true, true, "yyy"},
+      {"<h:style>g:empty{fill:red}</h:style>", true, true, "yyy"},
+      {"<style>g:empty+rect{fill:red}</style>", true, true, "ynn"},
+      {"<style>G:empty{fill:red}</style>", true, true, "ynn"},
+      {"<style>@media print{text:empty{fill:red}}</style>", true, true, "nny"},
+      {"<style>:empty{fill:red}</style>", true, true, "yyy"},
+      {"<style>rect:not(:empty){fill:red}</style>", true, true, "yyy"},
+      {"<style>g:has(>:empty){fill:red}</style>", true, true, "yyy"},
+      {"<style>g{&amp;:empty{fill:red}}</style>", true, true, "yyy"},
+      {"<style>@import url(x.css);g:empty{fill:red}</style>", true, true, "ynn"},
+  };
+  for (const auto& [sheet, counts, tests, empty] : cases) {
+    Loaded loaded(std::string(sheet) + R"(<g id="g"/><rect id="rect"/><text id="text"/>)");
+    const Sheets& sheets = loaded.context.sheets();
+    EXPECT_EQ(sheets.counts_siblings(), counts) << sheet;
+    EXPECT_EQ(sheets.tests_siblings(), tests) << sheet;
+    std::string tested;
+    for (const char* id : {"g", "rect", "text"}) {
+      tested += sheets.may_test_empty(loaded.by_id(id)) ? 'y' : 'n';
+    }
+    EXPECT_EQ(tested, empty) << sheet;
   }
 }
 

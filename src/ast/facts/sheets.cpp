@@ -87,7 +87,7 @@ bool visit_content(Element style, Parsed parsed, Held held) {
 Counting counting_of(css::PseudoKind kind) {
   if (kind == css::PseudoKind::Empty) return Counting::Texts;
   return kind < css::PseudoKind::Not || kind == css::PseudoKind::Has ? Counting::Elements
-                                                                      : Counting::None;
+                                                                     : Counting::None;
 }
 
 Counting counting_of(css::Combinator combinator) {
@@ -509,9 +509,9 @@ bool Sheets::tests_siblings() const { return is_opaque() || counts_siblings(); }
 bool Sheets::counts_siblings() const { return any() && index_->tests_siblings; }
 
 bool Sheets::may_test_empty(Element element) const {
-  return any() && (index_->tests_any_empty ||
-                   (!index_->tested_empty.empty() &&
-                    index_->tested_empty.contains(element.name().local_name())));
+  return any() &&
+         (index_->tests_any_empty || (!index_->tested_empty.empty() &&
+                                      index_->tested_empty.contains(element.name().local_name())));
 }
 bool Sheets::tests_parents() const { return is_opaque() || (any() && index_->tests_parents); }
 

@@ -9,8 +9,8 @@
 
 #include "ast/element.hpp"
 #include "css/declaration.hpp"
-#include "css/style_sheet.hpp"
 #include "css/selector/selector.hpp"
+#include "css/style_sheet.hpp"
 
 namespace zuph::ast {
 

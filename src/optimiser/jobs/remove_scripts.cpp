@@ -12,8 +12,9 @@
 #include "optimiser/utils/switch_choices.hpp"
 
 // What runs a script goes, and the picture stays: where a selector counts elements, a script
-// stays in its place emptied (or holding a space, where `:empty` may test it), and an animation that would set a script names no attribute; where
-// one tests that a handler is there, the handler stays empty, which runs nothing.
+// stays in its place emptied (or holding a space, where `:empty` may test it), and an animation
+// that would set a script names no attribute; where one tests that a handler is there, the handler
+// stays empty, which runs nothing.
 
 namespace zuph::optimiser {
 namespace {
