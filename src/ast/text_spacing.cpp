@@ -129,10 +129,12 @@ bool is_bare_space(const Attr& attr) {
 }
 
 bool holds_only_blank_text(Element element) {
+  // Elements first, which most blank texts stand between, and which cost less to find.
   for (const Node& child : element.children()) {
-    if (is_content(child) && !(child.is(NodeKind::Text) && is_all_xml_whitespace(child.text()))) {
-      return false;
-    }
+    if (is_content(child) && !child.is(NodeKind::Text)) return false;
+  }
+  for (const Node& child : element.children()) {
+    if (child.is(NodeKind::Text) && !is_all_xml_whitespace(child.text())) return false;
   }
   return true;
 }

@@ -282,6 +282,8 @@ struct Sheets::Index {
   /// Whether `:empty` may test any element, or only those of these names.
   bool tests_any_empty = false;
   parse::TextSet tested_empty;
+  /// Whether the selector that is being noted holds an `:empty`.
+  bool saw_empty = false;
   std::optional<SelectorError> error;
   parse::TextSet elements, classes, ids, attributes;
   std::vector<const css::KeyframesRule*> keyframes;
@@ -313,12 +315,9 @@ struct Sheets::Index {
   void add(const css::StyleSheet& sheet, Element style) {
     add(sheet.rules, {.is_conditional = has_condition(style)});
     css::visit_selectors(sheet.rules, [this](const css::Selector& selector) {
-      bool tests_empty = false;
-      css::visit_components(selector, [&](const css::Component& part) {
-        note(part);
-        tests_empty |= is_empty_test(part);
-      });
-      if (tests_empty) note_empty(selector);
+      saw_empty = false;
+      css::visit_components(selector, [this](const css::Component& part) { note(part); });
+      if (saw_empty) note_empty(selector);
     });
     if (imports_sheets(sheet)) add_out_of_sight(CssOutOfSight::Selects);
   }
@@ -407,6 +406,7 @@ struct Sheets::Index {
                    },
                    [this](const css::PseudoSelector& pseudo) {
                      tests_siblings |= counting_of(pseudo.kind) >= Counting::Elements;
+                     saw_empty |= pseudo.kind == css::PseudoKind::Empty;
                    },
                    [](const auto&) {},
                },
