@@ -130,7 +130,7 @@ TEST(Sheets, ReadTheStyleElementsThatRenderersRead) {
   for (const char* type : {"", "text/css", "TEXT/Css"}) {
     const std::string style = std::string("<style type='") + type + "'>.k{fill:red}</style>";
     EXPECT_TRUE(mentions_k(style)) << type;
-    EXPECT_FALSE(Loaded(style).context.sheets().is_opaque()) << type;
+    EXPECT_FALSE(Loaded(style).context.sheets().has_css_out_of_sight()) << type;
   }
   // Renderers pass over these, so they mention nothing.
   for (const char* style :
@@ -148,7 +148,7 @@ TEST(Sheets, ReadTheStyleElementsThatRenderersRead) {
 TEST(Sheets, TellWhatCssOutOfSightMayTest) {
   const struct {
     const char* sheet;
-    bool is_opaque;
+    bool out_of_sight;
     bool tests_fill;
     bool tests_class;
   } cases[] = {
@@ -170,14 +170,14 @@ TEST(Sheets, TellWhatCssOutOfSightMayTest) {
       {"<style>g:not([fill]){stroke:red}</style>", false, true, false},
       {"<style>@import url(x.css);g:not([fill]){stroke:red}</style>", true, true, true},
   };
-  for (const auto& [sheet, is_opaque, tests_fill, tests_class] : cases) {
+  for (const auto& [sheet, out_of_sight, tests_fill, tests_class] : cases) {
     Loaded loaded(std::string(sheet) + R"(<g id="g" class="k" fill="#ff0000"/>)");
     Sheets& sheets = loaded.context.sheets();
-    EXPECT_EQ(sheets.is_opaque(), is_opaque) << sheet;
+    EXPECT_EQ(sheets.has_css_out_of_sight(), out_of_sight) << sheet;
     EXPECT_EQ(sheets.mentions_attribute("fill"), tests_fill) << sheet;
     EXPECT_EQ(sheets.mentions_attribute("class"), tests_class) << sheet;
     EXPECT_EQ(sheets.mentions_id("g"), tests_class) << sheet;
-    EXPECT_EQ(sheets.may_match(loaded.by_id("g")), is_opaque) << sheet;
+    EXPECT_EQ(sheets.may_match(loaded.by_id("g")), out_of_sight) << sheet;
     const Element g = loaded.by_id("g");
     EXPECT_EQ(g.find(AttrId::Fill)->is_unparsed(), tests_fill) << sheet;
     EXPECT_EQ(g.find(AttrId::Class)->is_unparsed(), tests_class) << sheet;

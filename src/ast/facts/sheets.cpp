@@ -274,7 +274,7 @@ struct Sheets::Index {
     std::uint64_t edit_count;
   };
 
-  bool is_opaque = false;
+  bool out_of_sight = false;
   bool tests_any_attribute = false;
   /// Of what zuph reads (`counts_siblings`).
   bool tests_siblings = false;
@@ -308,7 +308,7 @@ struct Sheets::Index {
   parse::Arena matches;
 
   void add_out_of_sight(CssOutOfSight css) {
-    is_opaque = true;
+    out_of_sight = true;
     tests_any_attribute |= css == CssOutOfSight::TestsAttributes;
   }
 
@@ -503,9 +503,11 @@ Sheets::Sheets(const Node& root) {
 
 Sheets::~Sheets() = default;
 
-bool Sheets::is_opaque() const { return any() && index_->is_opaque; }
-bool Sheets::has_keyframes() const { return is_opaque() || (any() && !index_->keyframes.empty()); }
-bool Sheets::tests_siblings() const { return is_opaque() || counts_siblings(); }
+bool Sheets::has_css_out_of_sight() const { return any() && index_->out_of_sight; }
+bool Sheets::has_keyframes() const {
+  return has_css_out_of_sight() || (any() && !index_->keyframes.empty());
+}
+bool Sheets::tests_siblings() const { return has_css_out_of_sight() || counts_siblings(); }
 bool Sheets::counts_siblings() const { return any() && index_->tests_siblings; }
 
 bool Sheets::may_test_empty(Element element) const {
@@ -513,14 +515,16 @@ bool Sheets::may_test_empty(Element element) const {
          (index_->tests_any_empty || (!index_->tested_empty.empty() &&
                                       index_->tested_empty.contains(element.name().local_name())));
 }
-bool Sheets::tests_parents() const { return is_opaque() || (any() && index_->tests_parents); }
+bool Sheets::tests_parents() const {
+  return has_css_out_of_sight() || (any() && index_->tests_parents);
+}
 
 const SelectorError* Sheets::selector_error() const {
   return any() && index_->error ? &*index_->error : nullptr;
 }
 
 bool Sheets::mentions_element(std::string_view name) const {
-  return is_opaque() || (any() && index_->elements.contains(name));
+  return has_css_out_of_sight() || (any() && index_->elements.contains(name));
 }
 
 bool Sheets::mentions_class(std::string_view name) const {
@@ -534,7 +538,7 @@ bool Sheets::mentions_id(std::string_view name) const {
 bool Sheets::mentions_attribute(std::string_view name) const {
   if (!any()) return false;
   return index_->tests_any_attribute || index_->attributes.contains(name) ||
-         (index_->is_opaque && (name == "id" || name == "class"));
+         (index_->out_of_sight && (name == "id" || name == "class"));
 }
 
 Sheets::RuleSpan Sheets::rules_for(Element element) {
@@ -559,7 +563,7 @@ bool Sheets::may_set(Element element, std::string_view property) {
 
 bool Sheets::may_inherit(Element element, std::string_view property) {
   if (!any()) return false;
-  if (is_opaque()) return true;
+  if (has_css_out_of_sight()) return true;
   return std::ranges::any_of(rules_for(element), [property](const SheetRule* rule) {
     return inherits_from_parent(rule->rule->declarations, property);
   });
@@ -567,7 +571,7 @@ bool Sheets::may_inherit(Element element, std::string_view property) {
 
 bool Sheets::may_animate(Element element, std::string_view property) {
   if (!has_keyframes()) return false;
-  if (is_opaque()) return true;
+  if (has_css_out_of_sight()) return true;
   if (!index_->keyframes_set(property)) return false;
 
   constexpr std::string_view kName = "animation-name";

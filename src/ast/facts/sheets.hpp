@@ -140,7 +140,7 @@ class Sheets {
   bool any() const { return index_ != nullptr; }
   /// Whether some CSS is out of sight (`CssOutOfSight`). It may mention any element, id or class,
   /// match any element and set anything, and the answers below allow for that.
-  bool is_opaque() const;
+  bool has_css_out_of_sight() const;
   bool has_keyframes() const;
   /// The first selector that keeps styles from being computed, or null.
   const SelectorError* selector_error() const;
@@ -185,7 +185,7 @@ class Sheets {
   /// `Context::catch_up` elsewhere. Builds with assertions match again when asked after edits,
   /// and stop if the answer has changed.
   RuleSpan rules_for(Element element);
-  bool may_match(Element element) { return is_opaque() || !rules_for(element).empty(); }
+  bool may_match(Element element) { return has_css_out_of_sight() || !rules_for(element).empty(); }
   /// Whether a rule or a keyframe may set the property on the element, also through a shorthand.
   bool may_set(Element element, std::string_view property);
   /// Whether a rule may give the element an `inherit` that `inherits_from_parent` tells of.
