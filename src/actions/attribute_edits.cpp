@@ -224,18 +224,13 @@ bool makes_a_sheet_of_content(ast::Document& document, Element element, const At
 /// Reads the texts of a `<style>` that now holds a sheet as that sheet, as loading its saved text
 /// would: `a > b{}` is then written `a>b{}` at once.
 void read_as_sheet(ast::Document& document, Element style, Replacements& replaced) {
-  if (!style.has_children()) return;
-  std::string text;
-  for (const ast::Node& child : style.children()) {
-    if (!child.is(ast::NodeKind::Text)) return;
-    text += child.text();
-  }
-  auto sheet = css::parse_css<css::StyleSheet>(document.alloc_str(text), document.arena());
-  if (!sheet || sheet->rules.empty()) return;
+  if (holds_more_than_a_sheet(style)) return;
+  auto read = ast::read_sheet(style, document.arena());
+  if (!read) return;
   // A selected text leaves the selection: the sheet is another node.
   for (ast::Node& child : style.children()) replaced.emplace_back(&child, nullptr);
   style.node().remove_children();
-  style.append_child(document.create_style(std::move(*sheet)));
+  style.append_child(document.create_style(std::move(read->sheet)));
 }
 
 /// Makes the sheet of a `<style>` that holds none any more the text that it is saved as, as

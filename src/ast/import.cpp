@@ -12,8 +12,6 @@
 #include "ast/facts/sheets.hpp"
 #include "ast/namespace_declaration.hpp"
 #include "ast/tested_spellings.hpp"
-#include "css/input.hpp"
-#include "css/style_sheet.hpp"
 #include "xml/parser.hpp"
 
 namespace zuph::ast {
@@ -53,17 +51,6 @@ class NameRecords {
   parse::Arena& arena_;
   std::array<Slot, 64> slots_{};
 };
-
-/// The element's own texts as one. A comment may split a sheet in the middle of a rule.
-std::string_view joined_text(Element element, parse::Arena& arena) {
-  const Node* first = element.node().first_child();
-  if (first && !first->next_sibling() && first->is(NodeKind::Text)) return first->text();
-  std::string joined;
-  for (const Node& child : element.children()) {
-    if (child.is(NodeKind::Text)) joined += child.text();
-  }
-  return arena.keep(joined);
-}
 
 class Importer {
  public:
@@ -206,17 +193,15 @@ class Importer {
 
   /// A sheet that parses takes the place of the element's content.
   void parse_style_sheet(Element style, const Open& scope) {
-    parse::Arena& arena = document_.arena();
-    const std::string_view text = joined_text(style, arena);
-    auto sheet = css::parse_css<css::StyleSheet>(text, arena);
-    if (!sheet || sheet->rules.empty()) return;
-    may_test_attributes_ |= may_test_attributes(text);
+    auto read = read_sheet(style, document_.arena());
+    if (!read) return;
+    may_test_attributes_ |= may_test_attributes(read->text);
     // The sheet is the only child, and the nodes that it replaces leave no gap in the ids.
     document_.discard_content(style);
     written_.erase(written_.begin() + static_cast<std::ptrdiff_t>(scope.written_end),
                    written_.end());
     if (first_too_deep_ > style.node().id()) first_too_deep_.reset();
-    style.append_child(document_.create_style(std::move(*sheet)));
+    style.append_child(document_.create_style(std::move(read->sheet)));
   }
 
   Document& document_;

@@ -6,6 +6,7 @@
 
 #include "ast/document.hpp"
 #include "ast/element.hpp"
+#include "ast/facts/sheets.hpp"
 #include "ast/text_spacing.hpp"
 #include "ast/xml_writer.hpp"
 #include "css/style_sheet.hpp"
@@ -83,9 +84,10 @@ class Serialiser {
 
   void write_children(const Node& parent, SpacingContext context) {
     const Spacing spacing = spacing_in(context);
+    std::optional<bool> keeps_blank;
     for (const Node* child = parent.first_child(); child;) {
       if (is_text(child)) {
-        child = write_texts(*child, spacing, context);
+        child = write_texts(*child, spacing, context, keeps_blank);
       } else {
         write_markup(*child, context);
         child = child->next_sibling();
@@ -100,8 +102,10 @@ class Serialiser {
   }
 
   /// Writes `first` and the texts right after it as one, and returns the node that follows them.
-  /// They are what is left of `a <!--b--> c` once the comment is gone.
-  const Node* write_texts(const Node& first, Spacing spacing, SpacingContext context) {
+  /// They are what is left of `a <!--b--> c` once the comment is gone. `keeps_blank` tells, once
+  /// known, whether the next blank text of the parent stays as one space.
+  const Node* write_texts(const Node& first, Spacing spacing, SpacingContext context,
+                          std::optional<bool>& keeps_blank) {
     std::string_view text = first.text();
     const Node* next = first.next_sibling();
     if (is_text(next)) {
@@ -109,10 +113,12 @@ class Serialiser {
       for (; is_text(next); next = next->next_sibling()) joined_ += next->text();
       text = joined_;
     }
-    if (text.empty() || (spacing == Spacing::Loose && is_all_xml_whitespace(text))) return next;
+    if (text.empty()) return next;
 
     bool writes = true;
-    if (spacing == Spacing::Exact) {
+    if (spacing == Spacing::Loose && is_all_xml_whitespace(text)) {
+      writes = false;
+    } else if (spacing == Spacing::Exact) {
       writer_.write_exact_text(text);
     } else if (spacing == Spacing::Preserved) {
       spaced_ = text;
@@ -123,6 +129,10 @@ class Serialiser {
       const bool trims = spacing != Spacing::Inline && !keeps_edge(first, next, text, context);
       writes = write_collapsed(text, trims && !first.previous_sibling(), trims && !next);
     }
+    if (!writes && keeps_blank_in(*first.parent(), keeps_blank)) {
+      writer_.write_text(" ");
+      writes = true;
+    }
     if (writes && report_) {
       // Texts that only a node which writes nothing stands between are loaded as one too.
       if (!std::exchange(after_text_, true)) ++loaded_count_;
@@ -131,6 +141,21 @@ class Serialiser {
       }
     }
     return next;
+  }
+
+  /// Whether a blank text that would write nothing stays as one space, as the first of the
+  /// parent's does where it is all that `:empty` sees of the parent and a selector may test that.
+  bool keeps_blank_in(const Node& parent, std::optional<bool>& keeps_blank) {
+    if (!keeps_blank) {
+      const auto element = parent.element();
+      keeps_blank = element && holds_only_blank_text(*element) && sheets().may_test_empty(*element);
+    }
+    return std::exchange(*keeps_blank, false);
+  }
+
+  Sheets& sheets() {
+    if (!sheets_) sheets_.emplace(root_);
+    return *sheets_;
   }
 
   /// Whether `text`, which runs from `first` to `next`, is white space between an end of the
@@ -191,6 +216,7 @@ class Serialiser {
   NodeId loaded_count_ = 0;
   bool after_text_ = false;
   std::optional<bool> sheets_keep_;
+  std::optional<Sheets> sheets_;
   std::string joined_;
   std::string spaced_;
 };

@@ -5,6 +5,7 @@
 
 #include "ast/facts/scripts.hpp"
 #include "ast/facts/sheets.hpp"
+#include "ast/selectors/matcher.hpp"
 #include "css/declaration.hpp"
 #include "css/input.hpp"
 #include "css/keyword.hpp"
@@ -125,6 +126,17 @@ bool SpacingContext::keeps_space_beside(Element element, const LinkRoles& links)
 bool is_bare_space(const Attr& attr) {
   return attr.name.is_unknown() && attr.name.prefix() == collections::Prefix::SVG &&
          attr.name.local_name() == "space";
+}
+
+bool holds_only_blank_text(Element element) {
+  // Elements first, which most blank texts stand between, and which cost less to find.
+  for (const Node& child : element.children()) {
+    if (is_content(child) && !child.is(NodeKind::Text)) return false;
+  }
+  for (const Node& child : element.children()) {
+    if (child.is(NodeKind::Text) && !is_all_xml_whitespace(child.text())) return false;
+  }
+  return true;
 }
 
 bool sheets_keep_white_space(const Node& root) {

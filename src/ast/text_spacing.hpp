@@ -52,6 +52,10 @@ class SpacingContext {
 /// for `xml:space`, so the white space under it is kept as written, and so is the attribute.
 bool is_bare_space(const Attr& attr);
 
+/// Whether all that `:empty` sees of the element's content is white space, which the writer would
+/// drop: a selector that tests it (`Sheets::may_test_empty`) tells it from one without.
+bool holds_only_blank_text(Element element);
+
 /// Whether any style sheet under `root` may set a `white-space` that does not collapse: one that
 /// zuph reads sets it, or some CSS is out of sight (`CssOutOfSight`), which may set anything.
 bool sheets_keep_white_space(const Node& root);

@@ -1,4 +1,6 @@
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -128,7 +130,7 @@ TEST(Sheets, ReadTheStyleElementsThatRenderersRead) {
   for (const char* type : {"", "text/css", "TEXT/Css"}) {
     const std::string style = std::string("<style type='") + type + "'>.k{fill:red}</style>";
     EXPECT_TRUE(mentions_k(style)) << type;
-    EXPECT_FALSE(Loaded(style).context.sheets().is_opaque()) << type;
+    EXPECT_FALSE(Loaded(style).context.sheets().has_css_out_of_sight()) << type;
   }
   // Renderers pass over these, so they mention nothing.
   for (const char* style :
@@ -146,7 +148,7 @@ TEST(Sheets, ReadTheStyleElementsThatRenderersRead) {
 TEST(Sheets, TellWhatCssOutOfSightMayTest) {
   const struct {
     const char* sheet;
-    bool is_opaque;
+    bool out_of_sight;
     bool tests_fill;
     bool tests_class;
   } cases[] = {
@@ -168,17 +170,93 @@ TEST(Sheets, TellWhatCssOutOfSightMayTest) {
       {"<style>g:not([fill]){stroke:red}</style>", false, true, false},
       {"<style>@import url(x.css);g:not([fill]){stroke:red}</style>", true, true, true},
   };
-  for (const auto& [sheet, is_opaque, tests_fill, tests_class] : cases) {
+  for (const auto& [sheet, out_of_sight, tests_fill, tests_class] : cases) {
     Loaded loaded(std::string(sheet) + R"(<g id="g" class="k" fill="#ff0000"/>)");
     Sheets& sheets = loaded.context.sheets();
-    EXPECT_EQ(sheets.is_opaque(), is_opaque) << sheet;
+    EXPECT_EQ(sheets.has_css_out_of_sight(), out_of_sight) << sheet;
     EXPECT_EQ(sheets.mentions_attribute("fill"), tests_fill) << sheet;
     EXPECT_EQ(sheets.mentions_attribute("class"), tests_class) << sheet;
     EXPECT_EQ(sheets.mentions_id("g"), tests_class) << sheet;
-    EXPECT_EQ(sheets.may_match(loaded.by_id("g")), is_opaque) << sheet;
+    EXPECT_EQ(sheets.may_match(loaded.by_id("g")), out_of_sight) << sheet;
     const Element g = loaded.by_id("g");
     EXPECT_EQ(g.find(AttrId::Fill)->is_unparsed(), tests_fill) << sheet;
     EXPECT_EQ(g.find(AttrId::Class)->is_unparsed(), tests_class) << sheet;
+  }
+}
+
+// A held text is read token by token, as a browser reads it, for every form that counts.
+TEST(Sheets, ReadWhatAHeldTextCounts) {
+  using enum Counting;
+  const std::pair<std::string_view, Counting> cases[] = {
+      {"defs+rect{", Elements},
+      {"a ~ b{", Elements},
+      {"a/**/+b{", Elements},
+      {"a:first-child{", Elements},
+      {"a:LAST-CHILD{", Elements},
+      {":only-child{", Elements},
+      {":first-of-type{", Elements},
+      {":last-of-type{", Elements},
+      {":only-of-type{", Elements},
+      {":nth-child(2){", Elements},
+      {":nth-last-child(2){", Elements},
+      {":nth-of-type(2){", Elements},
+      {":nth-last-of-type(2){", Elements},
+      {":nth-ch\\69ld(2){", Elements},
+      {"svg:has(defs){", Elements},
+      {":empty{", Texts},
+      {"a+b,:\\65mpty{", Texts},
+      {":is(:empty){", Texts},
+      {":/**/empty{", Texts},
+      // Nothing here counts.
+      {"a>b{", None},
+      {R"(a{content:"+ ~ :empty"})", None},
+      {"/* a+b :first-child */", None},
+      {".a\\2b b{", None},
+      {"a::first-letter{", None},
+      {"first-child{", None},
+      {":not(.a){", None},
+  };
+  for (const auto& [text, counting] : cases) EXPECT_EQ(may_count(text), counting) << text;
+}
+
+// What zuph reads counts siblings beside removed elements, and may test `:empty`; an `@import`
+// or a link does neither. Moving drawn elements allows for any CSS out of sight.
+TEST(Sheets, TellWhatCountsAndWhatEmptyTests) {
+  const struct {
+    const char* sheet;
+    bool counts;
+    bool tests;
+    const char* empty;  // of `g`, `rect` and `text`
+  } cases[] = {
+      {"<style>defs+rect{fill:red}</style>", true, true, "nnn"},
+      {"<style>a{fill:red}</style>", false, false, "nnn"},
+      {"<style>@import url(x.css);</style>", false, true, "nnn"},
+      {R"(<?xml-stylesheet href="x.css"?>)", false, true, "nnn"},
+      {R"(<h:link rel="stylesheet" href="x.css"/>)", false, true, "nnn"},
+      {"<style>a{fill:red}}}{{</style>", false, true, "nnn"},
+      {"<style>defs+rect{fill:red}}}{{</style>", true, true, "nnn"},
+      {"<h:style>rect:last-child{fill:red}</h:style>", true, true, "nnn"},
+      {"<style type='text/css'>:\\65mpty+rect{fill:red}}}{{</style>", true, true, "yyy"},
+      {"<h:style>g:empty{fill:red}</h:style>", true, true, "yyy"},
+      {"<style>g:empty+rect{fill:red}</style>", true, true, "ynn"},
+      {"<style>G:empty{fill:red}</style>", true, true, "ynn"},
+      {"<style>@media print{text:empty{fill:red}}</style>", true, true, "nny"},
+      {"<style>:empty{fill:red}</style>", true, true, "yyy"},
+      {"<style>rect:not(:empty){fill:red}</style>", true, true, "yyy"},
+      {"<style>g:has(>:empty){fill:red}</style>", true, true, "yyy"},
+      {"<style>g{&amp;:empty{fill:red}}</style>", true, true, "yyy"},
+      {"<style>@import url(x.css);g:empty{fill:red}</style>", true, true, "ynn"},
+  };
+  for (const auto& [sheet, counts, tests, empty] : cases) {
+    Loaded loaded(std::string(sheet) + R"(<g id="g"/><rect id="rect"/><text id="text"/>)");
+    const Sheets& sheets = loaded.context.sheets();
+    EXPECT_EQ(sheets.counts_siblings(), counts) << sheet;
+    EXPECT_EQ(sheets.tests_siblings(), tests) << sheet;
+    std::string tested;
+    for (const char* id : {"g", "rect", "text"}) {
+      tested += sheets.may_test_empty(loaded.by_id(id)) ? 'y' : 'n';
+    }
+    EXPECT_EQ(tested, empty) << sheet;
   }
 }
 

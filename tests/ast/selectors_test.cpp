@@ -66,7 +66,8 @@ TEST(Select, YieldsMatchesLevelByLevel) {
            {"[id=R i], [id=Q], [target=top], [x='1.5']", "ar"},
            {"[target=top s], [class~=''], [class^=''], [class$=''], [class*=''], [href]", ""},
            {"[class|=a][class~=c][class^=a][class$=' c'][class*=b], [*|href]", "gu"},
-           {":root, :empty:not(g *)", "spd"},
+           // As Chromium reads it: a blank text fills `p`, and a comment leaves `a` empty.
+           {":root, :empty:not(g *)", "sad"},
            {"svg rect + *, g ~ a, svg > rect", "au"},
            {"g > :first-child, :last-child, :only-child", "sdrq"},
            {"g > :first-of-type", "ru"},

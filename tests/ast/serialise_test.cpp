@@ -165,6 +165,33 @@ TEST(Serialise, KeepsWhiteSpaceThatMatters) {
   });
 }
 
+// A blank text fills an element for `:empty`, so one space stays where a selector may test it.
+TEST(Serialise, KeepsWhatEmptyTellsFromNothing) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"<style>g:empty+rect{fill:red}</style><g>\n </g><text> </text><g><!----> <!----> </g>"
+       "<g>\n<rect/>\n</g><g>a</g><g><![CDATA[]]></g>",
+       "<style>g:empty+rect{fill:red}</style><g> </g><text/><g><!----> <!----></g><g><rect/></g>"
+       "<g>a</g><g/>"},
+      {"<style>text:empty+rect{fill:red}</style><g> </g><text>\n  </text><text> <tspan> </tspan> "
+       "</text>",
+       "<style>text:empty+rect{fill:red}</style><g/><text> </text><text><tspan> </tspan></text>"},
+      {"<style>:not(:empty){fill:red}</style><g> </g><title> </title>",
+       "<style>:not(:empty){fill:red}</style><g> </g><title> </title>"},
+      {"<style>:\\65mpty{fill:red}}}{{</style><g>\n</g>",
+       "<style>:\\65mpty{fill:red}}}{{</style><g> </g>"},
+      {"<h:style xmlns:h='http://www.w3.org/1999/xhtml'>g:empty{fill:red}</h:style><g>\n</g>",
+       "<h:style xmlns:h=\"http://www.w3.org/1999/xhtml\">g:empty{fill:red}</h:style><g> </g>"},
+      // An imported sheet is taken to test no `:empty`, as it is taken to count no siblings.
+      {"<style>@import url(x.css);</style><g> </g>", "<style>@import \"x.css\";</style><g/>"},
+      {"<style>g+rect{fill:red}</style><g> </g>", "<style>g+rect{fill:red}</style><g/>"},
+  };
+  for (const auto& [input, output] : cases) {
+    EXPECT_EQ(test::round_trip("<svg>" + std::string(input) + "</svg>"),
+              "<svg>" + std::string(output) + "</svg>")
+        << input;
+  }
+}
+
 TEST(Serialise, DeclaresPrefixesThatLeftTheirScope) {
   const auto document =
       load(R"(<svg xmlns="http://www.w3.org/2000/svg"><g xmlns:p="a" xmlns:q="b">)"

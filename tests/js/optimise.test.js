@@ -139,6 +139,43 @@ test('the Default preset keeps what a sheet counts, or what brings one, beside C
   for (const [input, output] of cases) assert.equal(optimise(svg(input)), svg(output));
 });
 
+test('the Default preset keeps what a sheet held as its text counts', () => {
+  const square = '<rect width="90" height="90" fill="red"/>';
+  const xhtml = (rules) => `<style xmlns="http://www.w3.org/1999/xhtml">${rules}</style>`;
+  for (const [rules, content] of [
+    ['defs+rect{fill:green}', `<defs/>${square}`],
+    ['rect:last-child{fill:green}', `${square}<desc>Created with A</desc>`],
+    ['metadata~rect{fill:green}', `<metadata/>${square}`],
+    [':nth-of-type(2){fill:green}', `<title>a</title>${square}`],
+  ]) {
+    for (const sheet of [`<style>${rules}}}}{{</style>`, xhtml(rules)]) {
+      assert.equal(optimise(svg(sheet + content)), svg(sheet + content));
+    }
+  }
+});
+
+test('an element that :empty may test keeps what :empty sees, with no job and by default', () => {
+  const sheet = '<style>g:empty+rect,text:empty+rect,style:empty+rect{fill:red}</style>';
+  const none = { type: 'None' };
+  // prettier-ignore
+  const cases = [
+    [none, `${sheet}<g>\n</g><text> </text>`, `${sheet}<g> </g><text> </text>`],
+    [none, '<style>rect:empty+rect{fill:red}</style><g> </g>', '<style>rect:empty+rect{fill:red}</style><g/>'],
+    [{ type: 'Default' }, `${sheet}<style>.a{fill:blue}</style><style>b{}</style>`,
+     `${sheet}<style> </style><style> </style>`],
+    [{ type: 'Default' }, '<style>g:empty{fill:red}}}{{</style><g> </g>',
+     '<style>g:empty{fill:red}}}{{</style><g> </g>'],
+  ];
+  for (const [preset, input, output] of cases) {
+    assert.equal(optimise(svg(input), extend(preset)), svg(output), input);
+  }
+  const script = '<style>script:empty+rect{fill:red}</style><script>go()</script>';
+  assert.equal(
+    optimise(svg(script), { removeScripts: { field0: true } }),
+    svg('<style>script:empty+rect{fill:red}</style><script> </script>'),
+  );
+});
+
 test('the Default preset keeps what renderers read otherwise than each other as written', () => {
   // prettier-ignore
   const kept = [

@@ -1,14 +1,18 @@
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "optimiser/job_testing.hpp"
+#include "optimiser/jobs/inline_styles.hpp"
 #include "optimiser/jobs/merge_styles.hpp"
+#include "optimiser/jobs/minify_styles.hpp"
 #include "optimiser/jobs/remove_desc.hpp"
 #include "optimiser/jobs/remove_elements_by_attr.hpp"
 #include "optimiser/jobs/remove_metadata.hpp"
 #include "optimiser/jobs/remove_raster_images.hpp"
+#include "optimiser/jobs/remove_scripts.hpp"
 #include "optimiser/jobs/remove_title.hpp"
 #include "optimiser/jobs/remove_unknowns_and_defaults.hpp"
 #include "optimiser/jobs/remove_useless_defs.hpp"
@@ -60,6 +64,81 @@ TEST(RemovingElements, LeavesThoseThatASelectorCountsWhateverElseStyles) {
       expect_rewrite(row.job, {input, input});
     }
   }
+}
+
+// A sheet held as its text counts what its tokens can: one that does not parse, or XHTML's.
+TEST(RemovingElements, LeavesThoseThatASheetHeldAsItsTextCounts) {
+  const auto held_forms = [](std::string_view rules) {
+    return std::array{
+        "<style>" + std::string(rules) + "}}{{</style>",
+        "<h:style xmlns:h=\"http://www.w3.org/1999/xhtml\">" + std::string(rules) + "</h:style>",
+    };
+  };
+  for (const auto& [job, content] : {
+           Case{job_of(kUselessDefs), "<defs/><rect/>"},
+           Case{job_of(kDesc), "<rect/><desc>Created with A</desc>"},
+           Case{job_of(kRasterImages), R"(<rect/><image href="a.png"/><rect/>)"},
+       }) {
+    for (const std::string_view selector :
+         {"defs+rect", "image~rect", "rect:last-child", "rect:FIRST-CHILD", ":only-child",
+          ":first-of-type", "rect:last-of-type", ":only-of-type", ":nth-child(2)",
+          ":nth-last-child(2)", ":nth-of-type(2)", ":nth-last-of-type(2)", ":nth-ch\\69ld(2)",
+          "svg:has(defs)", ":empty", ":\\65mpty", "defs/**/+rect"}) {
+      for (const std::string& sheet : held_forms(std::string(selector) + "{fill:green}")) {
+        const std::string input = sheet + std::string(content);
+        expect_rewrite(job, {input, input});
+      }
+    }
+  }
+  // What counts nothing lets them go.
+  for (const std::string_view rules :
+       {"defs>rect{fill:green}", R"(rect{content:"+ :first-child"})", "/* defs+rect */",
+        ".a\\2b b{fill:green}", "rect::first-letter{fill:green}"}) {
+    for (const std::string& sheet : held_forms(rules)) {
+      expect_rewrite(job_of(kUselessDefs), {sheet + "<defs/><rect/>", sheet + "<rect/>"});
+    }
+  }
+}
+
+// An element that `:empty` may test keeps something that it sees in place of what a job takes,
+// a space, which draws nothing; one that held nothing that it sees stays as it was.
+TEST(EmptyingElements, LeavesASpaceWhereEmptyMayTell) {
+  constexpr std::string_view kXhtml = R"(xmlns:h="http://www.w3.org/1999/xhtml")";
+  const std::string scripts =
+      std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" ") + std::string(kXhtml) + ">";
+  expect_rewrites(
+      RemoveScripts{},
+      {
+          {scripts + "<style>script:empty+rect{fill:red}</style><script>go()</script><script/>"
+                     "<script><!--c--></script><h:script>go()</h:script><rect/></svg>",
+           scripts + "<style>script:empty+rect{fill:red}</style><script> </script><script/>"
+                     "<script/><h:script> </h:script><rect/></svg>"},
+          {"<style>script:\\65mpty+rect{fill:red}}}{{</style><script>go()</script><rect/>",
+           "<style>script:\\65mpty+rect{fill:red}}}{{</style><script> </script><rect/>"},
+          {"<style>rect:empty+rect{fill:red}</style><script>go()</script><rect/>",
+           "<style>rect:empty+rect{fill:red}</style><script/><rect/>"},
+      });
+  expect_rewrites(
+      MergeStyles{},
+      {
+          {"<style>style:empty+rect{fill:red}</style><style>a{fill:blue}</style><style/>"
+           "<style> </style><rect/>",
+           "<style>style:empty+rect{fill:red}a{fill:#00f}</style><style> </style><style/>"
+           "<style> </style><rect/>"},
+      });
+  for (const RemoveUnused usage : {RemoveUnused::False, RemoveUnused::True}) {
+    expect_rewrites(MinifyStyles{usage},
+                    {
+                        {"<style>:not(:empty)+rect{fill:red}</style><style>a{}</style><rect/>",
+                         "<style>:not(:empty)+rect{fill:red}</style><style> </style><rect/>"},
+                    });
+  }
+  expect_rewrites(
+      InlineStyles{},
+      {
+          {R"(<style>style:empty+rect{fill:red}</style><style>.a{fill:blue}</style><g class="a"/>)",
+           R"(<style>style:empty+rect{fill:red}</style><style> </style><g style="fill:#00f"/>)"},
+      });
 }
 
 TEST(RemovingElements, LeavesALinkedSheetWhereverItStands) {

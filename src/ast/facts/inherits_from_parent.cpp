@@ -1,5 +1,7 @@
 #include "ast/facts/inherits_from_parent.hpp"
 
+#include <algorithm>
+
 #include "collections/attribute/property_attr.hpp"
 #include "css/property_overlap.hpp"
 #include "css/token_list.hpp"
@@ -29,6 +31,14 @@ bool inherits_from_parent(const css::Declaration& declaration, std::string_view 
   }
   return takes_from_parent(declaration.name, collections::from_property_id(declaration.id),
                            property);
+}
+
+bool inherits_from_parent(const css::DeclarationBlock& block, std::string_view property) {
+  const auto inherits = [property](const css::Declaration& declaration) {
+    return inherits_from_parent(declaration, property);
+  };
+  return std::ranges::any_of(block.normal, inherits) ||
+         std::ranges::any_of(block.important, inherits);
 }
 
 bool inherits_from_parent(const Attr& attr, std::string_view property) {

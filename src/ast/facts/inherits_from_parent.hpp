@@ -17,6 +17,9 @@ namespace zuph::ast {
 /// group, whatever is around it.
 bool inherits_from_parent(const css::Declaration& declaration, std::string_view property = {});
 
+/// Whether a declaration of the block, normal or `!important`, is such an `inherit`.
+bool inherits_from_parent(const css::DeclarationBlock& block, std::string_view property = {});
+
 /// The same for a presentation attribute, or any attribute in SVG's namespace that may be one:
 /// `x="inherit"`, which some renderers read, and `opacity="var(--a, inherit)"`, whose fallback
 /// browsers read, count too.

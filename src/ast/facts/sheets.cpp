@@ -21,6 +21,7 @@
 #include "css/input.hpp"
 #include "css/property_overlap.hpp"
 #include "css/rule_visitors.hpp"
+#include "css/selector/pseudo_names.hpp"
 #include "css/style_sheet.hpp"
 #include "css/token_list.hpp"
 #include "parse/characters.hpp"
@@ -66,8 +67,43 @@ bool imports_sheets(const css::StyleSheet& sheet) {
 
 /// What a held text of a sheet brings: it holds a rule that may be anything.
 CssOutOfSight held_text_out_of_sight(std::string_view text) {
-  if (holds_no_rule(text)) return CssOutOfSight::None;
   return may_test_attributes(text) ? CssOutOfSight::TestsAttributes : CssOutOfSight::Selects;
+}
+
+/// Calls `parsed` with each sheet of a `<style>` that renderers read, and `held` with each of its
+/// texts held as written that holds a rule, until one returns true. Tells whether one did.
+template <class Parsed, class Held>
+bool visit_content(Element style, Parsed parsed, Held held) {
+  for (const Node& child : style.children()) {
+    if (const css::StyleSheet* sheet = child.style_sheet()) {
+      if (parsed(*sheet)) return true;
+    } else if (child.is(NodeKind::Text) && !holds_no_rule(child.text())) {
+      if (held(child.text())) return true;
+    }
+  }
+  return false;
+}
+
+Counting counting_of(css::PseudoKind kind) {
+  if (kind == css::PseudoKind::Empty) return Counting::Texts;
+  return kind < css::PseudoKind::Not || kind == css::PseudoKind::Has ? Counting::Elements
+                                                                     : Counting::None;
+}
+
+Counting counting_of(css::Combinator combinator) {
+  return combinator >= css::Combinator::NextSibling ? Counting::Elements : Counting::None;
+}
+
+bool is_empty_test(const css::Component& component) {
+  const auto* pseudo = std::get_if<css::PseudoSelector>(&component);
+  return pseudo && pseudo->kind == css::PseudoKind::Empty;
+}
+
+bool holds_empty(const css::Selector& selector) {
+  bool found = false;
+  css::visit_components(selector,
+                        [&found](const css::Component& part) { found |= is_empty_test(part); });
+  return found;
 }
 
 using RuleSpan = Sheets::RuleSpan;
@@ -174,24 +210,61 @@ CssOutOfSight css_out_of_sight_of_candidate(const Node& node) {
     return is_linked_sheet(node) ? CssOutOfSight::Selects : CssOutOfSight::None;
   }
   CssOutOfSight found = CssOutOfSight::None;
-  for (const Node& child : element->children()) {
-    if (const css::StyleSheet* sheet = child.style_sheet()) {
-      if (imports_sheets(*sheet)) found = std::max(found, CssOutOfSight::Selects);
-    } else if (child.is(NodeKind::Text)) {
-      found = std::max(found, held_text_out_of_sight(child.text()));
-    }
-  }
+  visit_content(
+      *element,
+      [&found](const css::StyleSheet& sheet) {
+        if (imports_sheets(sheet)) found = std::max(found, CssOutOfSight::Selects);
+        return false;
+      },
+      [&found](std::string_view text) {
+        found = std::max(found, held_text_out_of_sight(text));
+        return found == CssOutOfSight::TestsAttributes;
+      });
   return found;
 }
 
 bool brings_css(const Node& node) {
   const auto element = node.element();
   if (!element || !holds_sheet(*element)) return is_linked_sheet(node);
-  for (const Node& child : element->children()) {
-    if (child.is(NodeKind::Style)) return true;
-    if (child.is(NodeKind::Text) && !holds_no_rule(child.text())) return true;
+  const auto brings = [](const auto&) { return true; };
+  return visit_content(*element, brings, brings);
+}
+
+Counting may_count(std::string_view sheet_text) {
+  parse::Arena arena;
+  css::Input input(sheet_text, arena);
+  Counting found = Counting::None;
+  // How many colons stand right before the token: a pseudo-class follows one.
+  int colons = 0;
+  for (css::Token token = input.next(); !token.is(css::TokenKind::End); token = input.next()) {
+    if (token.is_delim('+') || token.is_delim('~')) {
+      found = std::max(found, Counting::Elements);
+    } else if (colons == 1 &&
+               (token.is(css::TokenKind::Ident) || token.is(css::TokenKind::Function))) {
+      const bool is_function = token.is(css::TokenKind::Function);
+      found = std::max(found, counting_of(css::find_pseudo(token.value, false, is_function).kind));
+    }
+    if (found == Counting::Texts) break;
+    colons = token.is(css::TokenKind::Colon) ? colons + 1 : 0;
   }
-  return false;
+  return found;
+}
+
+std::optional<ReadSheet> read_sheet(Element style, parse::Arena& arena) {
+  std::string_view text;
+  const Node* first = style.node().first_child();
+  if (first && !first->next_sibling() && first->is(NodeKind::Text)) {
+    text = first->text();
+  } else {
+    std::string joined;
+    for (const Node& child : style.children()) {
+      if (child.is(NodeKind::Text)) joined += child.text();
+    }
+    text = arena.keep(joined);
+  }
+  auto sheet = css::parse_css<css::StyleSheet>(text, arena);
+  if (!sheet || sheet->rules.empty()) return std::nullopt;
+  return ReadSheet{std::move(*sheet), text};
 }
 
 struct Sheets::Index {
@@ -201,10 +274,16 @@ struct Sheets::Index {
     std::uint64_t edit_count;
   };
 
-  bool is_opaque = false;
+  bool out_of_sight = false;
   bool tests_any_attribute = false;
+  /// Of what zuph reads (`counts_siblings`).
   bool tests_siblings = false;
   bool tests_parents = false;
+  /// Whether `:empty` may test any element, or only those of these names.
+  bool tests_any_empty = false;
+  parse::TextSet tested_empty;
+  /// Whether the selector that is being noted holds an `:empty`.
+  bool saw_empty = false;
   std::optional<SelectorError> error;
   parse::TextSet elements, classes, ids, attributes;
   std::vector<const css::KeyframesRule*> keyframes;
@@ -229,20 +308,56 @@ struct Sheets::Index {
   parse::Arena matches;
 
   void add_out_of_sight(CssOutOfSight css) {
-    is_opaque = true;
+    out_of_sight = true;
     tests_any_attribute |= css == CssOutOfSight::TestsAttributes;
   }
 
-  /// A `<style>` of another type is no sheet, even one that an editor has retyped after reading.
-  void add_content(Element style) {
-    for (const Node& child : style.children()) {
-      if (const css::StyleSheet* sheet = child.style_sheet()) {
-        add(sheet->rules, {.is_conditional = has_condition(style)});
-        css::visit_selectors(sheet->rules, [this](const css::Selector& selector) {
-          css::visit_components(selector, [this](const css::Component& part) { note(part); });
-        });
+  void add(const css::StyleSheet& sheet, Element style) {
+    add(sheet.rules, {.is_conditional = has_condition(style)});
+    css::visit_selectors(sheet.rules, [this](const css::Selector& selector) {
+      saw_empty = false;
+      css::visit_components(selector, [this](const css::Component& part) { note(part); });
+      if (saw_empty) note_empty(selector);
+    });
+    if (imports_sheets(sheet)) add_out_of_sight(CssOutOfSight::Selects);
+  }
+
+  void add_held(std::string_view text) {
+    add_out_of_sight(held_text_out_of_sight(text));
+    const Counting counting = may_count(text);
+    tests_siblings |= counting >= Counting::Elements;
+    tests_any_empty |= counting == Counting::Texts;
+  }
+
+  /// Notes the elements that `:empty` may test: those of the type of the compound where it stands
+  /// at the top, and any where the compound has no type or it stands within another selector.
+  void note_empty(const css::Selector& selector) {
+    std::string_view type;
+    for (const css::Component& part : selector.components) {
+      if (std::holds_alternative<css::Combinator>(part)) {
+        type = {};
+      } else if (const auto* name = std::get_if<css::TypeSelector>(&part)) {
+        type = name->name;
+      } else if (const auto* pseudo = std::get_if<css::PseudoSelector>(&part)) {
+        if (is_empty_test(part)) {
+          note_empty_of(type);
+        } else if (std::ranges::any_of(pseudo->selectors, holds_empty)) {
+          note_empty_of({});
+        }
       }
     }
+  }
+
+  /// The matcher takes `G` for `g` too.
+  void note_empty_of(std::string_view type) {
+    if (type.empty()) {
+      tests_any_empty = true;
+      return;
+    }
+    tested_empty.insert(type);
+    std::string lower(type);
+    std::ranges::transform(lower, lower.begin(), parse::to_lower);
+    if (lower != type) tested_empty.insert(matches.keep(lower));
   }
 
   void add(const css::RuleList& list, Nesting nesting) {
@@ -287,11 +402,11 @@ struct Sheets::Index {
                    [this](const css::AttributeSelector& test) { attributes.insert(test.name); },
                    [this](css::Combinator combinator) {
                      tests_parents |= combinator == css::Combinator::Child;
-                     tests_siblings |= combinator >= css::Combinator::NextSibling;
+                     tests_siblings |= counting_of(combinator) >= Counting::Elements;
                    },
                    [this](const css::PseudoSelector& pseudo) {
-                     tests_siblings |=
-                         pseudo.kind < css::PseudoKind::Not || pseudo.kind == css::PseudoKind::Has;
+                     tests_siblings |= counting_of(pseudo.kind) >= Counting::Elements;
+                     saw_empty |= pseudo.kind == css::PseudoKind::Empty;
                    },
                    [](const auto&) {},
                },
@@ -368,29 +483,48 @@ Sheets::Sheets(const Node& root) {
   for (const Node* node = &root; node; node = node->next_within(root)) {
     const auto element = node->element();
     if (element && holds_sheet(*element)) {
-      if (!brings_css(*node)) continue;
-      index().add_content(*element);
-    }
-    if (const CssOutOfSight css = css_out_of_sight(*node); css != CssOutOfSight::None) {
-      index().add_out_of_sight(css);
+      // A `<style>` of another type is no sheet, even one that an editor has retyped after
+      // reading. Each held text is read once.
+      visit_content(
+          *element,
+          [&](const css::StyleSheet& sheet) {
+            index().add(sheet, *element);
+            return false;
+          },
+          [&](std::string_view text) {
+            index().add_held(text);
+            return false;
+          });
+    } else if (css_out_of_sight(*node) != CssOutOfSight::None) {
+      index().add_out_of_sight(CssOutOfSight::Selects);
     }
   }
 }
 
 Sheets::~Sheets() = default;
 
-bool Sheets::is_opaque() const { return any() && index_->is_opaque; }
-bool Sheets::has_keyframes() const { return is_opaque() || (any() && !index_->keyframes.empty()); }
-bool Sheets::tests_siblings() const { return is_opaque() || (any() && index_->tests_siblings); }
-bool Sheets::tests_siblings_in_sight() const { return any() && index_->tests_siblings; }
-bool Sheets::tests_parents() const { return is_opaque() || (any() && index_->tests_parents); }
+bool Sheets::has_css_out_of_sight() const { return any() && index_->out_of_sight; }
+bool Sheets::has_keyframes() const {
+  return has_css_out_of_sight() || (any() && !index_->keyframes.empty());
+}
+bool Sheets::tests_siblings() const { return has_css_out_of_sight() || counts_siblings(); }
+bool Sheets::counts_siblings() const { return any() && index_->tests_siblings; }
+
+bool Sheets::may_test_empty(Element element) const {
+  return any() &&
+         (index_->tests_any_empty || (!index_->tested_empty.empty() &&
+                                      index_->tested_empty.contains(element.name().local_name())));
+}
+bool Sheets::tests_parents() const {
+  return has_css_out_of_sight() || (any() && index_->tests_parents);
+}
 
 const SelectorError* Sheets::selector_error() const {
   return any() && index_->error ? &*index_->error : nullptr;
 }
 
 bool Sheets::mentions_element(std::string_view name) const {
-  return is_opaque() || (any() && index_->elements.contains(name));
+  return has_css_out_of_sight() || (any() && index_->elements.contains(name));
 }
 
 bool Sheets::mentions_class(std::string_view name) const {
@@ -404,7 +538,7 @@ bool Sheets::mentions_id(std::string_view name) const {
 bool Sheets::mentions_attribute(std::string_view name) const {
   if (!any()) return false;
   return index_->tests_any_attribute || index_->attributes.contains(name) ||
-         (index_->is_opaque && (name == "id" || name == "class"));
+         (index_->out_of_sight && (name == "id" || name == "class"));
 }
 
 Sheets::RuleSpan Sheets::rules_for(Element element) {
@@ -429,20 +563,15 @@ bool Sheets::may_set(Element element, std::string_view property) {
 
 bool Sheets::may_inherit(Element element, std::string_view property) {
   if (!any()) return false;
-  if (is_opaque()) return true;
-  const auto inherits = [property](const css::Declaration& declaration) {
-    return inherits_from_parent(declaration, property);
-  };
-  return std::ranges::any_of(rules_for(element), [&](const SheetRule* rule) {
-    const css::DeclarationBlock& block = rule->rule->declarations;
-    return std::ranges::any_of(block.normal, inherits) ||
-           std::ranges::any_of(block.important, inherits);
+  if (has_css_out_of_sight()) return true;
+  return std::ranges::any_of(rules_for(element), [property](const SheetRule* rule) {
+    return inherits_from_parent(rule->rule->declarations, property);
   });
 }
 
 bool Sheets::may_animate(Element element, std::string_view property) {
   if (!has_keyframes()) return false;
-  if (is_opaque()) return true;
+  if (has_css_out_of_sight()) return true;
   if (!index_->keyframes_set(property)) return false;
 
   constexpr std::string_view kName = "animation-name";

@@ -3,16 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "ast/element.hpp"
 #include "css/declaration.hpp"
 #include "css/selector/selector.hpp"
-
-namespace zuph::css {
-struct StyleRule;
-}
+#include "css/style_sheet.hpp"
 
 namespace zuph::ast {
 
@@ -87,6 +85,35 @@ inline bool may_test_attributes(std::string_view sheet_text) {
   return sheet_text.find('[') != std::string_view::npos;
 }
 
+/// What a selector may count of the elements around the one that it tests, each kind taking in
+/// those before it.
+enum class Counting : std::uint8_t {
+  None,
+  /// Its siblings or children: `+`, `~`, `:first-child`, `:nth-child()`, `:only-of-type`,
+  /// `:has()`, ..., so that one more or less may restyle others.
+  Elements,
+  /// Its text as well: `:empty`, which a text of white space alone makes false.
+  Texts,
+};
+
+/// What the selectors of a sheet with this text, held as written, may count. It is read as a
+/// browser reads it, token by token: `:\65mpty` is `:empty`, and a `+` in a comment or a string
+/// counts for nothing. A `+` or a `~` anywhere else counts, as error recovery may keep it in a
+/// rule.
+Counting may_count(std::string_view sheet_text);
+
+/// A sheet read from the text of a `<style>`.
+struct ReadSheet {
+  css::StyleSheet sheet;
+  /// The element's texts as one, as a comment may split a rule.
+  std::string_view text;
+};
+
+/// The sheet that renderers read in the texts of a `<style>`: none if they do not parse, or parse
+/// to no rule, as `@charset "utf-8";` alone. Such a text stays as written. The import and the
+/// editor read a sheet through it.
+std::optional<ReadSheet> read_sheet(Element style, parse::Arena& arena);
+
 /// One selector of a style rule.
 struct SheetRule {
   const css::StyleRule* rule;
@@ -113,7 +140,7 @@ class Sheets {
   bool any() const { return index_ != nullptr; }
   /// Whether some CSS is out of sight (`CssOutOfSight`). It may mention any element, id or class,
   /// match any element and set anything, and the answers below allow for that.
-  bool is_opaque() const;
+  bool has_css_out_of_sight() const;
   bool has_keyframes() const;
   /// The first selector that keeps styles from being computed, or null.
   const SelectorError* selector_error() const;
@@ -133,11 +160,21 @@ class Sheets {
   bool mentions_attribute(const Attr& attr) const {
     return mentions_attribute(attr.name.local_name());
   }
-  /// Whether a selector depends on siblings or children: `+`, `~`, `:nth-child()`, `:empty`, ...
+  /// Whether a selector may count siblings or children (`Counting::Elements`), CSS out of sight
+  /// included. The jobs that move, merge or reorder drawn elements ask this.
   bool tests_siblings() const;
-  /// The same of the CSS that has been read alone, whatever CSS out of sight may do. Whether
-  /// elements are counted is asked of this (`are_siblings_counted`).
-  bool tests_siblings_in_sight() const;
+  /// The same of what zuph reads: the sheets that it parsed, and the tokens of those that it holds
+  /// as their text (`may_count`). It takes an `@import` or a link to count nothing. Whether
+  /// elements are counted beside one that a job removes or empties is asked of this
+  /// (`are_siblings_counted`).
+  bool counts_siblings() const;
+  /// Whether a selector may test the element with `:empty`, which tells it from one without its
+  /// text, even one of white space alone; comments and instructions it does not see. A rule says
+  /// which element by the type of the compound that `:empty` stands in; any other, as in `:empty`,
+  /// `:not(:empty)` or a held text's `:empty`, may test any element. As for
+  /// `counts_siblings`, an `@import` or a link tests none. Every job that empties an element,
+  /// and the writer, which drops white space, ask this.
+  bool may_test_empty(Element element) const;
   /// Whether a selector has a `>`, which taking a group away may make or break.
   bool tests_parents() const;
 
@@ -148,7 +185,7 @@ class Sheets {
   /// `Context::catch_up` elsewhere. Builds with assertions match again when asked after edits,
   /// and stop if the answer has changed.
   RuleSpan rules_for(Element element);
-  bool may_match(Element element) { return is_opaque() || !rules_for(element).empty(); }
+  bool may_match(Element element) { return has_css_out_of_sight() || !rules_for(element).empty(); }
   /// Whether a rule or a keyframe may set the property on the element, also through a shorthand.
   bool may_set(Element element, std::string_view property);
   /// Whether a rule may give the element an `inherit` that `inherits_from_parent` tells of.

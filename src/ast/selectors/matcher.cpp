@@ -44,13 +44,6 @@ struct SiblingScan {
   Outcome outcome = Outcome::NoEarlierSibling;
 };
 
-bool is_empty(Element element) {
-  for (const Node& child : element.children()) {
-    if (!child.is(NodeKind::Text) || !parse::trim(child.text()).empty()) return false;
-  }
-  return true;
-}
-
 std::string_view namespace_of(Element element) { return element.name().prefix().ns().uri(); }
 
 /// The prefix of the compound's type or universal selector, if it has one.
@@ -61,6 +54,18 @@ const css::NamespacePrefix* prefix_of(Components compound) {
 }
 
 }  // namespace
+
+bool is_content(const Node& child) {
+  return child.is(NodeKind::Element) || child.is(NodeKind::Style) ||
+         (child.is(NodeKind::Text) && !child.text().empty());
+}
+
+bool holds_content(Element element) {
+  for (const Node& child : element.children()) {
+    if (is_content(child)) return true;
+  }
+  return false;
+}
 
 struct Matcher::Memory {
   SiblingPositions positions;
@@ -213,7 +218,7 @@ class Matcher::Test {
       return undecided() && any_inner(pseudo.selectors, element, doubt_);
     }
     switch (pseudo.kind) {
-      case Empty: return is_empty(element);
+      case Empty: return !holds_content(element);
       case FirstChild: return !element.previous_element_sibling();
       case LastChild: return !element.next_element_sibling();
       case OnlyChild: return !element.previous_element_sibling() && !element.next_element_sibling();

@@ -8,6 +8,13 @@
 
 namespace zuph::ast {
 
+/// Whether `:empty` sees the child: Chromium counts every element and every text of one character
+/// or more, white space alone included, and no comment or instruction. A sheet stands for the text
+/// that it was read from.
+bool is_content(const Node& child);
+/// Whether the element holds such a child, and so does not match `:empty`.
+bool holds_content(Element element);
+
 /// Tests elements against selectors. Use one for a whole pass over a tree: it remembers what it
 /// learns about siblings and classes, which is what keeps the pass linear. It is therefore good
 /// only while the tree keeps its shape and the selectors that it has seen stay at their addresses.

@@ -52,7 +52,7 @@ class PathConverter : public ast::Visitor {
     if (!styles) return tl::unexpected(JobsError::selector());
     // An animation blends only paths that have the same commands.
     if (data->empty() || context.animations().is_animated(element, AttrId::D) ||
-        (context.sheets().any() && !context.sheets().is_opaque() &&
+        (context.sheets().any() && !context.sheets().has_css_out_of_sight() &&
          context.sheets().may_set(element, "d"))) {
       return {};
     }

@@ -30,7 +30,8 @@ struct StyleFinder : ast::Visitor {
 
 /// Whether we can tell which rules apply to which elements, now and after `style` has changed.
 bool is_cascade_known(ast::Context& context) {
-  return !context.sheets().is_opaque() && !context.sheets().mentions_attribute("style") &&
+  return !context.sheets().has_css_out_of_sight() &&
+         !context.sheets().mentions_attribute("style") &&
          !context.animations().animates(AttrId::Class);
 }
 

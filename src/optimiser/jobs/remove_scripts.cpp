@@ -6,13 +6,15 @@
 #include "ast/facts/scripts.hpp"
 #include "ast/facts/sheets.hpp"
 #include "ast/namespace_declaration.hpp"
+#include "ast/selectors/matcher.hpp"
 #include "ast/visitor.hpp"
 #include "optimiser/utils/side_effects.hpp"
 #include "optimiser/utils/switch_choices.hpp"
 
 // What runs a script goes, and the picture stays: where a selector counts elements, a script
-// stays in its place emptied, and an animation that would set a script names no attribute; where
-// one tests that a handler is there, the handler stays empty, which runs nothing.
+// stays in its place emptied (or holding a space, where `:empty` may test it), and an animation
+// that would set a script names no attribute; where one tests that a handler is there, the handler
+// stays empty, which runs nothing.
 
 namespace zuph::optimiser {
 namespace {
@@ -24,9 +26,11 @@ using ast::ElementId;
 bool is_link(const Attr& attr) { return attr.name.local_name() == "href"; }
 
 /// Where elements are counted, leaves the element in its place, doing nothing.
-void disarm(Element element) {
+void disarm(Element element, ast::Context& context) {
   if (ast::is_script_element(element)) {
+    const bool held = ast::holds_content(element);
     element.node().remove_children();
+    if (held) stand_in_for_content(element, context);
     // SVG's links to its source, XHTML's names it.
     element.remove_attributes_if(
         [](const Attr& attr) { return is_link(attr) || attr.name.local_name() == "src"; });
@@ -75,7 +79,7 @@ struct ScriptRemover : ast::Visitor {
   static void element(Element element, ast::Context& context) {
     if (ast::is_script_element(element) || ast::is_script_animation(element)) {
       if (are_siblings_counted(context)) {
-        disarm(element);
+        disarm(element, context);
       } else {
         remove_or_stand_in(element, context.document());
       }

@@ -163,7 +163,7 @@ class UnknownsAndDefaults : public ast::Visitor {
                                        (!names_current_color(attr) ||
                                         inherits_same_current_color(element, attr.id(), context))
                                  : options_.default_attrs && equals_default(attr);
-    if (!is_repeated || context.sheets().is_opaque()) return false;
+    if (!is_repeated || context.sheets().has_css_out_of_sight()) return false;
     const AttrId shorthand = shorthand_of(attr.id());
     if (shorthand != AttrId::Unknown && styles.get(shorthand)) return false;
     // The value shields a copy from what its `<use>` passes down, in this document or another.

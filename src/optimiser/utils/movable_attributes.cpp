@@ -168,14 +168,10 @@ bool inherits_same_current_color(Element element, AttrId id, ast::Context& conte
 }
 
 bool reads_parent(Element element, std::string_view property, ast::Context& context) {
-  const auto inherits = [property](const css::Declaration& declaration) {
-    return ast::inherits_from_parent(declaration, property);
-  };
-  const auto reads = [&](const Attr& attr) {
+  const auto reads = [property](const Attr& attr) {
     if (attr.id() != AttrId::Style) return ast::inherits_from_parent(attr, property);
     if (const auto* block = attr.get<css::DeclarationBlock>()) {
-      return std::ranges::any_of(block->normal, inherits) ||
-             std::ranges::any_of(block->important, inherits);
+      return ast::inherits_from_parent(*block, property);
     }
     // Browsers still read the declarations that they take in a `style` that did not parse.
     const std::string_view* text = attr.text();

@@ -21,8 +21,12 @@ bool acts_anywhere(ast::Element element) {
 
 }  // namespace
 
-bool are_siblings_counted(ast::Context& context) {
-  return context.sheets().tests_siblings_in_sight();
+bool are_siblings_counted(ast::Context& context) { return context.sheets().counts_siblings(); }
+
+void stand_in_for_content(ast::Element emptied, ast::Context& context) {
+  if (context.sheets().may_test_empty(emptied)) {
+    emptied.append_child(context.document().create_text(" "));
+  }
 }
 
 bool is_dispensable(ast::Element element, ast::Context& context) {

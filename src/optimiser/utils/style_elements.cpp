@@ -1,5 +1,8 @@
 #include "optimiser/utils/style_elements.hpp"
 
+#include <vector>
+
+#include "ast/selectors/matcher.hpp"
 #include "css/style_sheet.hpp"
 #include "optimiser/utils/side_effects.hpp"
 #include "optimiser/utils/switch_choices.hpp"
@@ -18,10 +21,14 @@ bool is_alternative(ast::Element style) {
 }
 
 void remove_spent_styles(std::span<const ast::Element> styles, ast::Context& context) {
-  for (const ast::Element style : styles) style.node().remove_children();
+  std::vector<ast::Element> held;
+  for (const ast::Element style : styles) {
+    if (ast::holds_content(style)) held.push_back(style);
+    style.node().remove_children();
+  }
   context.forget_facts();
-  if (styles.empty()) return;
-  if (are_siblings_counted(context)) return;
+  for (const ast::Element style : held) stand_in_for_content(style, context);
+  if (styles.empty() || are_siblings_counted(context)) return;
   for (const ast::Element style : styles) {
     if (style.parent_element()) remove_element(style);
   }

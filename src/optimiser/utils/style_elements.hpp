@@ -14,7 +14,8 @@ css::RuleList* rules_of(ast::Element style);
 bool is_alternative(ast::Element style);
 
 /// Removes `<style>` elements that have no rules left, and has the facts gathered anew. Where a
-/// selector counts siblings they are only emptied, so that the others keep their places.
+/// selector counts siblings they are only emptied, so that the others keep their places, and one
+/// that `:empty` may test keeps a space (`stand_in_for_content`).
 void remove_spent_styles(std::span<const ast::Element> styles, ast::Context& context);
 
 }  // namespace zuph::optimiser

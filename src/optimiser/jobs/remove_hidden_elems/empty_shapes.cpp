@@ -35,7 +35,7 @@ struct ShapeTests {
   bool lacks_segments(std::optional<bool> option) const {
     const auto* data = element.get<path::Path>(AttrId::D);
     if (!option.value_or(true) || (data && data->size() > 1)) return false;
-    if (!is_settled(AttrId::D) || context.sheets().is_opaque()) return false;
+    if (!is_settled(AttrId::D) || context.sheets().has_css_out_of_sight()) return false;
     // Data held as written draws what a renderer reads of it.
     if (!data) return !element.has_attribute(AttrId::D);
     if (data->empty()) return true;
