@@ -32,7 +32,10 @@ constexpr auto kCandidates = [] {
 template <typename Permitted>
 AttrId first_permitted(const Prefix& prefix, Atom local, Permitted permitted) {
   const Namespace::Kind ns = prefix.ns().kind();
-  if (ns == Namespace::Unknown) return AttrId::Unknown;
+  // The rows in no namespace stand as SVG's, which no prefix can name.
+  if (ns == Namespace::Unknown || (ns == Namespace::SVG && !prefix.value().empty())) {
+    return AttrId::Unknown;
+  }
   auto id = static_cast<AttrId>(kLocalNames.find(local).value_or(kAttrCount));
   while (id != AttrId::Unknown) {
     const Candidate& candidate = kCandidates[index_of(id)];
