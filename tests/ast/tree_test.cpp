@@ -318,6 +318,27 @@ TEST(Element, SetsAttributesByNamesFromOutside) {
                           R"(xmlns:r="v" xlink:href="v" q:x="v" xml:lang="v" href="v"/>)");
 }
 
+// `fill` and `s:fill` are two attributes, even where `s` stands for SVG's namespace.
+TEST(Element, TellsAttributesApartByNamespace) {
+  const auto document =
+      load(R"(<rect xmlns:s="http://www.w3.org/2000/svg" xmlns:t="http://www.w3.org/2000/svg" )"
+           R"(s:fill="a" s:b="c"/>)");
+  const Element rect = *document->root_element();
+  parse::Arena& arena = document->arena();
+  const auto named = [&](const char* name) { return *rect.attr_id_from_name(name, arena); };
+  EXPECT_EQ(rect.find(AttrId::Fill), nullptr);
+  EXPECT_EQ(rect.find(named("b")), nullptr);
+  EXPECT_EQ(rect.find(named("t:b")), &rect.attributes()[3]);
+  for (const char* name : {"fill", "t:fill", "b"}) {
+    rect.set_attribute(Attr::parse(named(name), name, arena));
+  }
+  rect.remove_attribute(named("b"));
+  // A plain one goes before its namesake, which resvg reads in its place.
+  EXPECT_EQ(text_of(rect), R"(<rect xmlns:s="http://www.w3.org/2000/svg" )"
+                           R"(xmlns:t="http://www.w3.org/2000/svg" fill="fill" t:fill="t:fill" )"
+                           R"(s:b="c"/>)");
+}
+
 TEST(ClassList, TogglesTokensAndDropsAnEmptyAttribute) {
   const auto document = load(R"(<g class="a b a"/>)");
   const std::pair<std::string_view, std::string_view> steps[] = {
