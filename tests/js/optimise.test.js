@@ -256,6 +256,7 @@ test('an attribute under a prefix bound to SVG or XHTML is not the plain one', (
     [job]: { ...extend({ type: 'Default' })[job], ...options },
   });
   const rect = 'width="5" height="5"';
+  const many = Array.from({ length: 64 }, (_, index) => `data-${index}=""`).join(' ');
   // Each row: the frame, the jobs (unset: Default), the content, and the content written.
   // prettier-ignore
   const cases = [
@@ -271,6 +272,9 @@ test('an attribute under a prefix bound to SVG or XHTML is not the plain one', (
     ['svg', only('convertTransform'), `<rect svg:transform="translate(4) translate(2)" ${rect}/>`],
     ['svg', only('collapseGroups'), `<g svg:transform="translate(4)"><rect transform="translate(2)" ${rect}/></g>`,
      `<rect transform="translate(2)" ${rect} svg:transform="translate(4)"/>`],
+    // The attributes of a child are looked up by name once it has many.
+    ['svg', only('collapseGroups'), `<g svg:fill="red"><rect fill="green" ${many}/></g>`,
+     `<rect fill="green" ${many} svg:fill="red"/>`],
     ['svg', only('applyTransforms'), '<path svg:transform="translate(4)" d="M0 0h5v5z"/>',
      '<path svg:transform="translate(4)" d="M0 0h5v5Z"/>'],
     ['svg', only('applyTransforms'), '<path svg:d="M0 0h4" transform="translate(2)" d="M0 0h5v5z"/>',

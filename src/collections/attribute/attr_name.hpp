@@ -31,7 +31,8 @@ class AttrName : public Name<AttrId> {
   /// The same namespace and local name, whatever the ids and the prefix texts: what XML allows an
   /// element only one of.
   constexpr bool same_expanded_name(const AttrName& other) const {
-    return local_name() == other.local_name() && namespace_uri() == other.namespace_uri();
+    return local_name() == other.local_name() && is_unprefixed() == other.is_unprefixed() &&
+           (is_unprefixed() || prefix().ns_eq(other.prefix().ns()));
   }
   /// The same meaning: the same known id, or unknown names with the same expanded name.
   constexpr bool operator==(const AttrName& other) const {
@@ -41,6 +42,8 @@ class AttrName : public Name<AttrId> {
   /// What a written name means on `element`. A name that the element does not permit is
   /// `Unknown` there, as `x` is on `g`. Case matters.
   static AttrId resolve(ElementId element, const Prefix& prefix, Atom local);
+  /// The same for a name written without a prefix, which the import reads most.
+  static AttrId resolve_unprefixed(ElementId element, Atom local);
 
   /// What a written name means among the members of `groups`. With `Presentation`, this finds
   /// the attribute of a CSS property.
