@@ -59,6 +59,11 @@ TEST(Tree, EditsKeepTheLinksInAgreement) {
   }
 }
 
+/// An attribute that `element` does not have.
+Attr new_attr(Document& document, Element element) {
+  return Attr::parse(*element.attr_id_from_name("y", document.arena()), "1", document.arena());
+}
+
 TEST(Tree, CountsEveryEdit) {
   using Edit = void (*)(Document& document, Element a, Element b);
   const Edit edits[] = {
@@ -80,12 +85,12 @@ TEST(Tree, CountsEveryEdit) {
             Attr::parse(*a.attr_id_from_name("x", document.arena()), "1", document.arena()));
       },
       [](Document& document, Element, Element) { document.renumber(); },
-      [](Document&, Element a, Element b) { b.append_attribute(a.attributes().front()); },
+      [](Document& document, Element, Element b) { b.append_attribute(new_attr(document, b)); },
       [](Document&, Element a, Element b) { b.insert_attributes(0, {a.attributes().front()}); },
       [](Document&, Element a, Element) { a.take_attributes(0, 1); },
       [](Document&, Element a, Element) { a.replace_attributes({}); },
-      [](Document&, Element a, Element b) {
-        b.append_attribute(a.attributes().front());
+      [](Document& document, Element, Element b) {
+        b.append_attribute(new_attr(document, b));
         std::size_t swapped[] = {1, 0};
         b.reorder_attributes(swapped);
       },
