@@ -328,7 +328,7 @@ export type Method =
 export interface RemoveUnknownsAndDefaults {
   /** Remove elements that their parent may not contain. */
   unknownContent: boolean;
-  /** Remove attributes unknown to their element. */
+  /** Remove attributes unknown to their element, but for those under a prefix. */
   unknownAttrs: boolean;
   /** Remove attributes that have their default value. */
   defaultAttrs: boolean;
@@ -598,9 +598,10 @@ export class Actor {
 
   /**
    * Sets an attribute on the elements that have one of that name in SVG. It passes over every other
-   * name, and over the namespace declarations `xmlns` and `xmlns:*`, which would change what the
-   * names of the saved text mean. A value that a selector of a sheet tests keeps its spelling, and
-   * a `<style>` that the new `type` gives a sheet reads its text as that sheet.
+   * name (`svg:fill` too, where `svg` stands for SVG's namespace), and over the namespace
+   * declarations `xmlns` and `xmlns:*`, which would change what the names of the saved text mean.
+   * A value that a selector of a sheet tests keeps its spelling, and a `<style>` that the new
+   * `type` gives a sheet reads its text as that sheet.
    */
   attr(name: string, value: string): void;
   /** Toggles a class. A name that is empty or holds white space is refused. */

@@ -28,7 +28,7 @@ void intersect(std::vector<Id>& list, std::span<const Id> other) {
 std::string fingerprint(const ast::AttrName& name, std::string_view value) {
   std::string key(variant_name(name.id()));
   if (name.is_unknown()) {
-    key.append(1, '\0').append(name.prefix().ns().uri()).append(1, '\0').append(name.local_name());
+    key.append(1, '\0').append(name.namespace_uri()).append(1, '\0').append(name.local_name());
   }
   return key.append(1, '\0').append(value);
 }

@@ -1,6 +1,7 @@
 #include "ast/element.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <iterator>
 #include <utility>
 
@@ -19,6 +20,11 @@ template <class Predicate>
 Attr* find_first(std::span<Attr> attributes, Predicate matches) {
   const auto found = std::find_if(attributes.begin(), attributes.end(), matches);
   return found == attributes.end() ? nullptr : &*found;
+}
+
+/// Under a prefix bound to SVG's namespace, which defines no attribute of its own.
+bool is_in_svg_namespace(const AttrName& name) {
+  return !name.is_unprefixed() && name.prefix().ns_eq(collections::Namespace::SVG);
 }
 
 std::optional<Prefix> resolve_prefix(Element element, std::string_view text) {
@@ -55,12 +61,12 @@ Attr* Element::find(const AttrName& wanted) const {
 
 Attr* Element::find_named(const AttrName& wanted) const {
   return find_first(attributes(),
-                    [&](const Attr& attr) { return attr.name.qual_name() == wanted.qual_name(); });
+                    [&](const Attr& attr) { return attr.name.same_expanded_name(wanted); });
 }
 
 Attr* Element::find_local(std::string_view local) const {
   return find_first(attributes(), [&](const Attr& attr) {
-    return attr.name.local_name() == local && attr.name.prefix().value().empty();
+    return attr.name.local_name() == local && attr.name.is_unprefixed();
   });
 }
 
@@ -73,12 +79,25 @@ Attr& Element::set_attribute(Attr attr) const {
 }
 
 Attr& Element::append_attribute(Attr attr) const {
+  // One of each expanded name, or the text does not parse.
+  assert(!find_named(attr.name));
   note_edit();
   Attributes& list = data().attributes;
-  if (!is_namespace_declaration(attr)) return list.emplace_back(std::move(attr));
-  // After the declarations that come first.
-  const auto after = std::ranges::find_if_not(list, is_namespace_declaration);
-  return *list.insert(after, std::move(attr));
+  if (is_namespace_declaration(attr)) {
+    // After the declarations that come first.
+    const auto after = std::ranges::find_if_not(list, is_namespace_declaration);
+    return *list.insert(after, std::move(attr));
+  }
+  // resvg reads the first of `fill` and `svg:fill` as `fill`, where the others read `fill` alone.
+  const auto namesake =
+      attr.name.is_unprefixed()
+          ? std::ranges::find_if(list,
+                                 [&](const Attr& other) {
+                                   return is_in_svg_namespace(other.name) &&
+                                          other.name.local_name() == attr.name.local_name();
+                                 })
+          : list.end();
+  return *list.insert(namesake, std::move(attr));
 }
 
 void Element::insert_attributes(std::size_t at, Attributes attributes) const {

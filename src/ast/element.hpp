@@ -70,7 +70,7 @@ class Element {
     }
     return nullptr;
   }
-  /// The first attribute with the same id or, if that is unknown, the same qualified name.
+  /// The first attribute with the same id or, if that is unknown, the same expanded name.
   Attr* find(const AttrName& wanted) const;
   /// The first attribute with this namespace and local name, whatever its id: `XGeometry` finds
   /// the `x` of a `<text>` too.
@@ -108,7 +108,8 @@ class Element {
   /// Removes the attribute that `find` finds, and gives it back. The others keep their order.
   std::optional<Attr> remove_attribute(const AttrName& wanted) const;
   /// Adds `attr` at the end, or a declaration after the others, whatever is there already: for a
-  /// caller that has seen that the name is not.
+  /// caller that has seen that the name is not. An unprefixed one goes before a namesake under a
+  /// prefix bound to SVG's namespace, which resvg would read in its place.
   Attr& append_attribute(Attr attr) const;
   /// Puts `attributes` before the one at `at`, in their order; a declaration among them goes on
   /// to stand with the others.

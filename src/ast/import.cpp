@@ -184,7 +184,7 @@ class Importer {
   AttrName attribute_name(ElementId element, const xml::Attribute& attribute) {
     const auto& [written, prefix, local] = attribute.name;
     if (prefix.empty()) {
-      const AttrId id = AttrName::resolve(element, Prefix::SVG, local);
+      const AttrId id = AttrName::resolve_unprefixed(element, local);
       return id == AttrId::Unknown ? AttrName(id, &records_.get({}, {}, local)) : AttrName(id);
     }
     const QualName& record = records_.get(attribute.uri, prefix, local);

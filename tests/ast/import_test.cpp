@@ -47,7 +47,8 @@ std::vector<ElementId> element_ids(const Document& document) {
 TEST(Import, ResolvesNamesByNamespace) {
   const auto document = load(
       R"(<s:svg xmlns:s="http://www.w3.org/2000/svg" xmlns:l="http://www.w3.org/1999/xlink">)"
-      R"(<s:use l:href="#a" xml:space="default" href="#b" xmlns:o="o" o:href=""/><g xmlns="o"/></s:svg>)");
+      R"(<s:use l:href="#a" xml:space="default" href="#b" xmlns:o="o" o:href="" s:href="#c")"
+      R"( s:id="c"/><g xmlns="o"/></s:svg>)");
   EXPECT_EQ(element_ids(*document),
             (std::vector{ElementId::Svg, ElementId::Use, ElementId::Unknown}));
   // Nothing outside the SVG namespace is drawn, so `xmlns=""` must not be lost.
@@ -58,8 +59,10 @@ TEST(Import, ResolvesNamesByNamespace) {
   for (const Attr& attr : document->root_element()->node().first_child()->element()->attributes()) {
     attributes.push_back(attr.name.id());
   }
-  EXPECT_EQ(attributes, (std::vector{AttrId::Unknown, AttrId::XLinkHref, AttrId::XmlSpace,
-                                     AttrId::Href, AttrId::Unknown}));
+  // SVG's attributes are in no namespace, so `s:href` is no link and `s:id` no id.
+  EXPECT_EQ(attributes,
+            (std::vector{AttrId::Unknown, AttrId::XLinkHref, AttrId::XmlSpace, AttrId::Href,
+                         AttrId::Unknown, AttrId::Unknown, AttrId::Unknown}));
 }
 
 // Renderers draw nothing that `xmlns=""` takes out of SVG's namespace.

@@ -59,6 +59,11 @@ TEST(Tree, EditsKeepTheLinksInAgreement) {
   }
 }
 
+/// An attribute that `element` does not have.
+Attr new_attr(Document& document, Element element) {
+  return Attr::parse(*element.attr_id_from_name("y", document.arena()), "1", document.arena());
+}
+
 TEST(Tree, CountsEveryEdit) {
   using Edit = void (*)(Document& document, Element a, Element b);
   const Edit edits[] = {
@@ -80,12 +85,12 @@ TEST(Tree, CountsEveryEdit) {
             Attr::parse(*a.attr_id_from_name("x", document.arena()), "1", document.arena()));
       },
       [](Document& document, Element, Element) { document.renumber(); },
-      [](Document&, Element a, Element b) { b.append_attribute(a.attributes().front()); },
+      [](Document& document, Element, Element b) { b.append_attribute(new_attr(document, b)); },
       [](Document&, Element a, Element b) { b.insert_attributes(0, {a.attributes().front()}); },
       [](Document&, Element a, Element) { a.take_attributes(0, 1); },
       [](Document&, Element a, Element) { a.replace_attributes({}); },
-      [](Document&, Element a, Element b) {
-        b.append_attribute(a.attributes().front());
+      [](Document& document, Element, Element b) {
+        b.append_attribute(new_attr(document, b));
         std::size_t swapped[] = {1, 0};
         b.reorder_attributes(swapped);
       },
@@ -316,6 +321,27 @@ TEST(Element, SetsAttributesByNamesFromOutside) {
   EXPECT_EQ(text_of(use), R"(<use xmlns:xlink="http://www.w3.org/1999/xlink" )"
                           R"(xmlns:l="http://www.w3.org/1999/xlink" xmlns:p="u" xmlns:q="u" )"
                           R"(xmlns:r="v" xlink:href="v" q:x="v" xml:lang="v" href="v"/>)");
+}
+
+// `fill` and `s:fill` are two attributes, even where `s` stands for SVG's namespace.
+TEST(Element, TellsAttributesApartByNamespace) {
+  const auto document =
+      load(R"(<rect xmlns:s="http://www.w3.org/2000/svg" xmlns:t="http://www.w3.org/2000/svg" )"
+           R"(s:fill="a" s:b="c"/>)");
+  const Element rect = *document->root_element();
+  parse::Arena& arena = document->arena();
+  const auto named = [&](const char* name) { return *rect.attr_id_from_name(name, arena); };
+  EXPECT_EQ(rect.find(AttrId::Fill), nullptr);
+  EXPECT_EQ(rect.find(named("b")), nullptr);
+  EXPECT_EQ(rect.find(named("t:b")), &rect.attributes()[3]);
+  for (const char* name : {"fill", "t:fill", "b"}) {
+    rect.set_attribute(Attr::parse(named(name), name, arena));
+  }
+  rect.remove_attribute(named("b"));
+  // A plain one goes before its namesake, which resvg reads in its place.
+  EXPECT_EQ(text_of(rect), R"(<rect xmlns:s="http://www.w3.org/2000/svg" )"
+                           R"(xmlns:t="http://www.w3.org/2000/svg" fill="fill" t:fill="t:fill" )"
+                           R"(s:b="c"/>)");
 }
 
 TEST(ClassList, TogglesTokensAndDropsAnEmptyAttribute) {

@@ -94,6 +94,10 @@ TEST(AttrName, MeansWhatItsElementPermits) {
       {E::Use, Prefix::XLink, "href", A::XLinkHref},
       {E::Use, Prefix::make(kXLink, "l"), "href", A::XLinkHref},
       {E::Use, Prefix::make("urn:a", "xlink"), "href", A::Unknown},
+      // SVG's own attributes are in no namespace: one in SVG's or XHTML's is another.
+      {E::Use, Prefix::make(kSvg, "svg"), "href", A::Unknown},
+      {E::Rect, Prefix::make(kSvg, "s"), "fill", A::Unknown},
+      {E::Use, Prefix::make(kXhtml, "h"), "href", A::Unknown},
       {E::Rect, Prefix::XLink, "href", A::Unknown},
       {E::Rect, Prefix::XML, "space", A::XmlSpace},
       {E::Rect, Prefix::SVG, "space", A::Unknown},
@@ -107,6 +111,33 @@ TEST(AttrName, MeansWhatItsElementPermits) {
   }
   EXPECT_EQ(AttrName::from_groups(AttributeGroup::Presentation, Prefix::SVG, "fill"), A::Fill);
   EXPECT_EQ(AttrName::from_groups(AttributeGroup::Presentation, Prefix::SVG, "id"), A::Unknown);
+  EXPECT_EQ(AttrName::from_groups(AttributeGroup::Presentation, Prefix::make(kSvg, "s"), "fill"),
+            A::Unknown);
+}
+
+TEST(AttrName, IsItsNamespaceAndLocalName) {
+  parse::Arena arena;
+  const auto name = [&](Atom uri, Atom text, Atom local) {
+    return AttrName::make(E::Use, Prefix::make(uri, text), local, arena);
+  };
+  const struct {
+    AttrName a, b;
+    bool same;
+  } cases[] = {
+      {name("", "", "a"), name("", "", "a"), true},
+      {name(kSvg, "svg", "a"), name(kSvg, "s", "a"), true},
+      {name(kXLink, "xlink", "a"), name(kXLink, "l", "a"), true},
+      {name(kXLink, "l", "href"), AttrName(A::XLinkHref), true},
+      // Without a prefix, an attribute is in no namespace, whatever the default one.
+      {name(kSvg, "svg", "a"), name("", "", "a"), false},
+      {name(kSvg, "svg", "href"), AttrName(A::Href), false},
+      {name(kSvg, "svg", "a"), name(kXhtml, "svg", "a"), false},
+      {name("urn:a", "p", "a"), name("urn:b", "p", "a"), false},
+  };
+  for (const auto& [a, b, same] : cases) {
+    EXPECT_EQ(a == b, same) << a.to_string() << " and " << b.to_string();
+    EXPECT_EQ(a.same_expanded_name(b), same) << a.to_string() << " and " << b.to_string();
+  }
 }
 
 // Guards edits to the tables: a new row must not hide an attribute that an element lists.

@@ -104,6 +104,24 @@ test('attributes, classes, styles and transforms', () => expectEdits([
   ['<style>[transform^="translate(1,"]{fill:red}</style><g transform="translate(1, 2)"/>', 'g', [['scale', 2]], '<style>[transform^="translate(1,"]{fill:red}</style><g transform="translate(1, 2) scale(2)"/>'],
 ]));
 
+// An attribute under a prefix bound to SVG's namespace is one of its own, which no edit takes for
+// the plain one; `attr` passes over it, as SVG has no such attribute. XLink's is XLink's under any.
+// prettier-ignore
+test('edits tell attributes apart by namespace', () => expectEdits([
+  ['<rect fill="red" svg:fill="blue"/>', 'rect', [['attr', 'svg:fill', 'tan']]],
+  ['<rect svg:fill="blue"/>', 'rect', [['attr', 'fill', 'tan']], '<rect fill="tan" svg:fill="blue"/>'],
+  ['<use svg:href="#a"/>', 'use', [['attr', 'x:href', '#b']], '<use svg:href="#a" x:href="#b"/>'],
+  ['<rect svg:class="q"/>', 'rect', [['class', 'q']], '<rect class="q" svg:class="q"/>'],
+  ['<rect svg:style="fill:red"/>', 'rect', [['style', 'fill', 'tan']], '<rect style="fill:tan" svg:style="fill:red"/>'],
+  ['<rect svg:transform="scale(2)"/>', 'rect', [['translate', 1]], '<rect transform="translate(1)" svg:transform="scale(2)"/>'],
+  // `[fill]` is the plain one, `[*|fill]` either.
+  ['<rect svg:fill="a"/><rect fill="b"/>', '[fill]', [['class', 'p']], '<rect svg:fill="a"/><rect fill="b" class="p"/>'],
+  ['<rect svg:fill="a"/><rect fill="b"/>', '[*|fill]', [['class', 'p']], '<rect svg:fill="a" class="p"/><rect fill="b" class="p"/>'],
+  ['<rect svg:id="a"/><rect svg:class="a"/>', '#a,.a', [['class', 'p']]],
+], (content) =>
+  '<svg xmlns="http://www.w3.org/2000/svg" xmlns:svg="http://www.w3.org/2000/svg" ' +
+  `xmlns:x="http://www.w3.org/1999/xlink">${content}</svg>`));
+
 test('clone shows each node through a symbol', () => {
   const actor = new Actor('<svg><a/><b/></svg>');
   for (const step of [['select', 'a,b'], 'clone']) call(actor, step);

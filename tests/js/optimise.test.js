@@ -291,6 +291,83 @@ test('names and declarations come back as they were meant', () => {
   }
 });
 
+test('an attribute under a prefix bound to SVG or XHTML is not the plain one', () => {
+  const root = (name, declared) =>
+    `<${name} xmlns="http://www.w3.org/2000/svg" ${declared} width="9" height="9">`;
+  const frames = {
+    svg: root('svg', 'xmlns:svg="http://www.w3.org/2000/svg"'),
+    x: root('svg', 'xmlns:x="http://www.w3.org/1999/xlink"'),
+    h: root('svg', 'xmlns:h="http://www.w3.org/1999/xhtml"'),
+  };
+  const only = (job, options = {}) => ({
+    [job]: { ...extend({ type: 'Default' })[job], ...options },
+  });
+  const rect = 'width="5" height="5"';
+  const many = Array.from({ length: 64 }, (_, index) => `data-${index}=""`).join(' ');
+  // Each row: the frame, the jobs (unset: Default), the content, and the content written.
+  // prettier-ignore
+  const cases = [
+    // Read as `fill`, it took the place of the group's own, which was written twice.
+    ['svg', undefined, `<g svg:fill="red" fill="green"><circle fill="green" r="5"/><rect fill="green" ${rect}/></g>`,
+     '<g fill="green" svg:fill="red"><circle r="5"/><path d="M0 0h5v5H0Z"/></g>'],
+    ['svg', only('moveElemsAttrsToGroup'), `<g><circle svg:fill="red" r="5"/><rect svg:fill="red" ${rect}/></g>`],
+    // A plain attribute goes before its namesake, which resvg reads in its place.
+    ['svg', only('moveElemsAttrsToGroup'), `<g svg:fill="red"><circle fill="green" r="5"/><rect fill="green" ${rect}/></g>`,
+     `<g fill="green" svg:fill="red"><circle r="5"/><rect ${rect}/></g>`],
+    ['svg', only('convertShapeToPath'), `<rect svg:x="3" ${rect}/>`, '<path svg:x="3" d="M0 0H5V5H0Z"/>'],
+    ['svg', only('inlineStyles'), `<style>.q{fill:red}</style><rect svg:class="q" ${rect}/>`],
+    ['svg', only('convertTransform'), `<rect svg:transform="translate(4) translate(2)" ${rect}/>`],
+    ['svg', only('collapseGroups'), `<g svg:transform="translate(4)"><rect transform="translate(2)" ${rect}/></g>`,
+     `<rect transform="translate(2)" ${rect} svg:transform="translate(4)"/>`],
+    // The attributes of a child are looked up by name once it has many.
+    ['svg', only('collapseGroups'), `<g svg:fill="red"><rect fill="green" ${many}/></g>`,
+     `<rect fill="green" ${many} svg:fill="red"/>`],
+    ['svg', only('applyTransforms'), '<path svg:transform="translate(4)" d="M0 0h5v5z"/>',
+     '<path svg:transform="translate(4)" d="M0 0h5v5Z"/>'],
+    ['svg', only('applyTransforms'), '<path svg:d="M0 0h4" transform="translate(2)" d="M0 0h5v5z"/>',
+     '<path svg:d="M0 0h4" d="M2 0l5 0 0 5Z"/>'],
+    ['svg', only('removeHiddenElems'), `<rect svg:visibility="hidden" ${rect}/>`],
+    ['svg', only('inlineStyles'), `<style>rect{fill:red}</style><rect svg:style="fill:blue" ${rect}/>`,
+     `<rect style="fill:red" svg:style="fill:blue" ${rect}/>`],
+    ['svg', only('convertColors'), `<rect svg:fill="#ff0000" ${rect}/>`],
+    // resvg reads it as `fill`, so it stays, unknown as it is.
+    ['svg', only('removeUnknownsAndDefaults'), `<rect svg:fill="#000" svg:foo="a" ${rect}/>`],
+    // No id: nothing refers to the rect, and a plain id may take its name.
+    ['svg', undefined, `<defs><rect svg:id="a" ${rect}/></defs><use href="#a"/>`,
+     { whole: `${root('svg', '').replace('  ', ' ')}<use href="#a"/></svg>` }],
+    ['svg', only('cleanupIds'), `<defs><rect svg:id="a" id="b" ${rect}/></defs><use href="#b"/>`,
+     `<defs><rect svg:id="a" id="a" ${rect}/></defs><use href="#a"/>`],
+    ['svg', { prefixIds: { delim: '-', prefix: { type: 'Prefix', field0: 'p' }, prefixIds: true, prefixClassNames: true } },
+     `<rect svg:id="a" svg:class="c" class="c" ${rect}/>`, `<rect svg:id="a" svg:class="c" class="p-c" ${rect}/>`],
+    ['svg', { addAttributesToSVGElement: { attributes: { 'svg:width': '3' } } }, '<g/>',
+     { whole: frames.svg.replace('>', ' svg:width="3"><g/></svg>') }],
+    ['svg', undefined, `<defs><rect id="a" ${rect}/></defs><use svg:href="#a"/>`,
+     '<defs><path id="a" d="M0 0h5v5H0Z"/></defs><use svg:href="#a"/>'],
+    // Any prefix bound to XLink's namespace is XLink's.
+    ['x', undefined, `<defs><rect id="a" ${rect}/></defs><use x:href="#a"/>`,
+     '<defs><path id="a" d="M0 0h5v5H0Z"/></defs><use x:href="#a"/>'],
+    ['h', undefined, `<rect h:fill="red" h:class="q" ${rect}/><style>.q{fill:red}</style>`,
+     '<path h:fill="red" h:class="q" d="M0 0h5v5H0Z"/>'],
+  ];
+  for (const [frame, jobs, content, written = content] of cases) {
+    const input = frames[frame] + content + '</svg>';
+    const expected = written.whole ?? frames[frame] + written + '</svg>';
+    const output = optimise(input, jobs);
+    assert.equal(output, expected, content);
+    assert.equal(optimise(output, {}), output, content);
+  }
+  // The same on a prefixed root, whose children are SVG's under that prefix.
+  const prefixed = '<svg:svg xmlns:svg="http://www.w3.org/2000/svg">';
+  assert.equal(
+    optimise(
+      `${prefixed}<svg:g svg:fill="red" fill="green"><svg:circle fill="green" r="5"/>` +
+        `<svg:rect fill="green" ${rect}/></svg:g></svg:svg>`,
+    ),
+    `${prefixed}<svg:g fill="green" svg:fill="red"><svg:circle r="5"/>` +
+      '<svg:path d="M0 0h5v5H0Z"/></svg:g></svg:svg>',
+  );
+});
+
 test('bad input', () => {
   // prettier-ignore
   const cases = [

@@ -45,7 +45,7 @@ bool inherits_from_parent(const Attr& attr, std::string_view property) {
   if (!attr.is_inherit() && !(attr.is_unparsed() && css::holds_ident(*attr.text(), kInherit))) {
     return false;
   }
-  if (!attr.name.prefix().ns_eq(collections::Namespace::SVG)) return false;
+  if (!attr.name.is_unprefixed()) return false;
   // An attribute that we do not know is no property that a renderer reads, where a declaration
   // of one may be.
   if (property.empty() && attr.id() == AttrId::Unknown) return false;

@@ -29,9 +29,15 @@ constexpr auto kCandidates = [] {
   return candidates;
 }();
 
-template <typename Permitted>
-AttrId first_permitted(const Prefix& prefix, Atom local, Permitted permitted) {
+/// The namespace of the rows that a prefix may name: those in no namespace stand as SVG's, which
+/// no prefix can name.
+Namespace::Kind rows_of(const Prefix& prefix) {
   const Namespace::Kind ns = prefix.ns().kind();
+  return ns == Namespace::SVG && !prefix.value().empty() ? Namespace::Unknown : ns;
+}
+
+template <typename Permitted>
+AttrId first_permitted(Namespace::Kind ns, Atom local, Permitted permitted) {
   if (ns == Namespace::Unknown) return AttrId::Unknown;
   auto id = static_cast<AttrId>(kLocalNames.find(local).value_or(kAttrCount));
   while (id != AttrId::Unknown) {
@@ -42,18 +48,26 @@ AttrId first_permitted(const Prefix& prefix, Atom local, Permitted permitted) {
   return id;
 }
 
+AttrId permitted_on(ElementId element, Namespace::Kind ns, Atom local) {
+  const AttrSet& permitted = permitted_attributes(element);
+  return first_permitted(ns, local, [&](AttrId id) { return permitted.contains(id); });
+}
+
 }  // namespace
 
 constexpr std::array<QualName, kAttrCount + 1> AttrName::kRecords =
     attr_column([](const AttrRow& row) { return QualName{row.prefix, row.local}; });
 
 AttrId AttrName::resolve(ElementId element, const Prefix& prefix, Atom local) {
-  const AttrSet& permitted = permitted_attributes(element);
-  return first_permitted(prefix, local, [&](AttrId id) { return permitted.contains(id); });
+  return permitted_on(element, rows_of(prefix), local);
+}
+
+AttrId AttrName::resolve_unprefixed(ElementId element, Atom local) {
+  return permitted_on(element, Namespace::SVG, local);
 }
 
 AttrId AttrName::from_groups(AttributeGroup groups, const Prefix& prefix, Atom local) {
-  return first_permitted(prefix, local, [&](AttrId id) { return in_group(id, groups); });
+  return first_permitted(rows_of(prefix), local, [&](AttrId id) { return in_group(id, groups); });
 }
 
 AttrName AttrName::make(ElementId element, const Prefix& prefix, Atom local, parse::Arena& arena) {

@@ -101,7 +101,7 @@ JobResult run(const ConvertStyleToAttrs& options, ast::Context& context) {
   for (const Element element : context.root().descendants()) {
     Attr* style = element.find(AttrId::Style);
     auto* block = style ? style->get<css::DeclarationBlock>() : nullptr;
-    if (!block || style->name.is_aliased()) continue;
+    if (!block) continue;
 
     css::minify(*block);
     // Converted on a copy: asking whether a keyframe may apply reads the element's own `style`.

@@ -141,7 +141,9 @@ class UnknownsAndDefaults : public ast::Visitor {
 
   bool keep_attribute(Element element, const Attr& attr, bool may_drop_values,
                       ast::Context& context) const {
-    if (!attr.name.prefix().ns_eq(collections::Namespace::SVG)) return true;
+    // Under a prefix, even one bound to SVG's namespace, it is no attribute of SVG's vocabulary,
+    // and resvg reads `svg:fill` as `fill`.
+    if (!attr.name.is_unprefixed()) return true;
     if (decides_choice(element, attr) || ast::is_bare_space(attr)) return true;
     const std::string_view local = attr.name.local_name();
     if (options_.keep_data_attrs && local.starts_with("data-")) return true;

@@ -43,8 +43,7 @@ bool may_have_marker(const ComputedStyles& styles) {
 }
 
 bool begins_with(const Attr& attr, std::string_view start) {
-  return attr.name.local_name().starts_with(start) &&
-         attr.name.prefix().ns_eq(collections::Namespace::SVG);
+  return attr.name.local_name().starts_with(start) && attr.name.is_unprefixed();
 }
 
 /// Whether a marker may have a size of its own, and so show on a stroke without width.

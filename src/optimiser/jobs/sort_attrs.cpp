@@ -71,6 +71,8 @@ class Sorter {
 
  private:
   Rank rank_of(const collections::QualName& name) const {
+    // One under a prefix bound to SVG's namespace is another attribute, but it sorts after its
+    // plain namesake: resvg reads the first of the two as the plain one.
     if (name.prefix.value().empty() || name.prefix.ns_eq(Namespace::SVG)) {
       return declarations_first_ && name.local == "xmlns" ? Rank::DefaultNamespace : Rank::Plain;
     }

@@ -161,9 +161,9 @@ Attr* HandDown::find(Element child, const AttrName& name) {
 
   for (; indexed_count_ < attributes.size(); ++indexed_count_) {
     const AttrName& known = attributes[indexed_count_].name;
-    positions_[known.prefix().ns().uri()].try_emplace(known.local_name(), indexed_count_);
+    positions_[known.namespace_uri()].try_emplace(known.local_name(), indexed_count_);
   }
-  const auto& locals = positions_[name.prefix().ns().uri()];
+  const auto& locals = positions_[name.namespace_uri()];
   const auto found = locals.find(name.local_name());
   return found == locals.end() ? nullptr : &attributes[found->second];
 }
