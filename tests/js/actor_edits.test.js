@@ -534,6 +534,25 @@ test('an editor that reloads its text goes on as one that never does', () => {
   }
 });
 
+/**
+ * Takes the steps on an editor that keeps its tree and on a twin that loads its saved text again
+ * after each, whose texts and derived states must agree after each step. Gives the first.
+ */
+function expectTwins(source, steps) {
+  const still = new Actor(source);
+  let reloading = new Actor(source);
+  const stateOf = (actor) => JSON.stringify(actor.deriveState().info);
+  for (const step of steps) {
+    call(still, step);
+    call(reloading, step);
+    reloading = reloaded(reloading);
+    const at = JSON.stringify([source, step]);
+    assert.equal(textOf(reloading), textOf(still), at);
+    assert.equal(stateOf(reloading), stateOf(still), at);
+  }
+  return still;
+}
+
 // prettier-ignore
 test('a declaration stands where it would once loaded, whatever a copy carries or leaves', () => {
   const cases = [
@@ -544,14 +563,7 @@ test('a declaration stands where it would once loaded, whatever a copy carries o
      '<svg><g class="m"><q:c xmlns:q="urn:p"/></g><g xmlns:q="urn:p"/></svg>'],
   ];
   for (const [source, steps, expected] of cases) {
-    let still = new Actor(source);
-    let reloading = new Actor(source);
-    for (const step of steps) {
-      call(still, step);
-      call(reloading, step);
-      reloading = reloaded(reloading);
-      assert.equal(textOf(reloading), textOf(still), JSON.stringify([source, step]));
-    }
+    const still = expectTwins(source, steps);
     still.forget();
     if (expected) assert.equal(still.document(), expected);
   }
@@ -586,17 +598,5 @@ test('a name takes the prefix that its text is loaded with, wherever an action p
     [`<svg xmlns="${S}" xmlns:p="urn:a"><p:x id="a" p:k="1"/><g xmlns:p="urn:b"/></svg>`,
      [['select', '#a'], 'stepIn', 'stepOut']],
   ];
-  const stateOf = (actor) => JSON.stringify(actor.deriveState().info);
-  for (const [source, steps] of cases) {
-    const still = new Actor(source);
-    let reloading = new Actor(source);
-    for (const step of steps) {
-      call(still, step);
-      call(reloading, step);
-      reloading = reloaded(reloading);
-      const at = JSON.stringify([source, step]);
-      assert.equal(textOf(reloading), textOf(still), at);
-      assert.equal(stateOf(reloading), stateOf(still), at);
-    }
-  }
+  for (const [source, steps] of cases) expectTwins(source, steps);
 });
