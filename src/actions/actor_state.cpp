@@ -356,9 +356,9 @@ void ActorState::read_values_again() {
   ast::read_held_values_again(document_->root(), document_->arena());
   ast::hold_tested_values(document_->root(), document_->arena());
   // A declaration that a copy carries into the scope of the same one, or that a name needs where
-  // it has left its scope, would be gone or made once loaded, and the next edit would write it
-  // elsewhere.
-  ast::declare_as_written(document_->root(), document_->arena());
+  // it has left its scope, would be gone or made once loaded, and a name would take the prefix
+  // that it is written with there: the next edit would write them otherwise.
+  ast::name_as_written(document_->root(), document_->arena());
 }
 
 // Indentation is not written, and the state is numbered last once loaded, so the nodes after

@@ -1,6 +1,9 @@
 #include "ast/tag_namespaces.hpp"
 
 #include <algorithm>
+#include <string>
+
+#include "parse/arena.hpp"
 
 namespace zuph::ast {
 namespace {
@@ -31,9 +34,11 @@ std::string_view TagNamespaces::start(Element element) {
   // Prefixes are chosen before anything is written, as that may declare one, which then stands
   // among the declarations as the import puts it.
   prefixes_.clear();
+  renames_attribute_ = false;
   for (const Attr& attr : element.attributes()) {
     if (!declares_ || !NamespaceDeclaration::from(attr)) {
       prefixes_.push_back(attribute_prefix(attr, prefixes_.size() + 1));
+      renames_attribute_ |= prefixes_.back() != attr.name.prefix().value();
     }
   }
   if (!added_.empty()) note_first_uses();
@@ -105,11 +110,18 @@ std::string_view TagNamespaces::usable_prefix(const Prefix& prefix) {
   if (const std::string_view other = scope_.prefix_of(prefix.ns().uri()); !other.empty()) {
     return other;
   }
+  return invent_prefix();
+}
+
+std::string_view TagNamespaces::invent_prefix() {
   std::string& invented = invented_prefixes_.emplace_front();
   do {
     invented = "ns" + std::to_string(++invented_count_);
   } while (!scope_.uri_of(invented).empty());
-  return invented;
+  if (!keep_in_) return invented;
+  const std::string_view kept = keep_in_->keep(invented);
+  invented_prefixes_.pop_front();
+  return kept;
 }
 
 void TagNamespaces::declare_if_needed(std::string_view prefix, const Namespace& ns,
@@ -126,14 +138,30 @@ void TagNamespaces::declare_if_needed(std::string_view prefix, const Namespace& 
 
 namespace {
 
+// The import makes a name of its namespace, the prefix that it is written with, and its local
+// name: written under another prefix, it is another record, Aliased or not.
+std::optional<Prefix> as_written(const Prefix& prefix, std::string_view written) {
+  if (written == prefix.value()) return std::nullopt;
+  return Prefix(prefix.ns(), written);
+}
+
 // Recurses once a level, and the import bounds the depth.
-void declare_below(Element element, TagNamespaces& namespaces, parse::Arena& arena) {
+void name_below(Element element, TagNamespaces& namespaces, parse::Arena& arena) {
   const xml::Scope::Mark mark = namespaces.mark();
-  namespaces.start(element);
+  const ElementName& name = element.name();
+  if (const auto prefix = as_written(name.prefix(), namespaces.start(element))) {
+    element.rename(ElementName::make(*prefix, name.local_name(), arena));
+  }
   if (namespaces.differs_from_tree()) {
     Attributes written;
     namespaces.for_each_written(
-        element, [&](const Attr& attr, std::string_view) { written.push_back(attr); },
+        element,
+        [&](const Attr& attr, std::string_view prefix) {
+          Attr& kept = written.emplace_back(attr);
+          if (const auto renamed = as_written(attr.name.prefix(), prefix)) {
+            kept.name = AttrName::make(element.id(), *renamed, attr.name.local_name(), arena);
+          }
+        },
         [&](const TagNamespaces::Added& added) {
           if (!added.uri.empty()) {
             written.push_back(NamespaceDeclaration{added.prefix, added.uri}.to_attr(arena));
@@ -141,15 +169,15 @@ void declare_below(Element element, TagNamespaces& namespaces, parse::Arena& are
         });
     element.replace_attributes(std::move(written));
   }
-  for (const Element child : element.child_elements()) declare_below(child, namespaces, arena);
+  for (const Element child : element.child_elements()) name_below(child, namespaces, arena);
   namespaces.restore(mark);
 }
 
 }  // namespace
 
-void declare_as_written(Node& top, parse::Arena& arena) {
-  TagNamespaces namespaces;
-  for (const Element element : top.child_elements()) declare_below(element, namespaces, arena);
+void name_as_written(Node& top, parse::Arena& arena) {
+  TagNamespaces namespaces(&arena);
+  for (const Element element : top.child_elements()) name_below(element, namespaces, arena);
 }
 
 }  // namespace zuph::ast

@@ -18,10 +18,13 @@ namespace zuph::ast {
 /// The namespace bindings at one point of a walk down a tree that is written as text, and the
 /// prefix of each name of the start tags there: a tag declares what its names need and the tree
 /// does not make, so that each name reads back in the namespace that the tree gives it. The writer
-/// writes what it says, and the editor gives the tree what it says (`declare_as_written`), so
-/// that the two agree.
+/// writes what it says, and the editor gives the tree what it says (`name_as_written`), so that
+/// the two agree.
 class TagNamespaces {
  public:
+  /// The prefixes that it invents live as long as it does, or as `keep_in` where one is given.
+  explicit TagNamespaces(parse::Arena* keep_in = nullptr) : keep_in_(keep_in) {}
+
   /// A declaration that the names of the element being started need, and the tree does not make.
   struct Added {
     std::string_view prefix;
@@ -44,8 +47,11 @@ class TagNamespaces {
   template <class OnAttribute, class OnAdded>
   void for_each_written(Element element, OnAttribute attribute, OnAdded added) const;
 
-  /// Whether the element last started drops a declaration of the tree, or needs one more.
-  bool differs_from_tree() const { return !added_.empty() || !unwritten_.empty(); }
+  /// Whether the element last started drops a declaration of the tree, needs one more, or writes
+  /// an attribute under another prefix than the tree's.
+  bool differs_from_tree() const {
+    return !added_.empty() || !unwritten_.empty() || renames_attribute_;
+  }
 
  private:
   static constexpr std::size_t kUnused = SIZE_MAX;
@@ -60,7 +66,10 @@ class TagNamespaces {
   void declare_if_needed(std::string_view prefix, const collections::Namespace& ns,
                          std::size_t use);
 
+  std::string_view invent_prefix();
+
   xml::Scope scope_;
+  parse::Arena* keep_in_;
   /// Whether an unprefixed name outside every default namespace is SVG's, as it is where the root
   /// element is written with no prefix and no default namespace. Known from the root element on.
   std::optional<bool> svg_by_default_;
@@ -73,6 +82,7 @@ class TagNamespaces {
   /// The prefix that each of its attributes but its declarations is written with, in their order.
   std::vector<std::string_view> prefixes_;
   std::string_view own_prefix_;
+  bool renames_attribute_ = false;
   /// The declarations that it needs, by first use.
   std::vector<Added> added_;
   /// Where one is needed, the first use of each prefix of its attributes, by prefix.
@@ -105,11 +115,12 @@ void TagNamespaces::for_each_written(Element element, OnAttribute attribute, OnA
   added_before(kUnused);
 }
 
-/// Gives each element below `top` the declarations that the text written of it, read again, would
-/// give it: those that the writer adds where a name has left their scope, and none that repeats
-/// one in scope. The text written stays the same, and a later edit then writes the same text
-/// whether the text was loaded in between or not. `xmlns=""`, which the import holds nowhere, is
-/// left to the writer.
-void declare_as_written(Node& top, parse::Arena& arena);
+/// Gives each element below `top` the names and declarations that the text written of it, read
+/// again, would give it: each name under the prefix that it is written with (none in the default
+/// namespace), the declarations that the writer adds where a name has left their scope, and none
+/// that repeats one in scope. The text written stays the same, and a later edit then writes the
+/// same text whether the text was loaded in between or not. `xmlns=""`, which the import holds
+/// nowhere, is left to the writer.
+void name_as_written(Node& top, parse::Arena& arena);
 
 }  // namespace zuph::ast

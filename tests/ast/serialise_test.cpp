@@ -275,7 +275,7 @@ TEST(Serialise, GivesTheTreeTheDeclarationsThatItsTextHolds) {
   Node& target = by_id(*document, "t").node();
   const auto declare = [&] {
     const std::string text = text_of(document->root());
-    declare_as_written(document->root(), document->arena());
+    name_as_written(document->root(), document->arena());
     EXPECT_EQ(text_of(document->root()), text);
   };
   target.append_child(moved);
@@ -286,6 +286,44 @@ TEST(Serialise, GivesTheTreeTheDeclarationsThatItsTextHolds) {
             R"(<svg><g id="m"><q:c xmlns:q="urn:q"/></g><g xmlns:q="urn:q" id="t"/></svg>)");
   declare();
   EXPECT_EQ(moved.first_child()->element()->attributes().size(), 1U);
+}
+
+/// Each name as written, and whether it is a known one under another prefix than its own.
+std::vector<std::string> names_of(const Document& document) {
+  std::vector<std::string> names;
+  for (const Element element : document.root().descendants()) {
+    names.push_back(element.name().to_string() + (element.name().is_aliased() ? "~" : ""));
+    for (const Attr& attr : element.attributes()) names.push_back(attr.name.to_string());
+  }
+  return names;
+}
+
+// Each name takes the prefix that its text is loaded with: none in the default namespace, and
+// another where its own has come to mean another namespace, which it keeps once moved back.
+TEST(Serialise, GivesTheTreeTheNamesThatItsTextHolds) {
+  constexpr std::string_view kRows[] = {
+      R"(<svg:svg xmlns:svg="http://www.w3.org/2000/svg"><svg:rect id="m"/>)"
+      R"(<svg:g id="t" xmlns="http://www.w3.org/2000/svg"/></svg:svg>)",
+      R"(<svg xmlns:p="urn:a" xmlns:q="urn:a"><rect id="m" p:k="1"/><g id="t" xmlns:p="urn:b"/></svg>)",
+      R"(<svg xmlns:p="urn:a"><p:x id="m" p:k="1"/><g id="t" xmlns:p="urn:b"/></svg>)",
+  };
+  for (const std::string_view source : kRows) {
+    const auto document = load(source);
+    const auto move = [](const Document& in, bool back) {
+      Node& moved = by_id(in, "m").node();
+      Node& target = by_id(in, "t").node();
+      back ? target.insert_after(moved) : target.append_child(moved);
+    };
+    move(*document, false);
+    const std::string text = text_of(document->root());
+    name_as_written(document->root(), document->arena());
+    EXPECT_EQ(text_of(document->root()), text) << source;
+    const auto loaded = load(text);
+    EXPECT_EQ(names_of(*document), names_of(*loaded)) << source;
+    move(*document, true);
+    move(*loaded, true);
+    EXPECT_EQ(text_of(document->root()), text_of(loaded->root())) << source;
+  }
 }
 
 TEST(Serialise, RefusesWhatXmlCannotHold) {

@@ -552,6 +552,25 @@ test('an editor that reloads its text goes on as one that never does', () => {
   }
 });
 
+/**
+ * Takes the steps on an editor that keeps its tree and on a twin that loads its saved text again
+ * after each, whose texts and derived states must agree after each step. Gives the first.
+ */
+function expectTwins(source, steps) {
+  const still = new Actor(source);
+  let reloading = new Actor(source);
+  const stateOf = (actor) => JSON.stringify(actor.deriveState().info);
+  for (const step of steps) {
+    call(still, step);
+    call(reloading, step);
+    reloading = reloaded(reloading);
+    const at = JSON.stringify([source, step]);
+    assert.equal(textOf(reloading), textOf(still), at);
+    assert.equal(stateOf(reloading), stateOf(still), at);
+  }
+  return still;
+}
+
 // prettier-ignore
 test('a declaration stands where it would once loaded, whatever a copy carries or leaves', () => {
   const cases = [
@@ -562,18 +581,40 @@ test('a declaration stands where it would once loaded, whatever a copy carries o
      '<svg><g class="m"><q:c xmlns:q="urn:p"/></g><g xmlns:q="urn:p"/></svg>'],
   ];
   for (const [source, steps, expected] of cases) {
-    let still = new Actor(source);
-    let reloading = new Actor(source);
-    for (const step of steps) {
-      call(still, step);
-      call(reloading, step);
-      reloading = reloaded(reloading);
-      assert.equal(textOf(reloading), textOf(still), JSON.stringify([source, step]));
-    }
+    const still = expectTwins(source, steps);
     still.forget();
     if (expected) assert.equal(still.document(), expected);
   }
   const copies = new Actor(`<svg>${RDF}</svg>`);
   for (const step of cases[0][1]) call(copies, step);
   assert.match(copies.document(), /<symbol id="clone\d+"><rdf:RDF xmlns:rdf="[^"]*"><cc:Work xmlns:cc=/);
+});
+
+// prettier-ignore
+test('a name takes the prefix that its text is loaded with, wherever an action puts it', () => {
+  const S = 'http://www.w3.org/2000/svg';
+  const DC = 'http://purl.org/dc/elements/1.1/';
+  const insertNS = (uri, name) => ['dispatch', { type: 'InsertNS', field0: uri, field1: name }];
+  const prefixed = (content, declares = '') => `<svg:svg xmlns:svg="${S}"${declares}>${content}</svg:svg>`;
+  const cases = [
+    // Where its namespace is the default one, a name is written without its prefix.
+    [`<svg xmlns="${S}"><g/></svg>`, [['select', 'g'], insertNS(S, 'p:a')]],
+    [`<svg xmlns="${S}"><path/></svg>`, [['select', 'path'], insertNS(S, 'dc:title')]],
+    [prefixed(`<svg:g xmlns="${S}"><ellipse class="b"/></svg:g>`), [['select', '.b'], ['insert', 'svg:rect']]],
+    [prefixed('<svg:defs/>', ` xmlns="${S}"`), [['select', 'defs'], ['wrap', 'svg:g']]],
+    [prefixed(`<svg:path class="q"/><svg:g xmlns="${S}"/>`), [['select', '.q'], 'stepIn']],
+    [prefixed(`<svg:g class="q"><svg:title/><svg:g xmlns="${S}"/></svg:g>`), [['select', '.q'], 'flatten', 'stepIn', ['select', '3']]],
+    [prefixed(`<svg:g xmlns="${S}" id="i1"/>`), [['select', '#i1'], 'group', 'copy', ['select', 'g *'], 'paste']],
+    // Moved on, it is written as it was loaded.
+    [prefixed(`<svg:g xmlns="${S}"/><svg:path/>`), [['select', ':root>*'], 'copy', 'paste', 'clone']],
+    [`<svg xmlns="${S}"><metadata><rdf:RDF xmlns:rdf="urn:rdf"><dc:title xmlns:dc="${DC}"/></rdf:RDF></metadata></svg>`,
+     [['select', 'metadata *'], 'copy', insertNS(DC, 'g'), 'paste', 'clone']],
+    // Where its prefix means another namespace, a name takes another prefix of its own, or one made
+    // up, and keeps it.
+    [`<svg xmlns="${S}" xmlns:p="urn:a" xmlns:q="urn:a"><rect id="a" p:k="1"/><g xmlns:p="urn:b"/></svg>`,
+     [['select', '#a'], 'stepIn', 'stepOut']],
+    [`<svg xmlns="${S}" xmlns:p="urn:a"><p:x id="a" p:k="1"/><g xmlns:p="urn:b"/></svg>`,
+     [['select', '#a'], 'stepIn', 'stepOut']],
+  ];
+  for (const [source, steps] of cases) expectTwins(source, steps);
 });
