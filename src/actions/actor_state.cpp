@@ -14,6 +14,7 @@
 #include "ast/serialise.hpp"
 #include "ast/tag_namespaces.hpp"
 #include "ast/tested_spellings.hpp"
+#include "parse/characters.hpp"
 #include "parse/integer_list.hpp"
 #include "parse/number_text.hpp"
 
@@ -72,10 +73,18 @@ std::string format_ids(const Ids& ids) {
   return text;
 }
 
+/// The last element child, where no text but white space follows it. The state is saved as the
+/// root's last child, so an element with a text after it is the document's own, whatever its name:
+/// `<st:state/>t` would otherwise be taken for the state once `forget` leaves it last.
 std::optional<Element> last_element_child(Element parent) {
-  Node* child = parent.node().last_child();
-  while (child && !child->element()) child = child->previous_sibling();
-  return child ? child->element() : std::nullopt;
+  for (Node* child = parent.node().last_child(); child; child = child->previous_sibling()) {
+    if (child->element()) return child->element();
+    if (child->is(ast::NodeKind::Text) &&
+        !std::ranges::all_of(child->text(), parse::is_xml_whitespace)) {
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
 }
 
 bool declares_vocabulary(const ast::Attr& attr) {

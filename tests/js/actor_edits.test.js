@@ -365,6 +365,10 @@ test('what is saved loads, and is saved again as it was', () => {
       '<svg xmlns:zuph="urn:mine"><zuph:note zuph:x="1"/></svg>'],
     ['<svg xmlns:zuph="urn:mine"><zuph:state/></svg>', [['select', '2'], 'reload', ['class', 'x'], 'forget'],
       '<svg xmlns:zuph="urn:mine"><zuph:state class="x"/></svg>'],
+    // A state of the document's own that a text follows stays one of its elements, also once
+    // `forget` leaves it the last.
+    ['<svg xmlns:st="urn:zuph:state"><st:state/>t<path/></svg>', [['select', 'path'], 'delete', 'forget'],
+      '<svg><st:state xmlns:st="urn:zuph:state"/>t</svg>'],
     // A state under a prefix of its own has all its names written under that one, and so does
     // one whose names take several.
     ['<svg xmlns:st="urn:zuph:state"><st:state><st:selection/></st:state></svg>', [['select', '15'], 'reload', ['select', 'svg:first-child']],

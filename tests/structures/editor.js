@@ -23,6 +23,12 @@ const SHRINK_TRIES = 600;
 /** Faults of one family and cause beyond these are shrunk with fewer tries. */
 const FULLY_SHRUNK = 3;
 const SHRINK_TRIES_AFTER = 60;
+/**
+ * Past this size a run stops after the step that reached it: copying, pasting and cloning a whole
+ * subtree again and again squares the document at each round, and the checks are no stronger for
+ * a document of hundreds of megabytes than for one of a hundred kilobytes.
+ */
+const MAX_TEXT = 100_000;
 
 /** The text of an editor, with the ids that `clone` draws at random numbered in order instead. */
 function textOf(text) {
@@ -194,6 +200,7 @@ function runTwins(source, steps, probing = false) {
         kept: keptState,
         twin: twinState,
       });
+    if (text.length > MAX_TEXT) break;
   }
   const probed = probing ? probe(kept, twin) : null;
   if (probed)
