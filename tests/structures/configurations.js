@@ -16,7 +16,6 @@ const DEFAULT = extend({ type: 'Default' });
 const VARIANTS = {
   removeDesc: { removeAny: { removeAny: true } },
   removeComments: { noPatterns: { preservePatterns: [] } },
-  cleanupIds: { force: { remove: true, minify: true, force: true } },
   minifyStyles: { force: { usage: { type: 'Force' } }, keep: { usage: { type: 'False' } } },
   inlineStyles: {
     everyMatch: { ...DEFAULT.inlineStyles, onlyMatchedOnce: false },
@@ -48,20 +47,29 @@ const OTHERS = {
   cleanupListOfValues: { '': { floatPrecision: 3, defaultPx: true, convertToPx: true } },
   removeXlink: { '': { includeLegacy: false }, legacy: { includeLegacy: true } },
   prefixIds: {
-    '': { delim: '-', prefix: { type: 'Prefix', field0: 'p' }, prefixIds: true, prefixClassNames: true },
+    '': {
+      delim: '-',
+      prefix: { type: 'Prefix', field0: 'p' },
+      prefixIds: true,
+      prefixClassNames: true,
+    },
   },
   addAttributesToSVGElement: { '': { attributes: { 'data-added': '1' } } },
 };
 
 /** Jobs that remove what they are told to, whose pictures are theirs: only their texts count. */
 const TOLD = {
+  // Works even where a sheet may test the ids that it removes or renames.
+  cleanupIds: { force: { remove: true, minify: true, force: true } },
   // Removes what some renderers still honour, as `xml:space`.
   removeDeprecatedAttrs: { removeAny: { removeAny: true } },
   removeStyleElement: { '': ON },
   addClassesToSVGElement: { '': { classNames: ['k'] } },
   removeAttributesBySelector: {
     red: { field0: [{ selector: '[fill=red]', attributes: ['fill'] }] },
-    written: { field0: [{ selector: '[fill="#FF0000"],[fill="rgb(255,0,0)"]', attributes: ['fill'] }] },
+    written: {
+      field0: [{ selector: '[fill="#FF0000"],[fill="rgb(255,0,0)"]', attributes: ['fill'] }],
+    },
     marks: {
       field0: [
         { selector: '[data-q]', attributes: ['data-q', 'class'] },
@@ -95,14 +103,20 @@ function configurationsOf(table, extra = {}) {
 const CONFIGURATIONS = [
   { name: 'Default', jobs: DEFAULT },
   { name: 'none', job: 'none', jobs: {} },
-  ...Object.entries(DEFAULT).map(([job, options]) => ({ name: job, job, jobs: { [job]: options } })),
+  ...Object.entries(DEFAULT).map(([job, options]) => ({
+    name: job,
+    job,
+    jobs: { [job]: options },
+  })),
   ...configurationsOf(VARIANTS),
   ...configurationsOf(OTHERS),
   ...configurationsOf(TOLD, { drawn: false }),
 ].map((configuration) => ({
   drawn: true,
   again: {},
-  unrelatedSheet: ['removeAttributesBySelector', 'removeAttrs', 'removeElementsByAttr'].includes(configuration.job),
+  unrelatedSheet: ['removeAttributesBySelector', 'removeAttrs', 'removeElementsByAttr'].includes(
+    configuration.job,
+  ),
   ...configuration,
 }));
 

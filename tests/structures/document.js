@@ -23,8 +23,12 @@ function element(name, attributes = {}, children = []) {
   const pairs = Array.isArray(attributes) ? attributes : Object.entries(attributes);
   return {
     name,
-    attributes: pairs.filter(([, value]) => value !== undefined).map(([key, value]) => [key, `${value}`]),
-    children: [children].flat().map((child) => (typeof child === 'string' ? { text: child } : child)),
+    attributes: pairs
+      .filter(([, value]) => value !== undefined)
+      .map(([key, value]) => [key, `${value}`]),
+    children: [children]
+      .flat()
+      .map((child) => (typeof child === 'string' ? { text: child } : child)),
   };
 }
 
@@ -77,9 +81,12 @@ function changed(document, change) {
   return result;
 }
 
+/** Whether an attribute declares a namespace, which the root keeps so that its document draws. */
+const isDeclaration = (name) => name === 'xmlns' || name.startsWith('xmlns:');
+
 /**
  * The documents one step smaller than `document`, the larger steps first: without an instruction,
- * a node, an element's wrapper, a rule or an attribute, with a shorter text, or with fewer rules in
+ * a node, an element's wrapper, a rule or an attribute (but the root's declarations), with a shorter text, or with fewer rules in
  * the imported sheet.
  */
 function* smaller(document) {
@@ -97,8 +104,9 @@ function* smaller(document) {
   for (const { node, path } of [{ node: document.root, path: [] }, ...nodes]) {
     for (const index of (node.rules ?? []).keys())
       yield changed(document, (each) => nodeAt(each, path).rules.splice(index, 1));
-    for (const index of (node.attributes ?? []).keys())
-      yield changed(document, (each) => nodeAt(each, path).attributes.splice(index, 1));
+    for (const [index, [name]] of (node.attributes ?? []).entries())
+      if (path.length > 0 || !isDeclaration(name))
+        yield changed(document, (each) => nodeAt(each, path).attributes.splice(index, 1));
     if (node.text?.length > 1)
       yield changed(document, (each) => void (nodeAt(each, path).text = node.text.trim() || ' '));
   }

@@ -19,7 +19,11 @@ const SOURCES = {
   style: (context, document, rules) => insert(context, document.root, styleOf(context, rules), 0.7),
   media: ({ random }, document, rules) =>
     document.root.children.unshift(
-      e('style', { media: random.pick(['screen', 'print', 'all and (min-width:1px)', 'not all']) }, [{ rules }]),
+      e(
+        'style',
+        { media: random.pick(['screen', 'print', 'all and (min-width:1px)', 'not all']) },
+        [{ rules }],
+      ),
     ),
   several: (context, document, rules) => {
     const cut = context.random.below(rules.length + 1);
@@ -32,7 +36,11 @@ const SOURCES = {
   },
   import: ({ random }, document, rules) => {
     document.sheet = { href: HREF, rules };
-    const statement = random.pick([`@import url(${HREF});`, `@import "${HREF}";`, `@import url("${HREF}") screen;`]);
+    const statement = random.pick([
+      `@import url(${HREF});`,
+      `@import "${HREF}";`,
+      `@import url("${HREF}") screen;`,
+    ]);
     document.root.children.unshift(e('style', {}, [{ rules: [statement] }]));
   },
   instruction: (_, document, rules) => {
@@ -41,16 +49,29 @@ const SOURCES = {
   },
   xhtmlLink: (context, document, rules) => {
     document.sheet = { href: HREF, rules };
-    insert(context, document.root, e('link', { xmlns: NAMESPACES.xhtml, rel: 'stylesheet', href: HREF }), 0.7);
+    insert(
+      context,
+      document.root,
+      e('link', { xmlns: NAMESPACES.xhtml, rel: 'stylesheet', href: HREF }),
+      0.7,
+    );
   },
   xhtmlStyle: (context, document, rules) =>
     insert(context, document.root, e('style', { xmlns: NAMESPACES.xhtml }, [{ rules }]), 0.7),
   broken: (context, document, rules) => {
     const tail = context.random.pick(BROKEN_TAILS);
-    const holder = context.random.chance(0.7) ? styleOf(context, [...rules, tail]) : e('style', { xmlns: NAMESPACES.xhtml }, [{ rules: [...rules, tail] }]);
+    const holder = context.random.chance(0.7)
+      ? styleOf(context, [...rules, tail])
+      : e('style', { xmlns: NAMESPACES.xhtml }, [{ rules: [...rules, tail] }]);
     insert(context, document.root, holder, 0.6);
   },
 };
+
+/**
+ * The sources whose sheet zuph does not see. It takes such a sheet to select by name, id, class or
+ * ancestry alone, as the sheets that real documents import do, and their rules keep to that.
+ */
+const IMPORTS = ['import', 'instruction', 'xhtmlLink'];
 
 /** Puts `node` among the children of `parent`: first with probability `front`, else anywhere. */
 function insert({ random }, parent, node, front = 0) {
@@ -102,20 +123,33 @@ function compose(random, spec) {
     items.splice(at, 0, wrappers[random.pick(wrapperPool)](context, taken));
   }
   const root = e('svg', { width: 100, height: 100, viewBox: '0 0 100 100' }, items);
-  if (random.chance(0.2)) root.attributes.push(['sodipodi:docname', 'a.svg'], ['inkscape:version', '1.3']);
-  const containers = () => [root, ...elementsOf(root).filter((node) => ['g', 'a', 'switch', 'defs'].includes(node.name))];
+  if (random.chance(0.2))
+    root.attributes.push(['sodipodi:docname', 'a.svg'], ['inkscape:version', '1.3']);
+  const containers = () => [
+    root,
+    ...elementsOf(root).filter((node) => ['g', 'a', 'switch', 'defs'].includes(node.name)),
+  ];
   for (const _ of random.some(pieceCount[0], pieceCount[1], () => 0)) {
     const piece = pieces[random.pick(pool)](context, 8);
     insert(context, random.pick(containers()), piece);
   }
   const document = { prolog: [], root, sheet: undefined };
-  const tileNames = new Set(items.flatMap((item) => [item, ...elementsOf(item)]).map(({ name }) => name).filter((name) => name in SHAPES_OR_TEXT));
-  const present = [...new Set(elementsOf(root).map(({ name }) => localName(name)))].filter((name) => !(name in SHAPES_OR_TEXT));
+  const tileNames = new Set(
+    items
+      .flatMap((item) => [item, ...elementsOf(item)])
+      .map(({ name }) => name)
+      .filter((name) => name in SHAPES_OR_TEXT),
+  );
+  const present = [...new Set(elementsOf(root).map(({ name }) => localName(name)))].filter(
+    (name) => !(name in SHAPES_OR_TEXT),
+  );
   finish(context, document);
   if (random.chance(sheetChance)) {
     const subjects = [...tileNames, '*', '.t', '.k', '.p'];
-    const rules = rulesOf(random, { kinds, present, subjects, declarations });
-    SOURCES[random.pick(sources)](context, document, rules);
+    const source = random.pick(sources);
+    const kindsHere = IMPORTS.includes(source) ? ['named', 'ancestry'] : kinds;
+    const rules = rulesOf(random, { kinds: kindsHere, present, subjects, declarations });
+    SOURCES[source](context, document, rules);
   }
   if (random.chance(0.3)) spaceOut(random, root);
   layOut(random, root, layout(random));
@@ -126,9 +160,15 @@ const SHAPES_OR_TEXT = { rect: 1, circle: 1, ellipse: 1, path: 1, polygon: 1, te
 
 /** White space between the children of the root and of its groups. */
 function spaceOut(random, node) {
-  if (!('attributes' in node) || ['text', 'style', 'script', 'title', 'desc'].includes(localName(node.name))) return;
+  if (
+    !('attributes' in node) ||
+    ['text', 'style', 'script', 'title', 'desc'].includes(localName(node.name))
+  )
+    return;
   const children = node.children;
-  node.children = children.flatMap((child) => (random.chance(0.6) ? [{ text: random.pick(['\n  ', ' ', '\n\t']) }, child] : [child]));
+  node.children = children.flatMap((child) =>
+    random.chance(0.6) ? [{ text: random.pick(['\n  ', ' ', '\n\t']) }, child] : [child],
+  );
   children.forEach((child) => spaceOut(random, child));
 }
 
@@ -148,7 +188,10 @@ const PREFIXED = [
 
 function sprinkle(random, root) {
   for (const node of elementsOf(root))
-    if (['g', 'rect', 'circle', 'path', 'ellipse', 'polygon', 'a'].includes(node.name) && random.chance(0.5)) {
+    if (
+      ['g', 'rect', 'circle', 'path', 'ellipse', 'polygon', 'a'].includes(node.name) &&
+      random.chance(0.5)
+    ) {
       const [name, value] = random.pick(PREFIXED);
       if (!node.attributes.some(([key]) => key === name)) node.attributes.push([name, value]);
     }
@@ -159,10 +202,15 @@ function sharedPrefixed(context, index) {
   const [name, value] = context.random.pick(PREFIXED);
   const { random } = context;
   const fill = random.chance(0.5) ? { fill: '#3a3' } : {};
-  const bare = random.chance(0.5);
-  const children = [tile(context, index, { kind: 'circle' }), tile(context, index + 1, { kind: 'rect' })];
+  // The children's fills: none, one that they share, which a job may hoist, or their own.
+  const fills = random.pick([undefined, COLOURS[index % COLOURS.length], 'own']);
+  const children = [
+    tile(context, index, { kind: 'circle' }),
+    tile(context, index + 1, { kind: 'rect' }),
+  ];
   for (const child of children) {
-    if (bare) child.attributes = child.attributes.filter(([key]) => key !== 'fill');
+    if (fills !== 'own') child.attributes = child.attributes.filter(([key]) => key !== 'fill');
+    if (fills !== 'own' && fills !== undefined) child.attributes.push(['fill', fills]);
     if (random.chance(0.7)) child.attributes.push([name, value]);
   }
   return e('g', random.chance(0.6) ? { [name]: value, ...fill } : fill, children);
@@ -173,16 +221,24 @@ const READERS = {
   inherit: (context, index) => {
     const { random } = context;
     const inheritedOne = random.chance(0.6);
-    const [property, value] = inheritedOne ? ['fill', COLOURS[(index + 4) % COLOURS.length]] : ['opacity', '.4'];
+    const [property, value] = inheritedOne
+      ? ['fill', COLOURS[(index + 4) % COLOURS.length]]
+      : ['opacity', '.4'];
     const inner = tile(context, index);
     inner.attributes = inner.attributes.filter(([key]) => key !== property || inheritedOne);
-    inner.attributes.push(random.chance(0.5) ? [property, 'inherit'] : ['style', `${property}:inherit`]);
+    inner.attributes.push(
+      random.chance(0.5) ? [property, 'inherit'] : ['style', `${property}:inherit`],
+    );
     inner.attributes = dedupe(inner.attributes);
     let node = inner;
     const depth = 1 + random.below(3);
     for (let level = 0; level < depth; level++) {
       const top = level === depth - 1;
-      const attributes = top ? { [property]: value } : random.chance(0.5) ? { [property]: 'inherit' } : {};
+      const attributes = top
+        ? { [property]: value }
+        : random.chance(0.5)
+          ? { [property]: 'inherit' }
+          : {};
       node = e('g', attributes, [node]);
     }
     return node;
@@ -194,11 +250,17 @@ const READERS = {
   },
   gradient: (context, index) => {
     const id = context.id('g');
-    const stops = [e('stop', { offset: 0, 'stop-color': COLOURS[index % COLOURS.length] }), e('stop', { offset: 1, 'stop-color': '#111' })];
+    const stops = [
+      e('stop', { offset: 0, 'stop-color': COLOURS[index % COLOURS.length] }),
+      e('stop', { offset: 1, 'stop-color': '#111' }),
+    ];
     const chained = context.random.chance(0.4);
     const gradient = e('linearGradient', { id: chained ? `${id}b` : id }, stops);
     const holders = [gradient];
-    if (chained) holders.push(e('linearGradient', { id, [context.random.pick(['href', 'xlink:href'])]: `#${id}b` }));
+    if (chained)
+      holders.push(
+        e('linearGradient', { id, [context.random.pick(['href', 'xlink:href'])]: `#${id}b` }),
+      );
     return e('g', {}, [e('defs', {}, holders), tile(context, index, { fill: `url(#${id})` })]);
   },
   use: (context, index) => {
@@ -212,10 +274,16 @@ const READERS = {
   clip: (context, index) => {
     const id = context.id('c');
     const { x, y } = place(index);
-    return e('g', {}, [
-      e('clipPath', { id }, [e('circle', { cx: x + SIZE / 2, cy: y + SIZE / 2, r: 9 })]),
-      tile(context, index, { kind: 'rect', fill: '#36c' }),
-    ].map((node, at) => (at === 1 ? ((node.attributes.push(['clip-path', `url(#${id})`]), node)) : node)));
+    return e(
+      'g',
+      {},
+      [
+        e('clipPath', { id }, [e('circle', { cx: x + SIZE / 2, cy: y + SIZE / 2, r: 9 })]),
+        tile(context, index, { kind: 'rect', fill: '#36c' }),
+      ].map((node, at) =>
+        at === 1 ? (node.attributes.push(['clip-path', `url(#${id})`]), node) : node,
+      ),
+    );
   },
   animated: (context, index) => {
     const shape = tile(context, index);
@@ -237,14 +305,22 @@ function dedupe(attributes) {
 }
 
 /** Texts whose white space shows: spaces inside, around tspans, newlines and tabs. */
-const TEXTS = ['  Ag  Wy ', '\n Ag\tWy\n', 'A  g', ' ', [e('tspan', {}, 'A'), '  ', e('tspan', {}, 'g')], [' ', e('tspan', { fill: '#e00' }, ' Wy '), ' ']];
+const TEXTS = [
+  '  Ag  Wy ',
+  '\n Ag\tWy\n',
+  'A  g',
+  ' ',
+  [e('tspan', {}, 'A'), '  ', e('tspan', {}, 'g')],
+  [' ', e('tspan', { fill: '#e00' }, ' Wy '), ' '],
+];
 
 function textReader(context, index) {
   const content = structuredClone(context.random.pick(TEXTS));
   const text = textTile(context, index * 3, content);
   text.attributes.push(['font-family', 'DejaVu Sans']);
   const space = context.random.pick([undefined, 'xml:space', 'style', 'class']);
-  if (space === 'xml:space') text.attributes.push(['xml:space', context.random.pick(['preserve', 'default'])]);
+  if (space === 'xml:space')
+    text.attributes.push(['xml:space', context.random.pick(['preserve', 'default'])]);
   if (space === 'style') text.attributes.push(['style', 'white-space:pre']);
   if (space === 'class') text.attributes.push(['class', 'p']);
   return context.random.chance(0.3) ? e('g', { 'xml:space': 'preserve' }, [text]) : text;
@@ -266,20 +342,27 @@ const families = {
   namespaces: {
     pieceCount: [1, 5],
     sources: ALL_SOURCES,
-    layout: (random) => ({ kind: random.pick(NAMESPACE_LAYOUTS), declareInside: random.chance(0.4) }),
+    layout: (random) => ({
+      kind: random.pick(NAMESPACE_LAYOUTS),
+      declareInside: random.chance(0.4),
+    }),
   },
   prefixedAttributes: {
     sources: ['style', 'style', 'xhtmlStyle', 'import'],
     kinds: ['attributes', 'siblings', 'ancestry'],
     sheetChance: 0.5,
-    layout: (random) => ({ kind: random.pick(['plain', 'prefixed', 'rebound']), extraSvgPrefix: true }),
+    layout: (random) => ({
+      kind: random.pick(['plain', 'prefixed', 'rebound']),
+      extraSvgPrefix: true,
+    }),
     finish: (context, document) => {
       if (context.random.chance(0.5)) document.root.children.push(sharedPrefixed(context, 6));
       sprinkle(context.random, document.root);
     },
   },
   references: {
-    makeTile: (context, index) => READERS[context.random.pick(Object.keys(READERS))](context, index),
+    makeTile: (context, index) =>
+      READERS[context.random.pick(Object.keys(READERS))](context, index),
     tiles: [2, 6],
     sources: ALL_SOURCES,
     sheetChance: 0.5,
@@ -292,7 +375,12 @@ const families = {
     wrapperPool: ['group', 'link'],
     sources: ALL_SOURCES,
     kinds: ['siblings', 'ancestry', 'attributes'],
-    declarations: [() => 'white-space:pre', () => 'white-space:normal', () => 'white-space:pre-line', (random) => `fill:${random.pick(['#e00', '#111'])}`],
+    declarations: [
+      () => 'white-space:pre',
+      () => 'white-space:normal',
+      () => 'white-space:pre-line',
+      (random) => `fill:${random.pick(['#e00', '#111'])}`,
+    ],
     sheetChance: 0.8,
   },
 };

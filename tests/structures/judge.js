@@ -9,7 +9,7 @@
 // is shrunk to a small document and listed by job and cause.
 //
 //   --seed N        the seed of the run (1)
-//   --count N       how many documents, shared round the families that --only leaves (700)
+//   --count N       how many documents, shared round the families that --only leaves (2000)
 //   --only PATTERN  the families whose name matches this regular expression
 //   --pages N       how many pages draw at once
 //   --out FOLDER    where the lists of faults go (build/structures)
@@ -30,7 +30,7 @@ const BATCH = 10;
 const { values: options } = parseArgs({
   options: {
     seed: { type: 'string', default: '1' },
-    count: { type: 'string', default: '700' },
+    count: { type: 'string', default: '2000' },
     only: { type: 'string' },
     pages: {
       type: 'string',
@@ -46,15 +46,23 @@ ensureDebianPackages('render');
 ensureNpmPackages('pixelmatch', 'playwright-core', '@resvg/resvg-js', 'pngjs');
 if (!process.env.ZUPH_ADDON) build('release', { targets: ['zuph_addon'] });
 
-const { KnownDifferences } = require('../../scripts/render/known');
+const { KnownDifferences, RENDERERS } = require('../../scripts/render/known');
 const { launchBrowser } = require('../../scripts/render/painter');
 const { RendererPool } = require('../values/renderer_pool');
 const { CONFIGURATIONS } = require('./configurations');
 const { families, documentOf } = require('./families');
 const { Worker } = require('./worker');
+const { textOf } = require('./document');
 
-/** For a family, the `job` whose fault in a `renderer` is the renderer's own, and the `cause`. */
-const known = new KnownDifferences(require('./known-differences.json'));
+/**
+ * Markup that a renderer reads otherwise than Chromium, each with the `job` whose fault in that
+ * `renderer` is the renderer's own, and the `cause`: an entry stands for the documents that hold
+ * its markup.
+ */
+const KNOWN = require('./known-differences.json');
+const known = new KnownDifferences(KNOWN);
+known.listedFor = (text, renderer, job) =>
+  Object.keys(KNOWN).some((markup) => text.includes(markup) && known.listed(markup, renderer, job));
 
 const EDITOR = path.join(__dirname, 'editor.js');
 
@@ -84,11 +92,21 @@ async function judgePairs(worker, pairs) {
 
 const show = (text) => JSON.stringify(text);
 
-const HEADER = 'family\tdocument\tconfiguration\tjob\trenderer\tcause\tdetail\tinput\toutput\tsheet';
+const HEADER =
+  'family\tdocument\tconfiguration\tjob\trenderer\tcause\tdetail\tinput\toutput\tsheet';
 
 function lineOf(family, id, fault) {
-  return [family, id, fault.configuration?.name ?? fault.job, fault.job, fault.renderer ?? '-', fault.cause]
-    .concat([fault.detail, fault.input, fault.output, fault.sheet?.text].map((text) => show(text ?? '')))
+  return [
+    family,
+    id,
+    fault.configuration?.name ?? fault.job,
+    fault.job,
+    fault.renderer ?? '-',
+    fault.cause,
+  ]
+    .concat(
+      [fault.detail, fault.input, fault.output, fault.sheet?.text].map((text) => show(text ?? '')),
+    )
     .join('\t');
 }
 
@@ -108,10 +126,16 @@ async function main() {
   ).values();
   const browser = await launchBrowser();
   const pool = new RendererPool({ children: Math.ceil(Number(options.pages) / 2) });
-  const workers = Array.from({ length: Number(options.pages) }, () => new Worker(browser, pool.renderers, known));
+  const workers = Array.from(
+    { length: Number(options.pages) },
+    () => new Worker(browser, pool.renderers, known),
+  );
+  const jobNames = CONFIGURATIONS.map(({ name }) => name).concat(
+    Object.keys(CONFIGURATIONS[0].jobs),
+  );
   for (const test of all)
-    for (const renderer of ['Chromium', 'resvg', 'librsvg'])
-      known.judged(test.family, renderer, CONFIGURATIONS.map(({ name }) => name).concat(Object.keys(CONFIGURATIONS[0].jobs)));
+    for (const markup of Object.keys(KNOWN).filter((each) => textOf(test.document).includes(each)))
+      for (const renderer of RENDERERS) known.judged(markup, renderer, jobNames);
 
   await Promise.all(
     workers.map(async (worker) => {
@@ -120,7 +144,11 @@ async function main() {
   );
 
   const editing = fs.existsSync(EDITOR)
-    ? require(EDITOR).judgeEditing({ seed: Number(options.seed), count: Number(options.count), only })
+    ? await require(EDITOR).judgeEditing({
+        seed: Number(options.seed),
+        count: Number(options.count),
+        only,
+      })
     : { runs: 0, families: {}, faults: [], pairs: [] };
   const pairFaults = await judgePairs(workers[0], editing.pairs);
   for (const worker of workers) worker.close();
@@ -128,12 +156,23 @@ async function main() {
   pool.close();
 
   const faults = all.flatMap((test) => test.faults.map((fault) => ({ test, fault })));
-  const editorFaults = [...editing.faults.map((fault) => ({ ...fault, job: `editor:${fault.family}`, input: fault.document })), ...pairFaults];
+  const editorFaults = [
+    ...editing.faults.map((fault) => ({
+      ...fault,
+      job: `editor:${fault.family}`,
+      input: fault.document,
+    })),
+    ...pairFaults,
+  ];
   const lines = [
     ...faults.map(({ test, fault }) => lineOf(test.family, test.id, fault)),
-    ...editorFaults.map((fault) => lineOf(`editor:${fault.family}`, show(fault.steps ?? ''), fault)),
+    ...editorFaults.map((fault) =>
+      lineOf(`editor:${fault.family}`, show(fault.steps ?? ''), fault),
+    ),
   ];
-  const listed = all.flatMap((test) => test.listed.map((fault) => lineOf(test.family, test.id, fault)));
+  const listed = all.flatMap((test) =>
+    test.listed.map((fault) => lineOf(test.family, test.id, fault)),
+  );
   fs.mkdirSync(options.out, { recursive: true });
   fs.writeFileSync(path.join(options.out, 'faults.tsv'), [HEADER, ...lines, ''].join('\n'));
   fs.writeFileSync(path.join(options.out, 'listed.tsv'), [HEADER, ...listed, ''].join('\n'));
@@ -144,20 +183,41 @@ async function main() {
         `${fault.sheet ? ` with ${fault.sheet.href}: ${fault.sheet.text}` : ''}`,
     );
   for (const fault of editorFaults)
-    console.log(`fault editor:${fault.family} ${fault.job} ${fault.renderer ?? '-'} ${fault.cause} ${show(fault.steps ?? '')}`);
+    console.log(
+      `fault editor:${fault.family} ${fault.job} ${fault.renderer ?? '-'} ${fault.cause} ${show(fault.steps ?? '')}`,
+    );
   const stale = only ? [] : known.stale();
   for (const line of stale) console.log(`stale known difference: ${line}`);
 
   const judged = all.filter((test) => test.outputs);
   const runs = judged.reduce((sum, test) => sum + test.runs, 0);
   const seconds = ((Date.now() - started) / 1000).toFixed(0);
+  const shrinking = (workers.reduce((sum, worker) => sum + worker.shrinking, 0) / 1000).toFixed(0);
   if (lines.length > 0) console.log(`The lists are in ${options.out}`);
-  console.log(`runs by family: ${tally(judged, ({ family }) => family, ({ runs: count }) => count)}`);
-  console.log(`documents by family: ${tally(all, ({ family }) => family)}; not read: ${all.length - judged.length}`);
-  if (editing.runs > 0) console.log(`editor runs by family: ${tally(Object.entries(editing.families), ([name]) => name, ([, count]) => count)}`);
-  console.log(`faults by job and cause: ${tally(faults.map(({ fault }) => fault).concat(editorFaults), (fault) => `${fault.job} (${fault.cause}${fault.renderer ? `, ${fault.renderer}` : ''})`)}`);
   console.log(
-    `${all.length} documents, ${runs + editing.runs} runs in ${seconds} s: ` +
+    `runs by family: ${tally(
+      judged,
+      ({ family }) => family,
+      ({ runs: count }) => count,
+    )}`,
+  );
+  console.log(
+    `documents by family: ${tally(all, ({ family }) => family)}; not read: ${all.length - judged.length}`,
+  );
+  if (editing.runs > 0)
+    console.log(
+      `editor runs by family: ${tally(
+        Object.entries(editing.families),
+        ([name]) => name,
+        ([, count]) => count,
+      )}`,
+    );
+  console.log(
+    `faults by job and cause: ${tally(faults.map(({ fault }) => fault).concat(editorFaults), (fault) => `${fault.job} (${fault.cause}${fault.renderer ? `, ${fault.renderer}` : ''})`)}`,
+  );
+  console.log(
+    `${all.length} documents, ${runs + editing.runs} runs in ${seconds} s ` +
+      `(${shrinking} s of the workers' shrinking): ` +
       `${lines.length} faults, ${listed.length} listed`,
   );
   if (lines.length > 0 || stale.length > 0) process.exitCode = 1;

@@ -9,7 +9,8 @@ const { NAMESPACES } = require('./document');
 const isElement = (node) => 'attributes' in node;
 const declares = (node, name) => node.attributes.some(([key]) => key === name);
 /** An element that binds its own default namespace: an XHTML one, or one in another namespace. */
-const ownNamespace = (node) => node.attributes.some(([key, value]) => key === 'xmlns' && value !== NAMESPACES.svg);
+const ownNamespace = (node) =>
+  node.attributes.some(([key, value]) => key === 'xmlns' && value !== NAMESPACES.svg);
 
 /** Gives every SVG element of the subtree `prefix` (none for ''), down to those that bind their own. */
 function spell(node, prefix) {
@@ -40,7 +41,8 @@ function prefixesOf(node, found = new Set()) {
 }
 
 /** The namespace that a prefix stands for: the SVG one for the prefixes that layouts give it. */
-const namespaceOf = (prefix) => NAMESPACES[prefix] ?? (prefix === 'l' ? NAMESPACES.xlink : NAMESPACES.svg);
+const namespaceOf = (prefix) =>
+  NAMESPACES[prefix] ?? (prefix === 'l' ? NAMESPACES.xlink : NAMESPACES.svg);
 
 /** Declares each prefix that an element uses on the element itself, where no ancestor does. */
 function declareWhereUsed(node, declared = new Set()) {
@@ -57,7 +59,9 @@ function declareWhereUsed(node, declared = new Set()) {
 
 /** Declares on the root each prefix that the tree uses. */
 function declareOnRoot(root) {
-  const own = new Set(root.attributes.filter(([key]) => key.startsWith('xmlns:')).map(([key]) => key.slice(6)));
+  const own = new Set(
+    root.attributes.filter(([key]) => key.startsWith('xmlns:')).map(([key]) => key.slice(6)),
+  );
   for (const prefix of [...prefixesOf(root)].sort())
     if (!own.has(prefix)) root.attributes.unshift([`xmlns:${prefix}`, namespaceOf(prefix)]);
 }
@@ -65,7 +69,10 @@ function declareOnRoot(root) {
 /** Renames `xlink:` attributes as `l:`, another prefix for the same namespace. */
 function renameXlink(node) {
   if (!isElement(node)) return;
-  node.attributes = node.attributes.map(([key, value]) => [key.startsWith('xlink:') ? `l:${key.slice(6)}` : key, value]);
+  node.attributes = node.attributes.map(([key, value]) => [
+    key.startsWith('xlink:') ? `l:${key.slice(6)}` : key,
+    value,
+  ]);
   for (const child of node.children) renameXlink(child);
 }
 
@@ -90,7 +97,9 @@ const LAYOUTS = {
     }
   },
   innerPrefix: (random, root) => {
-    for (const node of containers(root).filter(() => random.chance(0.4)).slice(0, 1)) {
+    for (const node of containers(root)
+      .filter(() => random.chance(0.4))
+      .slice(0, 1)) {
       node.attributes.unshift(['xmlns:s', NAMESPACES.svg]);
       const rename = (each) => {
         if (!isElement(each) || ownNamespace(each) || each.name.includes(':')) return;
@@ -108,7 +117,11 @@ const LAYOUTS = {
  * default or as `svg:` (which `extraSvgPrefix` declares beside the default), and the other
  * prefixes are declared on the root or, with `declareInside`, where they are used.
  */
-function layOut(random, root, { kind = 'plain', declareInside = false, extraSvgPrefix = false } = {}) {
+function layOut(
+  random,
+  root,
+  { kind = 'plain', declareInside = false, extraSvgPrefix = false } = {},
+) {
   LAYOUTS[kind](random, root);
   if (root.name.startsWith('svg:')) root.attributes.unshift(['xmlns:svg', NAMESPACES.svg]);
   else {

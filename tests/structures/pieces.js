@@ -30,7 +30,8 @@ const SHAPES = {
 /** A shape that shows, at the `index`th place, with marks that selectors may test. */
 function tile(context, index, { kind, fill } = {}) {
   const { random } = context;
-  const name = kind ?? random.pick(['rect', 'rect', 'rect', 'circle', 'path', 'ellipse', 'polygon']);
+  const name =
+    kind ?? random.pick(['rect', 'rect', 'rect', 'circle', 'path', 'ellipse', 'polygon']);
   const attributes = {
     ...(random.chance(0.25) ? { id: context.id('t') } : {}),
     ...(random.chance(0.3) ? { class: random.pick(['t', 'k', 't k', 'gone']) } : {}),
@@ -44,7 +45,11 @@ function tile(context, index, { kind, fill } = {}) {
 /** A text that shows, large, at the `index`th place. */
 function textTile(context, index, content) {
   const { x, y } = place(index);
-  return e('text', { x, y: y + 22, 'font-size': 20, fill: COLOURS[index % COLOURS.length] }, content);
+  return e(
+    'text',
+    { x, y: y + 22, 'font-size': 20, fill: COLOURS[index % COLOURS.length] },
+    content,
+  );
 }
 
 const SCRIPT_TEXT = ['go()', 'var a = 1 < 2;', ''];
@@ -54,11 +59,18 @@ const BOILERPLATE = ['Created with Sketch.', 'Created with Inkscape', 'A drawing
 const pieces = {
   emptyDefs: ({ random }) => e('defs', {}, random.pick(['', ' ', '\n  '])),
   uselessDefs: () => e('defs', {}, [e('path', { d: 'M0 0h9v9z', fill: '#e00' })]),
-  defsWithStyle: (context) => e('defs', {}, [styleOf(context, [`${context.random.pick(['rect', 'circle', '.t'])}{stroke:#111;stroke-width:3px}`])]),
+  defsWithStyle: (context) =>
+    e('defs', {}, [
+      styleOf(context, [
+        `${context.random.pick(['rect', 'circle', '.t'])}{stroke:#111;stroke-width:3px}`,
+      ]),
+    ]),
   defsWithScript: () => e('defs', {}, [e('script', {}, 'go()')]),
   defsWithGradient: (context) => {
     const id = context.id('g');
-    return e('defs', {}, [e('linearGradient', { id }, [e('stop', { offset: 0, 'stop-color': '#e00' })])]);
+    return e('defs', {}, [
+      e('linearGradient', { id }, [e('stop', { offset: 0, 'stop-color': '#e00' })]),
+    ]);
   },
   title: ({ random }) => e('title', {}, random.pick(['Icon', '', ' '])),
   desc: ({ random }) => e('desc', {}, random.pick(BOILERPLATE)),
@@ -73,9 +85,15 @@ const pieces = {
   script: ({ random }) =>
     random.chance(0.3)
       ? e('script', { href: 'x.js' })
-      : e('script', random.chance(0.3) ? { type: 'text/javascript' } : {}, random.pick(SCRIPT_TEXT)),
-  emptyGroup: ({ random }) => e('g', random.chance(0.3) ? { id: 'gone' } : {}, random.pick(['', ' ', '\n'])),
-  emptyText: ({ random }) => e('text', random.chance(0.5) ? { x: 5, y: 50 } : {}, random.pick(['', ' ', '\n  '])),
+      : e(
+          'script',
+          random.chance(0.3) ? { type: 'text/javascript' } : {},
+          random.pick(SCRIPT_TEXT),
+        ),
+  emptyGroup: ({ random }) =>
+    e('g', random.chance(0.3) ? { id: 'gone' } : {}, random.pick(['', ' ', '\n'])),
+  emptyText: ({ random }) =>
+    e('text', random.chance(0.5) ? { x: 5, y: 50 } : {}, random.pick(['', ' ', '\n  '])),
   comment: ({ random }) => ({ markup: random.pick(['<!-- a note -->', '<!--! kept -->']) }),
   namedview: () =>
     e('sodipodi:namedview', { id: 'base', pagecolor: '#ffffff', 'inkscape:zoom': '1' }),
@@ -95,9 +113,28 @@ const pieces = {
 /** What holds tiles: each maker gives an element around `children`. */
 const wrappers = {
   group: ({ random }, children) =>
-    e('g', random.pick([{}, { fill: '#e00' }, { opacity: '1' }, { class: 'k' }, { 'inkscape:label': 'Layer', 'inkscape:groupmode': 'layer' }]), children),
+    e(
+      'g',
+      random.pick([
+        {},
+        { fill: '#e00' },
+        { opacity: '1' },
+        { class: 'k' },
+        { 'inkscape:label': 'Layer', 'inkscape:groupmode': 'layer' },
+      ]),
+      children,
+    ),
   link: ({ random }, children) =>
-    e('a', random.pick([{ href: '#x' }, { href: 'javascript:go()' }, { 'xlink:href': 'javascript:go()' }, {}]), children),
+    e(
+      'a',
+      random.pick([
+        { href: '#x' },
+        { href: 'javascript:go()' },
+        { 'xlink:href': 'javascript:go()' },
+        {},
+      ]),
+      children,
+    ),
   hiddenGroup: (_, children) => e('g', { display: 'none' }, children),
   switch: (_, children) => e('switch', {}, children),
   title: (_, children) => e('title', {}, children),

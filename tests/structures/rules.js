@@ -30,6 +30,7 @@ const FORMS = {
   has: ['S:has(+P)', 'S:has(~P)', 'svg:has(>P) S', ':has(>P)>S', 'S:has(+*)', 'P:has(*)+S'],
   not: ['S:not(P+*)', ':not(P)+S', 'S:not(:first-child)', 'S:not(:last-child)', 'S:not(P~*)'],
   ancestry: ['P S', 'P>S', 'svg>S', 'g S', 'a>S', 'svg>g>S', 'switch S'],
+  named: ['S', '.t', '.k S', '#t1', '#t2,#gone', 'P', '.t.k'],
   attributes: [
     '[A]',
     'S[A]',

@@ -35,14 +35,21 @@ const CAUSES = {
  * A sheet that tests the attributes that the jobs told what to remove look at, for values that no
  * piece has: it matches nothing, and so changes nothing that they are to do.
  */
-const UNRELATED_RULE = ['fill', 'data-q', 'class', 'id', 'stroke'].map((name) => `[${name}="none-such"]`).join() + '{}';
+const UNRELATED_RULE =
+  ['fill', 'data-q', 'class', 'id', 'stroke'].map((name) => `[${name}="none-such"]`).join() + '{}';
 
-/** The document with a `<style>` of UNRELATED_RULE first in its root, in the root's namespace. */
+/**
+ * The document with a `<style>` of UNRELATED_RULE first in its root, in the root's namespace, and
+ * what finds that element in an output, which writes the rule as it likes.
+ */
 function withUnrelatedSheet(document) {
   const result = structuredClone(document);
   const prefix = result.root.name.includes(':') ? `${result.root.name.split(':')[0]}:` : '';
   result.root.children.unshift(element(`${prefix}style`, {}, [{ rules: [UNRELATED_RULE] }]));
-  return { document: result, written: `<${prefix}style>${UNRELATED_RULE}</${prefix}style>` };
+  return {
+    document: result,
+    written: new RegExp(`<${prefix}style>[^<]*none-such[^<]*</${prefix}style>`),
+  };
 }
 
 /** Chromium, in a page of its own, with the questions of the renderers of the pool. */
@@ -64,7 +71,8 @@ class Chromium {
   async pictureOf(svg) {
     if (!this.#pictures.has(svg)) {
       // Both slots, as `pictures` compares them.
-      const drawn = (await this.#painter.draw('before', svg)) && (await this.#painter.draw('after', svg));
+      const drawn =
+        (await this.#painter.draw('before', svg)) && (await this.#painter.draw('after', svg));
       const png = drawn && (await this.#painter.pictures()).before.toString('base64');
       this.#pictures.set(
         svg,
@@ -102,7 +110,9 @@ class Worker {
   async judge(batch) {
     for (const test of batch) await this.#optimiseAll(test);
     const judged = batch.filter((test) => test.outputs);
-    const shares = await Promise.all(this.#renderers.map((renderer) => this.#compare(renderer, judged)));
+    const shares = await Promise.all(
+      this.#renderers.map((renderer) => this.#compare(renderer, judged)),
+    );
     for (const [index, test] of judged.entries())
       for (const [at, renderer] of this.#renderers.entries())
         await this.#judgePictures(test, renderer, shares[at][index]);
@@ -153,7 +163,7 @@ class Worker {
       await this.#optimiser.optimise(textOf(document), jobs),
       await this.#optimiser.optimise(textOf(other), jobs),
     ];
-    if (plain === undefined || sheeted === undefined || !sheeted.includes(written)) return false;
+    if (plain === undefined || sheeted === undefined || !written.test(sheeted)) return false;
     const [a, b] = [
       await this.#optimiser.optimise(plain, {}),
       await this.#optimiser.optimise(sheeted.replace(written, ''), {}),
@@ -163,23 +173,37 @@ class Worker {
 
   /** Each distinct output text that is to draw as the input does. */
   static drawnOutputs(test) {
-    return [...new Set(test.outputs.filter(({ configuration, output }) => configuration.drawn && output !== undefined).map(({ output }) => output))];
+    return [
+      ...new Set(
+        test.outputs
+          .filter(({ configuration, output }) => configuration.drawn && output !== undefined)
+          .map(({ output }) => output),
+      ),
+    ];
   }
 
   /** A renderer's answers for each test: resvg and librsvg draw only outputs unlike the input. */
   async #compare(renderer, tests) {
     const sheetOf = (test) => importedSheet(test.document);
     const lists = tests.map((test) => {
-      const outputs = Worker.drawnOutputs(test).filter((output) => renderer === this.#chromium || output !== test.input);
+      const outputs = Worker.drawnOutputs(test).filter(
+        (output) => renderer === this.#chromium || output !== test.input,
+      );
       return [test.input, ...outputs].map((text) => withSheetInPlace(text, sheetOf(test)));
     });
     const asked = lists.filter((list) => list.length > 1);
     const answers = asked.length > 0 ? await renderer.compareEach(asked) : [];
     const byList = new Map(asked.map((list, index) => [list, answers[index]]));
     return lists.map((list, index) => {
-      const outputs = Worker.drawnOutputs(tests[index]).filter((output) => renderer === this.#chromium || output !== tests[index].input);
+      const outputs = Worker.drawnOutputs(tests[index]).filter(
+        (output) => renderer === this.#chromium || output !== tests[index].input,
+      );
       const shares = byList.get(list);
-      return shares === undefined ? new Map() : shares === null ? null : new Map(outputs.map((output, at) => [output, shares[at]]));
+      return shares === undefined
+        ? new Map()
+        : shares === null
+          ? null
+          : new Map(outputs.map((output, at) => [output, shares[at]]));
     });
   }
 
@@ -191,8 +215,14 @@ class Worker {
     const input = withSheetInPlace(test.input, importedSheet(test.document));
     for (const [output, share] of broken)
       if (renderer === this.#chromium || (await this.#agrees(renderer, input, share)))
-        for (const { configuration } of test.outputs.filter((each) => each.output === output && each.configuration.drawn))
-        this.#note(test, configuration, { kind: 'picture', renderer: renderer.name, detail: breakage(share, renderer.threshold) });
+        for (const { configuration } of test.outputs.filter(
+          (each) => each.output === output && each.configuration.drawn,
+        ))
+          this.#note(test, configuration, {
+            kind: 'picture',
+            renderer: renderer.name,
+            detail: breakage(share, renderer.threshold),
+          });
   }
 
   /**
@@ -221,12 +251,22 @@ class Worker {
     const writers = test.faults.filter(({ configuration }) => configuration.name === 'none');
     const same = (a, b) => a.kind === b.kind && a.renderer === b.renderer;
     return test.faults.filter(
-      (fault) => fault.configuration.name === 'none' || !writers.some((writer) => same(writer, fault)),
+      (fault) =>
+        fault.configuration.name === 'none' || !writers.some((writer) => same(writer, fault)),
     );
   }
 
+  /** The milliseconds that shrinking took, in all. */
+  shrinking = 0;
+
   /** Finds the job of each fault, shrinks its document, and moves those that are known to `listed`. */
   async #settle(test) {
+    const started = Date.now();
+    await this.#settleEach(test);
+    this.shrinking += Date.now() - started;
+  }
+
+  async #settleEach(test) {
     const faults = Worker.#own(test);
     test.faults = [];
     for (const fault of faults) {
@@ -234,16 +274,21 @@ class Worker {
       let jobs = configuration.jobs;
       fault.job = configuration.name;
       if (configuration.name === 'Default') {
-        const { job, before } = await firstBreakingJob(DEFAULT, (prefix) => this.#shows(fault, test.document, prefix));
+        const { job, before } = await firstBreakingJob(DEFAULT, (prefix) =>
+          this.#shows(fault, test.document, prefix),
+        );
         fault.job = job;
         if (before) jobs = { ...before, [job]: DEFAULT[job] };
       }
-      if (fault.renderer && this.#known.listed(test.family, fault.renderer, fault.job)) {
+      if (fault.renderer && this.#known.listedFor(test.input, fault.renderer, fault.job)) {
         test.listed.push(fault);
         continue;
       }
       const deadline = Date.now() + SHRINKING.seconds * 1000;
-      fault.shrunk = await shrink(test.document, (document) => this.#shows(fault, document, jobs), { budget: SHRINKING.budget, deadline });
+      fault.shrunk = await shrink(test.document, (document) => this.#shows(fault, document, jobs), {
+        budget: SHRINKING.budget,
+        deadline,
+      });
       fault.input = textOf(fault.shrunk);
       fault.output = (await this.#optimiser.optimise(fault.input, jobs)).output ?? '';
       fault.sheet = importedSheet(fault.shrunk);
@@ -259,13 +304,19 @@ class Worker {
     if (fault.kind === 'fails') return error !== undefined;
     if (error !== undefined) return false;
     if (fault.kind === 'unrelated') return this.#unlike(document, jobs);
-    if (fault.kind !== 'picture') return (await this.#readBack(output, fault.configuration.again)) === fault.kind;
+    if (fault.kind !== 'picture')
+      return (await this.#readBack(output, fault.configuration.again)) === fault.kind;
     if (output === input) return false;
     const renderer = this.#renderers.find(({ name }) => name === fault.renderer);
     const sheet = importedSheet(document);
-    const [shares] = await renderer.compareEach([[input, output].map((text) => withSheetInPlace(text, sheet))]);
+    const [shares] = await renderer.compareEach([
+      [input, output].map((text) => withSheetInPlace(text, sheet)),
+    ]);
     if (shares === null || !breakage(shares[0], renderer.threshold)) return false;
-    return renderer === this.#chromium || this.#agrees(renderer, withSheetInPlace(input, sheet), shares[0]);
+    return (
+      renderer === this.#chromium ||
+      this.#agrees(renderer, withSheetInPlace(input, sheet), shares[0])
+    );
   }
 
   /**
@@ -275,13 +326,21 @@ class Worker {
   async differencesEach(pairs) {
     const found = pairs.map(() => []);
     for (const renderer of this.#renderers) {
-      const asked = pairs.flatMap((pair, index) => (renderer === this.#chromium || pair.input !== pair.output ? [index] : []));
+      const asked = pairs.flatMap((pair, index) =>
+        renderer === this.#chromium || pair.input !== pair.output ? [index] : [],
+      );
       for (let from = 0; from < asked.length; from += 20) {
         const chunk = asked.slice(from, from + 20);
-        const answers = await renderer.compareEach(chunk.map((index) => [pairs[index].input, pairs[index].output]));
+        const answers = await renderer.compareEach(
+          chunk.map((index) => [pairs[index].input, pairs[index].output]),
+        );
         for (const [at, index] of chunk.entries()) {
           const detail = answers[at] && breakage(answers[at][0], renderer.threshold);
-          if (detail && (renderer === this.#chromium || (await this.#agrees(renderer, pairs[index].input, answers[at][0]))))
+          if (
+            detail &&
+            (renderer === this.#chromium ||
+              (await this.#agrees(renderer, pairs[index].input, answers[at][0])))
+          )
             found[index].push({ renderer: renderer.name, detail });
         }
       }
