@@ -81,8 +81,8 @@ function changed(document, change) {
   return result;
 }
 
-/** Whether an attribute declares a namespace, which the root keeps so that its document draws. */
-const isDeclaration = (name) => name === 'xmlns' || name.startsWith('xmlns:');
+/** Whether an attribute binds the SVG namespace, which the root keeps so that its document draws. */
+const isDeclaration = (name) => name === 'xmlns' || name === 'xmlns:svg';
 
 /**
  * The documents one step smaller than `document`, the larger steps first: without an instruction,

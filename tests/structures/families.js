@@ -117,7 +117,7 @@ function compose(random, spec) {
     finish = () => {},
   } = spec;
   const items = random.some(tiles[0], tiles[1], (_, index) => makeTile(context, index));
-  for (let wraps = random.below(3); wraps > 0; wraps--) {
+  for (let wraps = spec.wraps ?? random.below(3); wraps > 0; wraps--) {
     const at = random.below(items.length + 1);
     const taken = items.splice(at, random.below(3));
     items.splice(at, 0, wrappers[random.pick(wrapperPool)](context, taken));
@@ -341,6 +341,9 @@ const families = {
   },
   namespaces: {
     pieceCount: [1, 5],
+    wraps: 2,
+    wrapperPool: ['link', 'link', 'group', 'group', 'switch', 'hiddenGroup'],
+    pool: [...Object.keys(pieces), 'defsWithStyle', 'defsWithStyle', 'script'],
     sources: ALL_SOURCES,
     layout: (random) => ({
       kind: random.pick(NAMESPACE_LAYOUTS),

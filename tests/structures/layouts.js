@@ -83,8 +83,8 @@ const LAYOUTS = {
     spell(root, 'svg');
   },
   rebound: (random, root) => {
-    spell(root, 'svg');
     const inner = containers(root).filter(() => random.chance(0.5));
+    spell(root, 'svg');
     for (const node of inner.slice(0, 2)) {
       if (declares(node, 'xmlns')) continue;
       node.attributes.unshift(['xmlns', NAMESPACES.svg]);
@@ -93,7 +93,9 @@ const LAYOUTS = {
         if (each.name.startsWith('svg:')) each.name = each.name.slice(4);
         each.children.forEach(strip);
       };
-      strip(node);
+      // The element that binds it keeps its prefix or not; what it holds is unprefixed.
+      if (random.chance(0.5)) strip(node);
+      else node.children.forEach(strip);
     }
   },
   innerPrefix: (random, root) => {
