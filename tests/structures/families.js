@@ -327,7 +327,14 @@ function textReader(context, index) {
 }
 
 const ALL_SOURCES = Object.keys(SOURCES);
-const NAMESPACE_LAYOUTS = ['prefixed', 'rebound', 'rebound', 'innerPrefix', 'otherXlinkPrefix'];
+const NAMESPACE_LAYOUTS = [
+  'prefixed',
+  'rebound',
+  'rebound',
+  'rebound',
+  'innerPrefix',
+  'otherXlinkPrefix',
+];
 
 const families = {
   sheets: { sources: ALL_SOURCES },
@@ -345,6 +352,8 @@ const families = {
     wrapperPool: ['link', 'link', 'group', 'group', 'switch', 'hiddenGroup'],
     pool: [...Object.keys(pieces), 'defsWithStyle', 'defsWithStyle', 'script'],
     sources: ALL_SOURCES,
+    // Without a sheet, more jobs move and unwrap elements.
+    sheetChance: 0.5,
     layout: (random) => ({
       kind: random.pick(NAMESPACE_LAYOUTS),
       declareInside: random.chance(0.4),

@@ -13,6 +13,7 @@
 //   --only PATTERN  the families whose name matches this regular expression
 //   --pages N       how many pages draw at once
 //   --out FOLDER    where the lists of faults go (build/structures)
+//   --shrink-seconds N  how long shrinking one fault may take (15; 0 lists it as found)
 //
 // With ZUPH_ADDON set, nothing is built.
 
@@ -37,8 +38,10 @@ const { values: options } = parseArgs({
       default: String(Math.min(8, Math.ceil(os.availableParallelism() / 2))),
     },
     out: { type: 'string', default: path.join(root, 'build/structures') },
+    'shrink-seconds': { type: 'string', default: '15' },
   },
 });
+if (!(Number(options['shrink-seconds']) >= 0)) fail('--shrink-seconds takes a number');
 for (const name of ['count', 'pages'])
   if (!(Number(options[name]) >= 1)) fail(`--${name} takes a positive number`);
 
@@ -128,7 +131,10 @@ async function main() {
   const pool = new RendererPool({ children: Math.ceil(Number(options.pages) / 2) });
   const workers = Array.from(
     { length: Number(options.pages) },
-    () => new Worker(browser, pool.renderers, known),
+    () =>
+      new Worker(browser, pool.renderers, known, {
+        shrinkSeconds: Number(options['shrink-seconds']),
+      }),
   );
   const jobNames = CONFIGURATIONS.map(({ name }) => name).concat(
     Object.keys(CONFIGURATIONS[0].jobs),
@@ -189,7 +195,7 @@ async function main() {
   const stale = only ? [] : known.stale();
   for (const line of stale) console.log(`stale known difference: ${line}`);
 
-  const judged = all.filter((test) => test.outputs);
+  const judged = all.filter((test) => test.judged);
   const runs = judged.reduce((sum, test) => sum + test.runs, 0);
   const seconds = ((Date.now() - started) / 1000).toFixed(0);
   const shrinking = (workers.reduce((sum, worker) => sum + worker.shrinking, 0) / 1000).toFixed(0);

@@ -83,7 +83,7 @@ const LAYOUTS = {
     spell(root, 'svg');
   },
   rebound: (random, root) => {
-    const inner = containers(root).filter(() => random.chance(0.5));
+    const inner = containers(root).filter(() => random.chance(0.7));
     spell(root, 'svg');
     for (const node of inner.slice(0, 2)) {
       if (declares(node, 'xmlns')) continue;

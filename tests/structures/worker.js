@@ -20,8 +20,8 @@ const { element, importedSheet, shrink, textOf } = require('./document');
  */
 const AGREEMENT = 0.02;
 
-/** Where shrinking a fault stops. */
-const SHRINKING = { budget: 300, seconds: 15 };
+/** How many smaller documents shrinking tries for a fault, at most. */
+const SHRINKING_BUDGET = 300;
 
 const CAUSES = {
   picture: 'drawn otherwise',
@@ -63,17 +63,38 @@ class Chromium {
     this.#painter = new Painter(browser);
   }
 
-  compareEach(lists) {
-    return this.#painter.call('compareEach', lists);
+  /**
+   * As `compareEach` of canvas.mjs. A page that hangs or crashes is replaced, and the lists are
+   * asked again once; then they count as not drawn, which is no evidence.
+   */
+  async compareEach(lists) {
+    for (let attempt = 0; attempt < 2; attempt++) {
+      try {
+        return await this.#painter.call('compareEach', lists);
+      } catch {
+        // The painter opens a new page at the next call.
+      }
+    }
+    return lists.map(() => null);
+  }
+
+  /** The pictures of `svg` in both slots, or undefined where it does not draw. */
+  async #draw(svg) {
+    try {
+      const drawn =
+        (await this.#painter.draw('before', svg)) && (await this.#painter.draw('after', svg));
+      return drawn ? await this.#painter.pictures() : undefined;
+    } catch {
+      return undefined;
+    }
   }
 
   /** Chromium's picture of `svg`, as a document that draws it as an image of SIDE × SIDE pixels. */
   async pictureOf(svg) {
     if (!this.#pictures.has(svg)) {
       // Both slots, as `pictures` compares them.
-      const drawn =
-        (await this.#painter.draw('before', svg)) && (await this.#painter.draw('after', svg));
-      const png = drawn && (await this.#painter.pictures()).before.toString('base64');
+      const drawn = await this.#draw(svg);
+      const png = drawn && drawn.before.toString('base64');
       this.#pictures.set(
         svg,
         png &&
@@ -100,10 +121,14 @@ class Worker {
   #renderers;
   #known;
 
-  constructor(browser, pool, known) {
+  #shrinkSeconds;
+
+  /** `shrinkSeconds` bounds the time that shrinking one fault takes. */
+  constructor(browser, pool, known, { shrinkSeconds = 15 } = {}) {
     this.#chromium = new Chromium(browser);
     this.#renderers = [this.#chromium, ...pool];
     this.#known = known;
+    this.#shrinkSeconds = shrinkSeconds;
   }
 
   /** Judges a batch of `{ family, id, document }`: each gets `runs`, `faults` and `listed`. */
@@ -116,7 +141,13 @@ class Worker {
     for (const [index, test] of judged.entries())
       for (const [at, renderer] of this.#renderers.entries())
         await this.#judgePictures(test, renderer, shares[at][index]);
-    for (const test of judged) await this.#settle(test);
+    for (const test of judged) {
+      await this.#settle(test);
+      // A long run holds thousands of tests: each keeps what it found, not its outputs.
+      test.judged = true;
+      test.outputs = undefined;
+      test.input = undefined;
+    }
   }
 
   /** Optimises a test under every configuration and notes the faults of the texts. */
@@ -284,9 +315,9 @@ class Worker {
         test.listed.push(fault);
         continue;
       }
-      const deadline = Date.now() + SHRINKING.seconds * 1000;
+      const deadline = Date.now() + this.#shrinkSeconds * 1000;
       fault.shrunk = await shrink(test.document, (document) => this.#shows(fault, document, jobs), {
-        budget: SHRINKING.budget,
+        budget: SHRINKING_BUDGET,
         deadline,
       });
       fault.input = textOf(fault.shrunk);
