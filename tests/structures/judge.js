@@ -47,7 +47,8 @@ for (const name of ['count', 'pages'])
 
 ensureDebianPackages('render');
 ensureNpmPackages('pixelmatch', 'playwright-core', '@resvg/resvg-js', 'pngjs');
-if (!process.env.ZUPH_ADDON) build('release', { targets: ['zuph_addon'] });
+// Configured as the judge of values configures it, so that neither makes the other build again.
+if (!process.env.ZUPH_ADDON) build('release', { tests: true, targets: ['zuph_addon'] });
 
 const { KnownDifferences, RENDERERS } = require('../../scripts/render/known');
 const { launchBrowser } = require('../../scripts/render/painter');
@@ -207,8 +208,10 @@ async function main() {
       ({ runs: count }) => count,
     )}`,
   );
+  const unsteady = all.reduce((sum, test) => sum + (test.unsteady ?? 0), 0);
   console.log(
-    `documents by family: ${tally(all, ({ family }) => family)}; not read: ${all.length - judged.length}`,
+    `documents by family: ${tally(all, ({ family }) => family)}; not read: ${all.length - judged.length}; ` +
+      `faults that did not show again: ${unsteady}`,
   );
   if (editing.runs > 0)
     console.log(

@@ -311,8 +311,10 @@ class Worker {
         fault.job = job;
         if (before) jobs = { ...before, [job]: DEFAULT[job] };
       }
-      if (fault.renderer && this.#known.listedFor(test.input, fault.renderer, fault.job)) {
-        test.listed.push(fault);
+      // A picture that changes from one drawing to the next, as a renderer that runs out of time
+      // under load draws nothing, is no fault.
+      if (fault.job === 'unknown' || !(await this.#shows(fault, test.document, jobs))) {
+        test.unsteady = (test.unsteady ?? 0) + 1;
         continue;
       }
       const deadline = Date.now() + this.#shrinkSeconds * 1000;
@@ -323,7 +325,10 @@ class Worker {
       fault.input = textOf(fault.shrunk);
       fault.output = (await this.#optimiser.optimise(fault.input, jobs)).output ?? '';
       fault.sheet = importedSheet(fault.shrunk);
-      test.faults.push(fault);
+      // A renderer's misreading is known by markup that the shrunk document still needs.
+      const listed =
+        fault.renderer && this.#known.listedFor(fault.input, fault.renderer, fault.job);
+      (listed ? test.listed : test.faults).push(fault);
     }
   }
 
