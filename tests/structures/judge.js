@@ -15,7 +15,8 @@
 //   --out FOLDER    where the lists of faults go (build/structures)
 //   --shrink-seconds N  how long shrinking one fault may take (15; 0 lists it as found)
 //
-// With ZUPH_ADDON set, nothing is built.
+// A known difference that no longer shows fails a run of the whole default count or more. With
+// ZUPH_ADDON set, nothing is built.
 
 const fs = require('node:fs');
 const os = require('node:os');
@@ -28,10 +29,13 @@ const { root, fail } = require('../../scripts/lib/shell');
 
 const BATCH = 10;
 
+/** How many documents a run judges unless told otherwise, as CI's does. */
+const DEFAULT_COUNT = 2000;
+
 const { values: options } = parseArgs({
   options: {
     seed: { type: 'string', default: '1' },
-    count: { type: 'string', default: '2000' },
+    count: { type: 'string', default: String(DEFAULT_COUNT) },
     only: { type: 'string' },
     pages: {
       type: 'string',
@@ -193,7 +197,9 @@ async function main() {
     console.log(
       `fault editor:${fault.family} ${fault.job} ${fault.renderer ?? '-'} ${fault.cause} ${show(fault.steps ?? '')}`,
     );
-  const stale = only ? [] : known.stale();
+  // A known difference shows in a run as long as CI's at least; a shorter one may miss it.
+  const full = !only && Number(options.count) >= DEFAULT_COUNT;
+  const stale = full ? known.stale() : [];
   for (const line of stale) console.log(`stale known difference: ${line}`);
 
   const judged = all.filter((test) => test.judged);
