@@ -171,8 +171,12 @@ Attr* HandDown::find(Element child, const AttrName& name) {
 bool HandDown::clashes(const Attr& attr, Element group, Element child) {
   if (attr.id() == AttrId::Style) return style_clashes(attr, group, child, context_);
   if (attr.id() == AttrId::Transform) return transform_clashes(group, child, context_);
-  // A `<use>` gives its size to an `<svg>` that it names, but not to one in a group.
-  if (attr.id() == AttrId::Id) return child.is(ElementId::Svg);
+  // A `<use>` gives its size to an `<svg>` that it names, but not to one in a group. Chromium
+  // takes a `<use>` that holds an id held twice for its own target, and draws nothing.
+  if (attr.id() == AttrId::Id) {
+    const auto id = group.text_of(AttrId::Id);
+    return child.is(ElementId::Svg) || (id && context_.references().is_held_twice(*id));
+  }
   if (attr.id() == AttrId::XmlSpace) return would_restyle_text("white-space", child);
 
   const std::string_view property = attr.name.local_name();
