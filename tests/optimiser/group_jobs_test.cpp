@@ -129,6 +129,8 @@ TEST(CollapseGroups, KeepsGroupsThatAffectThePicture) {
       // A group that stays keeps the declaration of its own name.
       R"(<svg:svg xmlns:svg="http://www.w3.org/2000/svg"><svg:g xmlns="http://www.w3.org/2000/svg" class="a"><svg:rect class="b"/></svg:g></svg:svg>)",
       R"(<g id="a"><rect opacity=".5"/></g><set href="#a" attributeName="opacity"/>)",
+      // Chromium draws no link that stands directly in another, nor what it holds.
+      "<a><g><a><rect/></a></g></a>",
       // An id that two elements hold goes nowhere: a `<use>` that took it would draw nothing.
       R"(<defs><rect id="a"/></defs><g id="a"><use href="#a"/></g>)",
       // A child that sets its own colour resolves `currentColor` itself, to some renderers.

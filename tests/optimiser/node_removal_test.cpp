@@ -138,6 +138,10 @@ TEST(RemoveScripts, KeepsThePicture) {
            "<rect/>"},
           {R"x(<style>.b{fill:red}</style><a href="javascript:a()"><rect/></a>)x",
            R"(<style>.b{fill:red}</style><rect/>)"},
+          // Chromium draws no link that stands directly in another, nor what it holds.
+          {R"x(<a><a href="javascript:a()"><rect/></a></a>)x", "<a><a><rect/></a></a>"},
+          {R"x(<a href="javascript:a()"><a><rect/></a></a><g><a href="javascript:a()"><a/></a></g>)x",
+           "<a><a><rect/></a></a><g><a><a/></a></g>"},
       });
 }
 

@@ -68,6 +68,9 @@ TEST(InlineStyles, FollowsItsOptions) {
       {R"(<style>@media screen{g{fill:red}}</style><g/>)", R"(<g style="fill:red"/>)"},
       {R"(<style>@layer a.b{g{fill:red}}</style><g/>)", R"(<style>@layer a.b{}</style><g style="fill:red"/>)"},
       {R"(<style>g:hover{fill:red}</style><g/>)", R"(<g style="fill:red"/>)"},
+      // Chromium takes no `display` from the root, which resvg and librsvg would take inline.
+      {R"(<svg><style>:not([fill]){display:none;stroke:red}</style><rect fill="tan"/></svg>)",
+       R"(<svg><style>:not([fill]){display:none;stroke:red}</style><rect fill="tan"/></svg>)"},
   });
 }
 
@@ -90,6 +93,9 @@ TEST(MergeStyles, DoesNotMergeAcrossASheetThatStays) {
       R"(<style>a{fill:red}</style><style media="1">a{fill:tan}</style>)",
       // Renderers that skip @media rules would drop a sheet for the screen once it is wrapped in one.
       R"(<style>a{fill:red}</style><style media="screen">a{fill:tan}</style>)",
+      // resvg reads no sheet of these types, which the others read.
+      R"(<style type="">a{fill:red}</style><style>a{fill:tan}</style>)",
+      R"(<style>a{fill:red}</style><style type="TEXT/CSS">a{fill:tan}</style>)",
       "<style>a{fill:red}</style><foreignObject><style>a{fill:teal}</style></foreignObject><style>a{fill:tan}</style>",
   });
 }

@@ -20,13 +20,21 @@ bool must_stand_alone(const css::Rule& rule) {
   return rule.as<css::ImportRule>() || rule.as<css::NamespaceRule>();
 }
 
+/// Whether the `type` is one that resvg reads too: none, or `text/css` as written. It passes over
+/// `type=""` and `TEXT/CSS`, which Chromium and librsvg read, so merged into such a sheet a rule
+/// would stop applying there.
+bool has_type_read_by_all(Element style) {
+  const ast::Attr* type = style.find_local("type");
+  return type == nullptr || (type->text() && *type->text() == "text/css");
+}
+
 /// A sheet for some media stays apart: resvg and librsvg apply `<style media="screen">` as if it
 /// had no `media`, and skip every `@media` rule, so wrapped in one its rules would stop applying.
 bool is_mergeable(Element style, const css::RuleList& rules) {
   const ast::Attr* media = style.find(AttrId::Media);
   const auto* queries = media ? media->get<css::MediaQueryList>() : nullptr;
   return (!media || (queries && queries->queries.empty())) && !is_alternative(style) &&
-         std::none_of(rules.begin(), rules.end(), must_stand_alone);
+         has_type_read_by_all(style) && std::none_of(rules.begin(), rules.end(), must_stand_alone);
 }
 
 /// Makes one element of `<style><style>…</style></style>`.

@@ -16,6 +16,18 @@ bool is_condition(const ast::Attr& attr) {
   return in_group(attr.id(), AttributeGroup::ConditionalProcessing);
 }
 
+// Chromium draws no `<a>` that stands directly in another, nor what it holds. Unwrapping puts
+// the children where the element was: with two links among the parent, the element and a child,
+// a link would come to stand in one, or out of one.
+bool would_nest_links_otherwise(Element element, Element parent) {
+  const auto is_link = [](Element each) { return each.is(ast::ElementId::A); };
+  const int links = int{is_link(parent)} + int{is_link(element)};
+  for (const Element child : element.child_elements()) {
+    if (is_link(child)) return links >= 1;
+  }
+  return links >= 2;
+}
+
 }  // namespace
 
 bool is_switch_choice(Element element) {
@@ -38,7 +50,8 @@ bool remove_element(Element element) {
 
 bool may_unwrap(Element element) {
   const auto parent = element.parent_element();
-  return parent && !chooses_among_children(*parent);
+  return parent && !chooses_among_children(*parent) &&
+         !would_nest_links_otherwise(element, *parent);
 }
 
 bool unwrap(Element element) {

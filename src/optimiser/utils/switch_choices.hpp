@@ -24,7 +24,8 @@ bool decides_choice(ast::Element element, const ast::Attr& attr);
 /// Detaches the element with its subtree, unless it is a choice. Tells whether it did.
 bool remove_element(ast::Element element);
 
-/// Whether the element's children may take its place: it has a parent, and that is no `<switch>`.
+/// Whether the element's children may take its place: it has a parent, that is no `<switch>`, and
+/// no `<a>` would come to stand directly in another `<a>`, or out of one.
 bool may_unwrap(ast::Element element);
 
 /// Puts the element's children in its place, if they may take it. Tells whether it did.

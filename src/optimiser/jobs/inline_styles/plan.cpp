@@ -23,6 +23,18 @@ bool takes_declarations(Element element) {
          ast::AttrName::resolve(element.id(), collections::Prefix::SVG, "style") == AttrId::Style;
 }
 
+/// Chromium takes no `display` from the root element of an SVG document, where resvg and librsvg
+/// hide the whole picture: set by a selector that resvg does not match, such as `:not([fill])`,
+/// one in the root's `style` would hide it there too.
+bool sets_display_of_root(const Candidate& candidate, Element element) {
+  const auto& [normal, important] = candidate.rule->declarations;
+  const auto is_display = [](const css::Declaration& one) {
+    return one.id == css::PropertyId::Display;
+  };
+  return !element.node().parent()->element() &&
+         (std::ranges::any_of(normal, is_display) || std::ranges::any_of(important, is_display));
+}
+
 /// Tells whether any candidate is left.
 bool drop_those_that_stay(Target& target) {
   std::erase_if(target.candidates, [](const Candidate* one) { return !one->is_inlined; });
@@ -97,7 +109,8 @@ class Planner {
       if (!matcher_.matches(candidate->to_match(), element)) continue;
       candidate->matches.push_back(element);
       if (!surely_matches(candidate->to_match(), element) ||
-          (only_matched_once_ && candidate->matches.size() > 1)) {
+          (only_matched_once_ && candidate->matches.size() > 1) ||
+          sets_display_of_root(*candidate, element)) {
         candidate->is_inlined = false;
       }
       target.candidates.push_back(candidate);
