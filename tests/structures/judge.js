@@ -61,6 +61,7 @@ const { CONFIGURATIONS } = require('./configurations');
 const { families, documentOf } = require('./families');
 const { Worker } = require('./worker');
 const { textOf } = require('./document');
+const { Actor } = require('../..');
 
 /**
  * Markup that a renderer reads otherwise than Chromium, each with the `job` whose fault in that
@@ -84,10 +85,24 @@ function testsOf(only) {
   });
 }
 
-/** The faults of the editor's pairs of texts that are to draw alike. */
+/** The editor's state, last in the root element, and its declaration. */
+const STATE = /<([\w.-]+):state\b(?:[^>]*\/>|[^>]*>[^]*<\/\1:state>)(?=<\/[^>]+>\s*$)/;
+const STATE_DECLARATION = /\s+xmlns:[\w.-]+="urn:zuph:state"/g;
+
+/**
+ * Whether a saved text is the document as the editor saves it untouched, but for the state, which
+ * stays the root's last child for the files that hold it, and which a rule that counts the root's
+ * children from the end sees (README says so). Such a pair is listed, not counted.
+ */
+function differsByStateAlone({ input, output }) {
+  const bare = output.replace(STATE, '').replace(STATE_DECLARATION, '');
+  return bare !== output && bare === new Actor(input).document().replace(STATE_DECLARATION, '');
+}
+
+/** The faults of the editor's pairs of texts that are to draw alike, and those listed. */
 async function judgePairs(worker, pairs) {
   const differences = await worker.differencesEach(pairs);
-  return pairs.flatMap((pair, index) =>
+  const found = pairs.flatMap((pair, index) =>
     differences[index].map(({ renderer, detail }) => ({
       ...pair,
       job: `editor:${pair.family}`,
@@ -96,6 +111,8 @@ async function judgePairs(worker, pairs) {
       detail,
     })),
   );
+  const listed = found.filter(differsByStateAlone);
+  return { faults: found.filter((fault) => !listed.includes(fault)), listed };
 }
 
 const show = (text) => JSON.stringify(text);
@@ -161,7 +178,7 @@ async function main() {
         only,
       })
     : { runs: 0, families: {}, faults: [], pairs: [] };
-  const pairFaults = await judgePairs(workers[0], editing.pairs);
+  const { faults: pairFaults, listed: pairsListed } = await judgePairs(workers[0], editing.pairs);
   for (const worker of workers) worker.close();
   await browser.close();
   pool.close();
@@ -181,9 +198,15 @@ async function main() {
       lineOf(`editor:${fault.family}`, show(fault.steps ?? ''), fault),
     ),
   ];
-  const listed = all.flatMap((test) =>
-    test.listed.map((fault) => lineOf(test.family, test.id, fault)),
-  );
+  const listed = [
+    ...all.flatMap((test) => test.listed.map((fault) => lineOf(test.family, test.id, fault))),
+    ...pairsListed.map((fault) =>
+      lineOf(`editor:${fault.family}`, show(fault.steps), {
+        ...fault,
+        cause: "the editor's state, last in the root",
+      }),
+    ),
+  ];
   fs.mkdirSync(options.out, { recursive: true });
   fs.writeFileSync(path.join(options.out, 'faults.tsv'), [HEADER, ...lines, ''].join('\n'));
   fs.writeFileSync(path.join(options.out, 'listed.tsv'), [HEADER, ...listed, ''].join('\n'));
