@@ -45,10 +45,10 @@ std::vector<ElementId> element_ids(const Document& document) {
 }
 
 TEST(Import, ResolvesNamesByNamespace) {
-  const auto document = load(
-      R"(<s:svg xmlns:s="http://www.w3.org/2000/svg" xmlns:l="http://www.w3.org/1999/xlink">)"
-      R"(<s:use l:href="#a" xml:space="default" href="#b" xmlns:o="o" o:href="" s:href="#c")"
-      R"( s:id="c"/><g xmlns="o"/></s:svg>)");
+  const auto document =
+      load(R"(<s:svg xmlns:s="http://www.w3.org/2000/svg" xmlns:l="http://www.w3.org/1999/xlink">)"
+           R"(<s:use l:href="#a" xml:space="default" href="#b" xmlns:o="o" o:href="" s:href="#c")"
+           R"( s:id="c"/><g xmlns="o"/></s:svg>)");
   EXPECT_EQ(element_ids(*document),
             (std::vector{ElementId::Svg, ElementId::Use, ElementId::Unknown}));
   // Nothing outside the SVG namespace is drawn, so `xmlns=""` must not be lost.
