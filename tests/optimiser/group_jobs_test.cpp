@@ -42,6 +42,8 @@ TEST(MoveElemsAttrsToGroup, KeepsWhatWouldMeanSomethingElse) {
       R"(<g style="fill:tan"><path fill="red"/><path fill="red"/></g>)",
       R"(<g text-decoration="underline"><text fill="red"/><text fill="red"/></g>)",
       R"(<g><path fill="red"/><path id="a" fill="red"/></g>)",
+      // resvg reads `s:fill` as `fill` once the plain one has gone.
+      R"(<svg xmlns:s="http://www.w3.org/2000/svg"><g><path fill="red" s:fill="tan"/><path fill="red"/></g></svg>)",
       R"(<g fill="red"><path fill="inherit"/><path fill="inherit"/></g>)",
       R"(<g font-size="9"><text font-size="2em"/><text font-size="2em"/></g>)",
       R"(<g stroke-width="1em"><text font-size="9"/><text font-size="9"/></g>)",

@@ -138,6 +138,11 @@ TEST(RemoveScripts, KeepsThePicture) {
            "<rect/>"},
           {R"x(<style>.b{fill:red}</style><a href="javascript:a()"><rect/></a>)x",
            R"(<style>.b{fill:red}</style><rect/>)"},
+          // A link that a selector tests stays, leading nowhere but to the document.
+          {R"x(<style>[href]{fill:red}</style><a href="javascript:a()"><rect/></a>)x",
+           R"(<style>[href]{fill:red}</style><a href=""><rect/></a>)"},
+          {R"x(<style>[*|href]+rect{fill:red}</style><a xlink:href="javascript:a()"/><rect/>)x",
+           R"(<style>[*|href]+rect{fill:red}</style><a xlink:href=""/><rect/>)"},
           // Chromium draws no link that stands directly in another, nor what it holds.
           {R"x(<a><a href="javascript:a()"><rect/></a></a>)x", "<a><a><rect/></a></a>"},
           {R"x(<a href="javascript:a()"><a><rect/></a></a><g><a href="javascript:a()"><a/></a></g>)x",

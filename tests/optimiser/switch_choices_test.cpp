@@ -15,6 +15,7 @@ namespace {
 constexpr std::string_view kSwitches =
     R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:x="urn:x" viewBox="0 0 9 9">
 <switch><random/><path d="M0 0h9v9z"/></switch>
+<switch><a><text/><g/><path d="M0 0h9v9z"/></a><path d="M0 0h9v9z"/></switch>
 <switch> <title>a</title><desc>a</desc><!--a--><metadata/><x:a/><path d="M0 0h9v9z"/></switch>
 <switch><style/><g/><g fill="red"><path d="M0 0h9v9z"/></g><defs/><linearGradient/><mask/>
   <linearGradient id="a"><stop stop-color="red"/></linearGradient><pattern/><text/><tspan/>
@@ -54,6 +55,12 @@ Jobs every_job() {
   jobs.slot<RemoveDesc>()->remove_any = true;
   jobs.slot<RemoveUselessStrokeAndFill>()->remove_none = true;
   return jobs;
+}
+
+// Chromium chooses among the children of a link that is a choice, as among the switch's own.
+TEST(SwitchChoices, TakeALinkForWhatItHolds) {
+  expect_unchanged(RemoveEmptyText{}, {"<switch><a><text/><path/></a></switch>"});
+  expect_unchanged(RemoveEmptyContainers{}, {"<switch><a><g/><path/></a></switch>"});
 }
 
 TEST(SwitchChoices, NoJobRemovesAddsMovesOrReconditionsThem) {

@@ -13,8 +13,8 @@
 
 // What runs a script goes, and the picture stays: where a selector counts elements, a script
 // stays in its place emptied (or holding a space, where `:empty` may test it), and an animation
-// that would set a script names no attribute; where one tests that a handler is there, the handler
-// stays empty, which runs nothing.
+// that would set a script names no attribute; where one tests that a handler or a link is there,
+// it stays empty, which runs nothing.
 
 namespace zuph::optimiser {
 namespace {
@@ -57,9 +57,22 @@ bool may_unwrap_link(Element link, ast::Context& context) {
          !is_seen_by_selectors(link, context.sheets());
 }
 
+/// An empty `href` leads to the document itself, and is there for `[href]`, as an emptied handler
+/// is; one that no selector tests goes.
+void disarm_link(Element link, ast::Context& context) {
+  const ast::Sheets& sheets = context.sheets();
+  for (Attr& attr : link.attributes()) {
+    if (is_link(attr) && sheets.mentions_attribute(attr)) {
+      attr = Attr::parse(attr.name, "", context.arena());
+    }
+  }
+  link.remove_attributes_if(
+      [&](const Attr& attr) { return is_link(attr) && !sheets.mentions_attribute(attr); });
+}
+
 void unwrap_link(Element link, ast::Context& context) {
   if (!may_unwrap_link(link, context)) {
-    link.remove_attributes_if(is_link);
+    disarm_link(link, context);
     return;
   }
   if (!link.ancestor(ElementId::Text)) {

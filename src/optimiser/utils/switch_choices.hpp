@@ -14,7 +14,8 @@ namespace zuph::optimiser {
 /// namespaces are passed over, and may go.
 bool is_switch_choice(ast::Element element);
 
-/// Whether the element is a `<switch>`, among whose children a new one would be a choice.
+/// Whether the element is a `<switch>`, among whose children a new one would be a choice, or a
+/// link that is a choice, whose children Chromium chooses among in its place.
 bool chooses_among_children(ast::Element element);
 
 /// Whether removing or changing the attribute may change which child a `<switch>` draws: it is a
