@@ -108,11 +108,6 @@ void XmlWriter::write_attribute(const Attr& attr, std::string_view prefix) {
   out_ += '"';
 }
 
-void XmlWriter::write_name(std::string_view prefix, std::string_view local) {
-  if (!prefix.empty()) out_.append(prefix).push_back(':');
-  out_ += local;
-}
-
 // Raw tabs and line ends in a value would read back as spaces.
 void XmlWriter::escape_value_from(std::size_t start) {
   escape_from(start, [](auto c) {

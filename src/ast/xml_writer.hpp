@@ -47,7 +47,10 @@ class XmlWriter {
   void close_start_tag();
   void write_added(const TagNamespaces::Added& added);
   void write_attribute(const Attr& attr, std::string_view prefix);
-  void write_name(std::string_view prefix, std::string_view local);
+  void write_name(std::string_view prefix, std::string_view local) {
+    if (!prefix.empty()) out_.append(prefix).push_back(':');
+    out_ += local;
+  }
   void escape_value_from(std::size_t start);
   template <class Predicate>
   void escape_from(std::size_t start, Predicate is_special);

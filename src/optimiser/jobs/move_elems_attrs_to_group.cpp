@@ -46,26 +46,32 @@ bool can_hoist(const Attr& attr, Element group, ast::Context& context) {
   // And its own `currentColor`, to some renderers, in the group's colour.
   if (attr.id() == AttrId::Color && uses_current_color(group)) return false;
 
-  // resvg reads `svg:fill` as `fill` where no plain one comes before it, as on a child that the
-  // plain one leaves.
-  const auto has_svg_namesake = [&](Element element) {
-    return std::ranges::any_of(element.attributes(), [&](const Attr& other) {
-      return !other.name.is_unprefixed() && other.name.local_name() == attr.name.local_name() &&
-             other.name.prefix().ns_eq(collections::Namespace::SVG);
-    });
-  };
   const auto is_contested = [&](Element element) {
     return style_may_set(element, attr.name.local_name()) ||
            context.animations().is_animated(element, attr.name);
   };
   const bool names_color = names_current_color(attr);
   for (const Element child : group.child_elements()) {
-    if (is_contested(child) || has_svg_namesake(child) ||
-        (names_color && !keeps_current_color(group, child, context))) {
+    if (is_contested(child) || (names_color && !keeps_current_color(group, child, context))) {
       return false;
     }
   }
   return !is_contested(group);
+}
+
+/// resvg reads `svg:fill` as `fill` where no plain one comes before it, as on a child that the
+/// plain one would leave: such a namesake keeps the plain attribute on the children.
+void keep_beside_svg_namesakes(std::vector<Attr*>& shared, Element group) {
+  for (const Element child : group.child_elements()) {
+    for (const Attr& other : child.attributes()) {
+      if (other.name.is_unprefixed() || !other.name.prefix().ns_eq(collections::Namespace::SVG)) {
+        continue;
+      }
+      std::erase_if(shared, [&](const Attr* attr) {
+        return attr->name.local_name() == other.name.local_name();
+      });
+    }
+  }
 }
 
 void give_to_group(Attr attr, Element group) {
@@ -82,6 +88,7 @@ class Hoister : public ast::Visitor {
  public:
   void exit_element(Element group, ast::Context& context) {
     if (!group.is(ElementId::G) || !find_shared(group) || context.has_stylesheets()) return;
+    keep_beside_svg_namesakes(shared_, group);
     std::erase_if(shared_, [&](const Attr* attr) { return !can_hoist(*attr, group, context); });
     std::ranges::sort(shared_, [](auto* a, auto* b) { return std::is_lt(a->name.cmp(b->name)); });
 

@@ -36,13 +36,6 @@ bool is_switch_choice(Element element) {
          element.name().prefix().ns_eq(collections::Namespace::SVG);
 }
 
-// Chromium takes a link among the children of a `<switch>` for the children that it holds, which
-// are then the choices: `<switch><a><text/><path/></a></switch>` draws the empty text.
-bool chooses_among_children(Element element) {
-  return element.is(ast::ElementId::Switch) ||
-         (element.is(ast::ElementId::A) && is_switch_choice(element));
-}
-
 bool decides_choice(Element element, const ast::Attr& attr) {
   return is_condition(attr) && is_switch_choice(element);
 }

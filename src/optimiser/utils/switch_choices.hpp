@@ -15,8 +15,12 @@ namespace zuph::optimiser {
 bool is_switch_choice(ast::Element element);
 
 /// Whether the element is a `<switch>`, among whose children a new one would be a choice, or a
-/// link that is a choice, whose children Chromium chooses among in its place.
-bool chooses_among_children(ast::Element element);
+/// link that is a choice: Chromium chooses among its children in its place, and
+/// `<switch><a><text/><path/></a></switch>` draws the empty text.
+inline bool chooses_among_children(ast::Element element) {
+  return element.is(ast::ElementId::Switch) ||
+         (element.is(ast::ElementId::A) && is_switch_choice(element));
+}
 
 /// Whether removing or changing the attribute may change which child a `<switch>` draws: it is a
 /// condition of a choice. Browsers test conditions on more elements than the vocabulary lists.
